@@ -1,0 +1,27 @@
+// What the calculator needs of the program around it: the display and the
+// modal boxes. The desktop program, the command-line driver and the tests
+// each provide one. Every text is Latin-1.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pesolab {
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  virtual std::string DisplayText() const = 0;
+  virtual void SetDisplayText(std::string_view text) = 0;
+
+  // Modal boxes with one OK button; each returns when the user closes it.
+  virtual void ShowInfo(std::string_view text) = 0;
+  virtual void ShowError(std::string_view text) = 0;
+
+  // A modal one-line input box: the edited text on OK, defaultText on Cancel.
+  virtual std::string AskText(std::string_view caption, std::string_view prompt,
+                              std::string_view defaultText) = 0;
+};
+
+}  // namespace pesolab

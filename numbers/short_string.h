@@ -1,0 +1,64 @@
+// Length-prefixed strings of at most 255 Latin-1 characters.
+//
+// Each one has a fixed capacity; assigning a longer text keeps its first
+// characters and drops the rest, and a concatenation keeps the first 255.
+// One char is one Latin-1 character.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace pesolab {
+
+inline constexpr std::size_t kShortStringMax = 255;
+
+template <std::size_t Capacity>
+class ShortString {
+  static_assert(Capacity >= 1 && Capacity <= kShortStringMax);
+
+ public:
+  constexpr ShortString() = default;
+  constexpr ShortString(std::string_view text) { Assign(text); }  // NOLINT: assignment semantics
+
+  template <std::size_t Other>
+  constexpr ShortString(const ShortString<Other>& other) {  // NOLINT: assignment semantics
+    Assign(other.view());
+  }
+
+  constexpr void Assign(std::string_view text) {
+    length_ = std::min(text.size(), Capacity);
+    std::copy_n(text.begin(), length_, chars_.begin());
+  }
+
+  constexpr std::string_view view() const { return {chars_.data(), length_}; }
+  std::string str() const { return std::string(view()); }
+  constexpr std::size_t size() const { return length_; }
+  constexpr bool empty() const { return length_ == 0; }
+  static constexpr std::size_t capacity() { return Capacity; }
+
+  template <std::size_t Other>
+  friend constexpr bool operator==(const ShortString& a, const ShortString<Other>& b) {
+    return a.view() == b.view();
+  }
+  friend constexpr bool operator==(const ShortString& a, std::string_view b) {
+    return a.view() == b;
+  }
+
+ private:
+  std::array<char, Capacity> chars_{};
+  std::size_t length_ = 0;
+};
+
+// Concatenation: the first 255 characters of the joined text.
+inline ShortString<kShortStringMax> Concat(std::string_view head, std::string_view tail) {
+  ShortString<kShortStringMax> result(head);
+  std::string joined(result.view());
+  joined.append(tail.substr(0, kShortStringMax - result.size()));
+  result.Assign(joined);
+  return result;
+}
+
+}  // namespace pesolab
