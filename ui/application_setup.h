@@ -1,0 +1,14 @@
+// What the application as a whole sets before its windows exist: its icon,
+// the tooltip look and delay, and that only the main window's close ends it.
+#pragma once
+
+#include <QApplication>
+
+namespace pesolab {
+
+inline constexpr int kToolTipWakeUpDelayMs = 800;
+inline const char kApplicationIcon[] = ":/icons/application.xpm";
+
+void ConfigureApplication(QApplication& application);
+
+}  // namespace pesolab

@@ -1,0 +1,31 @@
+// The modal one-line input box: a caption, a prompt, an edit line and OK and
+// Cancel. The edit line takes at most as many characters as the calculator
+// keeps, so what the user sees is what is parsed.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+namespace pesolab {
+
+inline constexpr int kInputBoxMaxLength = 13;
+
+class InputBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  InputBox(QWidget* parent, const QString& caption, const QString& prompt,
+           const QString& defaultText);
+
+  // The edited text on OK, the default text on Cancel or a close.
+  static QString Ask(QWidget* parent, const QString& caption, const QString& prompt,
+                     const QString& defaultText);
+
+ private:
+  QLineEdit* edit_;
+};
+
+}  // namespace pesolab
