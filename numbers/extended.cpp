@@ -1,1 +1,79 @@
-// placeholder
+// Classification, sign changes and comparisons.
+#include "numbers/extended.h"
+
+#include <algorithm>
+#include <compare>
+
+#include "numbers/extended_bits.h"
+
+namespace pesolab {
+namespace {
+
+// Neither a NaN nor an encoding the hardware refuses: comparable.
+bool IsOrdered(Extended x) {
+  return !ExtendedIsNaN(x) && !extended_bits::IsUnsupported(x);
+}
+
+// Order of magnitudes. Denormals and pseudo-denormals share the scale of
+// exponent 1, so the significands compare directly there.
+std::strong_ordering CompareMagnitudes(Extended a, Extended b) {
+  const int exponentA = std::max<int>(a.exponent, 1);
+  const int exponentB = std::max<int>(b.exponent, 1);
+  if (exponentA != exponentB) {
+    return exponentA <=> exponentB;
+  }
+  return a.significand <=> b.significand;
+}
+
+// Signed order of two ordered values; +0 and -0 are equal.
+std::strong_ordering Compare(Extended a, Extended b) {
+  if (ExtendedIsZero(a) && ExtendedIsZero(b)) {
+    return std::strong_ordering::equal;
+  }
+  if (a.sign != b.sign) {
+    return a.sign ? std::strong_ordering::less : std::strong_ordering::greater;
+  }
+  const std::strong_ordering magnitudes = CompareMagnitudes(a, b);
+  return a.sign ? 0 <=> magnitudes : magnitudes;
+}
+
+}  // namespace
+
+bool ExtendedIsZero(Extended x) {
+  return x.exponent == 0 && x.significand == 0;
+}
+
+bool ExtendedIsInf(Extended x) {
+  return x.exponent == kExtendedMaxExponent && x.significand == extended_bits::kIntegerBit;
+}
+
+bool ExtendedIsNaN(Extended x) {
+  return x.exponent == kExtendedMaxExponent && (x.significand & extended_bits::kIntegerBit) != 0 &&
+         x.significand != extended_bits::kIntegerBit;
+}
+
+bool ExtendedIsUnsupported(Extended x) {
+  return extended_bits::IsUnsupported(x);
+}
+
+Extended ExtendedNegate(Extended x) {
+  return {!x.sign, x.exponent, x.significand};
+}
+
+Extended ExtendedAbs(Extended x) {
+  return {false, x.exponent, x.significand};
+}
+
+bool ExtendedEqual(Extended a, Extended b) {
+  return IsOrdered(a) && IsOrdered(b) && Compare(a, b) == 0;
+}
+
+bool ExtendedLess(Extended a, Extended b) {
+  return IsOrdered(a) && IsOrdered(b) && Compare(a, b) < 0;
+}
+
+bool ExtendedLessEqual(Extended a, Extended b) {
+  return IsOrdered(a) && IsOrdered(b) && Compare(a, b) <= 0;
+}
+
+}  // namespace pesolab

@@ -31,7 +31,12 @@ constexpr std::uint16_t ExtendedSignExponent(Extended x) {
 
 bool ExtendedIsZero(Extended x);
 bool ExtendedIsInf(Extended x);
+// Quiet or signalling NaN (exponent 0x7FFF, integer bit set, fraction non-zero).
 bool ExtendedIsNaN(Extended x);
+// Unnormals, pseudo-infinities and pseudo-NaNs: a non-zero exponent with the
+// integer bit clear. Arithmetic on them is invalid and gives the default NaN;
+// they are neither infinities nor NaNs for the two tests above.
+bool ExtendedIsUnsupported(Extended x);
 
 Extended ExtendedNegate(Extended x);
 Extended ExtendedAbs(Extended x);

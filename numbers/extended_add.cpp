@@ -1,0 +1,100 @@
+// Addition and subtraction.
+#include <bit>
+#include <utility>
+
+#include "numbers/extended.h"
+#include "numbers/extended_bits.h"
+#include "numbers/extended_nan.h"
+#include "numbers/extended_round_pack.h"
+
+namespace pesolab {
+namespace {
+
+using extended_bits::Normalized;
+using extended_bits::RoundPackExtended;
+using extended_bits::UInt128;
+
+int CountLeadingZeros(UInt128 value) {
+  const auto high = static_cast<std::uint64_t>(value >> 64);
+  return high != 0 ? std::countl_zero(high)
+                   : 64 + std::countl_zero(static_cast<std::uint64_t>(value));
+}
+
+// Both operands finite and non-zero, each with its own sign.
+Extended AddFinite(bool signA, Normalized a, bool signB, Normalized b) {
+  if (a.exponent < b.exponent || (a.exponent == b.exponent && a.significand < b.significand)) {
+    std::swap(a, b);
+    std::swap(signA, signB);
+  }
+  const UInt128 larger = UInt128{a.significand} << 64;
+  const UInt128 smaller =
+      extended_bits::ShiftRightJam(UInt128{b.significand} << 64, a.exponent - b.exponent);
+  if (signA == signB) {
+    UInt128 sum = larger + smaller;
+    int exponent = a.exponent;
+    if (sum < larger) {  // carried out of bit 127: one binade up
+      sum = (UInt128{1} << 127) | (sum >> 1) | (sum & 1);
+      ++exponent;
+    }
+    return RoundPackExtended(signA, exponent, static_cast<std::uint64_t>(sum >> 64),
+                             static_cast<std::uint64_t>(sum));
+  }
+  UInt128 difference = larger - smaller;
+  if (difference == 0) {
+    return extended_bits::Zero(false);  // exact cancellation gives +0 when rounding to nearest
+  }
+  const int shift = CountLeadingZeros(difference);
+  difference <<= shift;
+  return RoundPackExtended(signA, a.exponent - shift, static_cast<std::uint64_t>(difference >> 64),
+                           static_cast<std::uint64_t>(difference));
+}
+
+// A finite operand as the hardware gives it back unchanged by an exact
+// operation: pseudo-denormals come back with exponent 1.
+Extended Canonical(bool sign, Extended x) {
+  const Normalized n = extended_bits::Normalize(x);
+  return RoundPackExtended(sign, n.exponent, n.significand, 0);
+}
+
+Extended AddSpecial(Extended a, Extended b, bool signB) {
+  if (extended_bits::IsUnsupported(a) || extended_bits::IsUnsupported(b)) {
+    return extended_bits::kDefaultNaN;
+  }
+  if (ExtendedIsNaN(a) || ExtendedIsNaN(b)) {
+    return extended_bits::PropagateNaN(a, b);
+  }
+  if (ExtendedIsInf(a)) {
+    return ExtendedIsInf(b) && a.sign != signB ? extended_bits::kDefaultNaN : a;
+  }
+  if (ExtendedIsInf(b)) {
+    return extended_bits::Infinity(signB);
+  }
+  if (ExtendedIsZero(b)) {
+    return ExtendedIsZero(a) ? extended_bits::Zero(a.sign && signB) : Canonical(a.sign, a);
+  }
+  if (ExtendedIsZero(a)) {
+    return Canonical(signB, b);
+  }
+  return AddFinite(a.sign, extended_bits::Normalize(a), signB, extended_bits::Normalize(b));
+}
+
+// b's sign is taken as `signB`: subtraction flips it, except that a NaN b
+// keeps its own sign.
+Extended AddWithSign(Extended a, Extended b, bool signB) {
+  if (extended_bits::IsNormal(a) && extended_bits::IsNormal(b)) {
+    return AddFinite(a.sign, {a.exponent, a.significand}, signB, {b.exponent, b.significand});
+  }
+  return AddSpecial(a, b, signB);
+}
+
+}  // namespace
+
+Extended ExtendedAdd(Extended a, Extended b) {
+  return AddWithSign(a, b, b.sign);
+}
+
+Extended ExtendedSub(Extended a, Extended b) {
+  return AddWithSign(a, b, !b.sign);
+}
+
+}  // namespace pesolab

@@ -1,0 +1,56 @@
+// Layout constants and operand classes of the x87 double-extended format,
+// shared by the arithmetic files.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+#include "numbers/extended.h"
+
+namespace pesolab::extended_bits {
+
+__extension__ typedef unsigned __int128 UInt128;
+
+inline constexpr std::uint64_t kIntegerBit = 0x8000000000000000u;
+inline constexpr std::uint64_t kQuietBit = 0x4000000000000000u;
+inline constexpr int kMaxFiniteExponent = 0x7FFE;
+
+// The x87 answer to every invalid operation: negative, quiet, no payload.
+inline constexpr Extended kDefaultNaN{true, kExtendedMaxExponent, kIntegerBit | kQuietBit};
+
+inline constexpr Extended Infinity(bool sign) {
+  return {sign, kExtendedMaxExponent, kIntegerBit};
+}
+inline constexpr Extended Zero(bool sign) {
+  return {sign, 0, 0};
+}
+
+// A normal number: exponent 1..0x7FFE with the integer bit set. Arithmetic
+// on two of these needs no special-case handling before the core step.
+inline constexpr bool IsNormal(Extended x) {
+  return x.exponent - 1u < unsigned{kMaxFiniteExponent} && (x.significand & kIntegerBit) != 0;
+}
+
+// Unnormals, pseudo-infinities and pseudo-NaNs: a non-zero exponent without
+// the integer bit. The x87 rejects them as invalid operands.
+inline constexpr bool IsUnsupported(Extended x) {
+  return x.exponent != 0 && (x.significand & kIntegerBit) == 0;
+}
+
+// Finite non-zero value as exponent and significand with bit 63 set. The
+// exponent is below 1 for denormals; a pseudo-denormal (exponent 0, integer
+// bit set) has the scale of exponent 1.
+struct Normalized {
+  int exponent;
+  std::uint64_t significand;
+};
+
+inline constexpr Normalized Normalize(Extended x) {
+  if (x.exponent != 0) {
+    return {x.exponent, x.significand};
+  }
+  const int shift = std::countl_zero(x.significand);
+  return {1 - shift, x.significand << shift};
+}
+
+}  // namespace pesolab::extended_bits

@@ -1,0 +1,52 @@
+// Multiplication.
+#include "numbers/extended.h"
+#include "numbers/extended_bits.h"
+#include "numbers/extended_nan.h"
+#include "numbers/extended_round_pack.h"
+
+namespace pesolab {
+namespace {
+
+using extended_bits::Normalized;
+using extended_bits::UInt128;
+
+Extended MultiplyFinite(bool sign, Normalized a, Normalized b) {
+  UInt128 product = UInt128{a.significand} * b.significand;
+  int exponent = a.exponent + b.exponent - kExtendedBias;
+  if ((product >> 127) != 0) {
+    ++exponent;
+  } else {
+    product <<= 1;
+  }
+  return extended_bits::RoundPackExtended(sign, exponent, static_cast<std::uint64_t>(product >> 64),
+                                          static_cast<std::uint64_t>(product));
+}
+
+Extended MultiplySpecial(bool sign, Extended a, Extended b) {
+  if (extended_bits::IsUnsupported(a) || extended_bits::IsUnsupported(b)) {
+    return extended_bits::kDefaultNaN;
+  }
+  if (ExtendedIsNaN(a) || ExtendedIsNaN(b)) {
+    return extended_bits::PropagateNaN(a, b);
+  }
+  const bool anyZero = ExtendedIsZero(a) || ExtendedIsZero(b);
+  if (ExtendedIsInf(a) || ExtendedIsInf(b)) {
+    return anyZero ? extended_bits::kDefaultNaN : extended_bits::Infinity(sign);
+  }
+  if (anyZero) {
+    return extended_bits::Zero(sign);
+  }
+  return MultiplyFinite(sign, extended_bits::Normalize(a), extended_bits::Normalize(b));
+}
+
+}  // namespace
+
+Extended ExtendedMul(Extended a, Extended b) {
+  const bool sign = a.sign != b.sign;
+  if (extended_bits::IsNormal(a) && extended_bits::IsNormal(b)) {
+    return MultiplyFinite(sign, {a.exponent, a.significand}, {b.exponent, b.significand});
+  }
+  return MultiplySpecial(sign, a, b);
+}
+
+}  // namespace pesolab

@@ -1,0 +1,15 @@
+// How NaN operands become results.
+#pragma once
+
+#include "numbers/extended.h"
+
+namespace pesolab::extended_bits {
+
+// A NaN operand with its quiet bit set.
+Extended QuietNaN(Extended nan);
+
+// The result of a two-operand operation where at least one operand is a NaN:
+// the quieted NaN with the larger significand, the positive one on a tie.
+Extended PropagateNaN(Extended a, Extended b);
+
+}  // namespace pesolab::extended_bits
