@@ -77,7 +77,14 @@ void ModalAnswerer::AnswerInputBox(QWidget& box, const Answer& answer) {
     return;
   }
   seen.maxLength = edit->maxLength();
-  QTest::keyClicks(edit, answer.typed);
+  for (const QChar c : answer.typed) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(edit, c.toLatin1());
+    } else {
+      // Beyond ASCII there is no key code: send the text as a keyboard would.
+      QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
   seen.submitted = edit->text();
   seen_.push_back(seen);
   QPushButton* button = buttons->button(
