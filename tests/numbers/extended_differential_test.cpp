@@ -342,7 +342,7 @@ const PairGenerator kPairGenerators[] = {
        const Extended a = random.WithExponent(random.Between(1, 0x7FFE), random.Significand());
        Extended b = a;
        b.sign = random.Chance(50);
-       b.significand ^= random.Bits() >> random.Between(1, 64);
+       b.significand ^= random.Bits() >> random.Between(1, 63);
        b.significand |= kIntegerBit;
        b.exponent =
            static_cast<std::uint16_t>(std::clamp(a.exponent + random.Between(-1, 1), 1, 0x7FFE));
