@@ -1,1 +1,68 @@
-// placeholder
+#include "numbers/real48.h"
+
+#include <cstdint>
+
+namespace pesolab {
+namespace {
+
+// The Real48 exponent byte e and the extended biased exponent E meet at
+// E = e + kExponentOffset (extended bias 16383 minus Real48 bias 129).
+constexpr int kExponentOffset = 16254;
+constexpr int kFractionBits = 39;
+constexpr int kDroppedBits = 24;  // significand bits below the kept 40
+constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << kFractionBits) - 1;
+constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+constexpr std::uint8_t kSignBit = 0x80;
+
+std::uint64_t Fraction(const Real48::Bytes& bytes) {
+  std::uint64_t fraction = bytes[5] & ~kSignBit;
+  for (int i = 4; i >= 1; --i) {
+    fraction = (fraction << 8) | bytes[i];
+  }
+  return fraction;
+}
+
+}  // namespace
+
+Extended Real48::Load() const {
+  if (IsZero()) {
+    return Extended{};
+  }
+  return Extended{(bytes_[5] & kSignBit) != 0,
+                  static_cast<std::uint16_t>(bytes_[0] + kExponentOffset),
+                  kIntegerBit | (Fraction(bytes_) << kDroppedBits)};
+}
+
+Real48 Real48::Store(Extended x) {
+  int exponent = x.exponent - kExponentOffset;
+  if (exponent <= 0) {
+    return Real48();  // below 2^-128, both zeros and denormals: +0, no error
+  }
+  if (exponent >= 256) {
+    throw FloatOverflowError();  // also infinities and NaNs
+  }
+  // The top 40 bits, rounded up when the first dropped bit is set: nearest,
+  // ties away from zero, on the magnitude.
+  std::uint64_t kept = x.significand >> kDroppedBits;
+  if ((x.significand >> (kDroppedBits - 1)) & 1) {
+    ++kept;
+  }
+  if (kept >> (kFractionBits + 1)) {  // carried out of all-ones
+    kept >>= 1;
+    if (++exponent == 256) {
+      throw FloatOverflowError();
+    }
+  }
+  std::uint64_t fraction = kept & kFractionMask;
+  Bytes bytes{static_cast<std::uint8_t>(exponent)};
+  for (int i = 1; i <= 5; ++i) {
+    bytes[i] = static_cast<std::uint8_t>(fraction);
+    fraction >>= 8;
+  }
+  if (x.sign) {
+    bytes[5] |= kSignBit;
+  }
+  return Real48(bytes);
+}
+
+}  // namespace pesolab
