@@ -23,6 +23,7 @@ enum class Step {
   kCloseNotice,   // the notice window's frame
   kCloseMain,     // the main window's frame
   kEnter,         // Enter on whatever holds the focus
+  kQuit,          // a close request to the application as a whole
 };
 
 struct FlowCase {
@@ -50,6 +51,14 @@ const std::vector<FlowCase>& Cases() {
        {Step::kCredits, Step::kCloseCredits},
        {"Credito", "PesolabForm001"},
        false},
+      {"closing the application from the credits window ends",
+       {Step::kCredits, Step::kQuit},
+       {"Credito", ""},
+       true},
+      {"closing the application from the notice window ends",
+       {Step::kExit, Step::kQuit},
+       {"Atent", ""},
+       true},
       {"credits twice",
        {Step::kCredits, Step::kOk, Step::kCredits},
        {"Credito", "PesolabForm001", "Credito"},
@@ -180,6 +189,10 @@ class UiFlowTest : public QObject {
         break;
       case Step::kCloseMain:
         program.mainForm().close();
+        break;
+      case Step::kQuit:
+        QCoreApplication::quit();
+        QCoreApplication::processEvents();
         break;
       case Step::kEnter: {
         const QStringList visible = VisibleWindows(program);

@@ -289,7 +289,8 @@ class UiKeyingTest : public QObject {
     }
     QToolTip::hideText();
     QTest::mouseMove(&form(), QPoint(570, 5));
-    QTest::qWait(50);
+    // Right after a hint the next one comes at once; let that time pass.
+    QTest::qWait(hint.isEmpty() ? 50 : 2100);
   }
 
  private:
