@@ -1,0 +1,157 @@
+#include "tests/reliability/child_process.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace pesolab::reliability {
+namespace {
+
+// An unlinked temporary file; closed when this goes.
+class TempFile {
+ public:
+  TempFile() {
+    char path[] = "/tmp/pesolab-reliability-XXXXXX";
+    fd_ = mkostemp(path, O_CLOEXEC);
+    if (fd_ < 0)
+      throw std::runtime_error("cannot create a temporary file");
+    unlink(path);
+  }
+  ~TempFile() { close(fd_); }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+
+  int fd() const { return fd_; }
+
+  void Write(const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+      const ssize_t n = write(fd_, text.data() + done, text.size() - done);
+      if (n < 0 && errno == EINTR)
+        continue;
+      if (n <= 0)
+        throw std::runtime_error("cannot write a temporary file");
+      done += static_cast<std::size_t>(n);
+    }
+    lseek(fd_, 0, SEEK_SET);
+  }
+
+  std::string ReadAll() const {
+    std::string text;
+    lseek(fd_, 0, SEEK_SET);
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = read(fd_, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR)
+        continue;
+      if (n <= 0)
+        break;
+      text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return text;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+class FileActions {
+ public:
+  FileActions() { posix_spawn_file_actions_init(&actions_); }
+  ~FileActions() { posix_spawn_file_actions_destroy(&actions_); }
+  FileActions(const FileActions&) = delete;
+  FileActions& operator=(const FileActions&) = delete;
+
+  void Dup(int from, int to) { posix_spawn_file_actions_adddup2(&actions_, from, to); }
+  void Close(int fd) { posix_spawn_file_actions_addclose(&actions_, fd); }
+  void Open(int fd, const char* path, int flags) {
+    posix_spawn_file_actions_addopen(&actions_, fd, path, flags, 0);
+  }
+  const posix_spawn_file_actions_t* get() const { return &actions_; }
+
+ private:
+  posix_spawn_file_actions_t actions_;
+};
+
+}  // namespace
+
+ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& input, StandardOutput output,
+                     std::chrono::seconds timeLimit) {
+  TempFile in;
+  TempFile out;
+  TempFile err;
+  in.Write(input);
+
+  FileActions actions;
+  actions.Dup(in.fd(), 0);
+  actions.Dup(err.fd(), 2);
+  int pipeEnds[2] = {-1, -1};
+  switch (output) {
+    case StandardOutput::kCaptured:
+      actions.Dup(out.fd(), 1);
+      break;
+    case StandardOutput::kClosed:
+      actions.Close(1);
+      break;
+    case StandardOutput::kBrokenPipe:
+      if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot create a pipe");
+      close(pipeEnds[0]);
+      actions.Dup(pipeEnds[1], 1);
+      break;
+    case StandardOutput::kFull:
+      actions.Open(1, "/dev/full", O_WRONLY);
+      break;
+  }
+
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const std::string& arg : args)
+    argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+
+  pid_t pid = 0;
+  const int spawned =
+      posix_spawn(&pid, program.c_str(), actions.get(), nullptr, argv.data(), environ);
+  if (pipeEnds[1] >= 0)
+    close(pipeEnds[1]);
+  if (spawned != 0)
+    throw std::runtime_error("cannot start " + program);
+
+  ChildResult result;
+  const auto deadline = std::chrono::steady_clock::now() + timeLimit;
+  int status = 0;
+  for (;;) {
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid)
+      break;
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      result.timedOut = true;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  result.exited = !result.timedOut && WIFEXITED(status);
+  if (result.exited)
+    result.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status))
+    result.signal = WTERMSIG(status);
+  if (output == StandardOutput::kCaptured)
+    result.out = out.ReadAll();
+  result.err = err.ReadAll();
+  return result;
+}
+
+}  // namespace pesolab::reliability

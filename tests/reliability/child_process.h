@@ -1,0 +1,31 @@
+// Runs a program as a child process with a given standard input and a chosen
+// kind of standard output, and collects what it wrote and how it ended.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace pesolab::reliability {
+
+enum class StandardOutput {
+  kCaptured,    // a file, read back afterwards
+  kClosed,      // no descriptor 1 at all
+  kBrokenPipe,  // a pipe whose reading end is already closed
+  kFull,        // /dev/full: every write fails
+};
+
+struct ChildResult {
+  bool exited = false;  // false: killed by a signal or by the time limit
+  int exitCode = -1;
+  int signal = 0;
+  bool timedOut = false;
+  std::string out;  // empty unless captured
+  std::string err;
+};
+
+ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& input, StandardOutput output,
+                     std::chrono::seconds timeLimit = std::chrono::seconds(60));
+
+}  // namespace pesolab::reliability

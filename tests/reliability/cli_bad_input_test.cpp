@@ -1,0 +1,239 @@
+// pesolab-cli as built, fed what a user or a broken pipeline may give it:
+// binary garbage, NUL bytes, invalid UTF-8, huge lines, nothing at all, an
+// output that cannot be written. It must end by itself, with the documented
+// exit code and a clear message, never by a signal.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/reliability/child_process.h"
+
+namespace pesolab::reliability {
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitRefused = 1;
+constexpr int kExitBadInput = 2;
+
+const std::string kMegabyte(1 << 20, 'H');
+
+struct CliCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string input;
+  StandardOutput output;
+  int exitCode;
+  std::vector<std::string> errHas;  // each must appear on the error stream
+  std::vector<std::string> outHas;  // each must appear on standard output
+  bool errEmpty = false;
+};
+
+const std::vector<CliCase>& Cases() {
+  static const std::vector<CliCase> cases = {
+      {"keys, binary garbage",
+       {"keys"},
+       std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xd8\xff", 20),
+       StandardOutput::kCaptured,
+       kExitBadInput,
+       {"linha 1", "UTF-8"},
+       {}},
+      {"keys, a NUL byte in a key's name",
+       {"keys"},
+       std::string("H\nO\0\n", 5),
+       StandardOutput::kCaptured,
+       kExitBadInput,
+       {"linha 2", "tecla desconhecida"},
+       {"key \"H\"\ndisplay \"H\"\n"}},
+      {"keys, invalid UTF-8 in an answer",
+       {"keys"},
+       "C\nmg < >  mmol\nanswer: 1\xe9\n",
+       StandardOutput::kCaptured,
+       kExitBadInput,
+       {"linha 3", "UTF-8"},
+       {"ask \"Pesolab-1.1\""}},
+      {"keys, a line of a megabyte",
+       {"keys"},
+       "H\n" + kMegabyte + "\nO\n",
+       StandardOutput::kCaptured,
+       kExitBadInput,
+       {"linha 2", "4096 bytes"},
+       {"key \"H\"\n"}},
+      {"keys, a megabyte without any line end",
+       {"keys"},
+       kMegabyte,
+       StandardOutput::kCaptured,
+       kExitBadInput,
+       {"linha 1", "4096 bytes"},
+       {}},
+      {"keys, an empty standard input",
+       {"keys"},
+       "",
+       StandardOutput::kCaptured,
+       kExitOk,
+       {},
+       {},
+       true},
+      {"keys, control characters in an answer are a number that fails",
+       {"keys"},
+       "C\nmg < >  mmol\nanswer: 1\t5\x01\n",
+       StandardOutput::kCaptured,
+       kExitOk,
+       {},
+       {"error \"Entre com valores numéricos.\"\n"},
+       true},
+      {"keys, an answer pasted longer than 13 characters is refused",
+       {"keys"},
+       "C\nmg < >  mmol\nanswer: 12345678901234\n",
+       StandardOutput::kCaptured,
+       kExitOk,
+       {},
+       {"answer \"12345678901234\"\nerror \"Entre com valores numéricos.\"\ndisplay"},
+       true},
+      {"keys, an answer beyond Latin-1",
+       {"keys"},
+       "C\nmg < >  mmol\nanswer: 5\xe2\x82\xac\n",
+       StandardOutput::kCaptured,
+       kExitBadInput,
+       {"linha 3", "Latin-1"},
+       {}},
+      {"keys, standard output closed",
+       {"keys"},
+       "H\n2\nO\nMassa Molar\n",
+       StandardOutput::kClosed,
+       kExitBadInput,
+       {},
+       {}},
+      {"keys, standard output a broken pipe",
+       {"keys"},
+       "H\n2\nO\nMassa Molar\n",
+       StandardOutput::kBrokenPipe,
+       kExitBadInput,
+       {},
+       {}},
+      {"keys, standard output full",
+       {"keys"},
+       "H\n2\nO\nMassa Molar\n",
+       StandardOutput::kFull,
+       kExitBadInput,
+       {},
+       {}},
+      {"mass, standard output closed",
+       {"mass", "H2O"},
+       "",
+       StandardOutput::kClosed,
+       kExitBadInput,
+       {},
+       {}},
+      {"mass, standard output full",
+       {"mass", "H2O"},
+       "",
+       StandardOutput::kFull,
+       kExitBadInput,
+       {},
+       {}},
+      {"mass, a formula with invalid UTF-8",
+       {"mass", "H2\xff"},
+       "",
+       StandardOutput::kCaptured,
+       kExitBadInput,
+       {"3"},
+       {}},
+      {"mass, a formula with a control character",
+       {"mass", "H\x01O"},
+       "",
+       StandardOutput::kCaptured,
+       kExitBadInput,
+       {"2"},
+       {}},
+      {"mg-to-mmol, an amount beyond Latin-1 is a number that fails",
+       {"mg-to-mmol", "H2O", "5\xe2\x82\xac"},
+       "",
+       StandardOutput::kCaptured,
+       kExitRefused,
+       {"Entre com valores numéricos."},
+       {}},
+      {"mass batch, an empty standard input",
+       {"mass", "-"},
+       "",
+       StandardOutput::kCaptured,
+       kExitOk,
+       {},
+       {},
+       true},
+      {"no arguments at all", {}, "", StandardOutput::kCaptured, kExitBadInput, {"--help"}, {}},
+      {"an unknown command",
+       {"\xff\xfe"},
+       "",
+       StandardOutput::kCaptured,
+       kExitBadInput,
+       {"--help"},
+       {}},
+  };
+  return cases;
+}
+
+class CliBadInput : public ::testing::TestWithParam<CliCase> {};
+
+TEST_P(CliBadInput, EndsCleanlyWithItsExitCodeAndMessage) {
+  const CliCase& c = GetParam();
+  const ChildResult result = RunChild(PESOLAB_CLI_PATH, c.args, c.input, c.output);
+  ASSERT_FALSE(result.timedOut) << "pesolab-cli did not end";
+  ASSERT_TRUE(result.exited) << "pesolab-cli ended by signal " << result.signal << "\n"
+                             << result.err;
+  EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+  if (c.errEmpty)
+    EXPECT_EQ(result.err, "");
+  if (c.exitCode != kExitOk) {
+    EXPECT_NE(result.err, "") << "a failure is told on the error stream";
+    EXPECT_EQ(result.err.back(), '\n') << "the message ends its line";
+  }
+  for (const std::string& part : c.errHas) {
+    EXPECT_NE(result.err.find(part), std::string::npos) << "missing \"" << part << "\" in\n"
+                                                        << result.err;
+  }
+  for (const std::string& part : c.outHas) {
+    EXPECT_NE(result.out.find(part), std::string::npos) << "missing \"" << part << "\" in\n"
+                                                        << result.out.substr(0, 2000);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliBadInput, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<CliCase>& info) {
+                           std::string name;
+                           for (const char* p = info.param.name; *p != '\0'; ++p) {
+                             const char c = *p;
+                             const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                                                (c >= '0' && c <= '9');
+                             if (alnum)
+                               name += c;
+                             else if (!name.empty() && name.back() != '_')
+                               name += '_';
+                           }
+                           return name;
+                         });
+
+// One case a line, whatever the lines hold: the batch answers each in order.
+TEST(CliBatch, AnswersEveryGarbageLineInItsPlace) {
+  const std::string input = std::string("H2O\n\xff\xfe\nC\0H\n", 11) + kMegabyte + "\nCO2\n\n";
+  const ChildResult result =
+      RunChild(PESOLAB_CLI_PATH, {"mass", "-"}, input, StandardOutput::kCaptured);
+  ASSERT_TRUE(result.exited);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < result.out.size()) {
+    const std::size_t end = result.out.find('\n', start);
+    lines.push_back(result.out.substr(start, end - start));
+    start = end + 1;
+  }
+  ASSERT_GE(lines.size(), 5u) << result.out.substr(0, 2000);
+  EXPECT_EQ(lines[0], "18.0148000000 g/mol");
+  EXPECT_NE(lines[1], "");
+  EXPECT_NE(lines[2], "");
+  EXPECT_LT(lines[3].size(), 4096u) << "a huge case is answered with a short message";
+  EXPECT_EQ(lines[4], "44.0090000000 g/mol");
+  EXPECT_EQ(result.out.back(), '\n');
+}
+
+}  // namespace
+}  // namespace pesolab::reliability
