@@ -70,6 +70,17 @@ expect_place() {
 
 main=$(wait_for_window "Pesolab - 1.1")
 expect_place "$main" 28 34
+click_control "$main" 392 32 41 33   # 1 with an empty display: a message box
+box=$(wait_for_window "Information")
+xdotool windowfocus --sync "$box" key Return
+for _ in $(seq 50); do
+  [[ -z "$(xdotool search --onlyvisible --name '^Information$' 2>/dev/null || true)" ]] && break
+  sleep 0.1
+done
+if [[ -n "$(xdotool search --onlyvisible --name '^Information$' 2>/dev/null || true)" ]]; then
+  echo "FAIL: Return did not close the message box"
+  exit 1
+fi
 click_control "$main" 112 72 73 33   # H
 click_control "$main" 456 32 41 33   # 2
 click_control "$main" 200 72 73 33   # O
