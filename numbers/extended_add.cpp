@@ -1,5 +1,6 @@
 // Addition and subtraction.
 #include <bit>
+#include <optional>
 #include <utility>
 
 #include "numbers/extended.h"
@@ -56,12 +57,10 @@ Extended Canonical(bool sign, Extended x) {
   return RoundPackExtended(sign, n.exponent, n.significand, 0);
 }
 
-Extended AddSpecial(Extended a, Extended b, bool signB) {
-  if (extended_bits::IsUnsupported(a) || extended_bits::IsUnsupported(b)) {
-    return extended_bits::kDefaultNaN;
-  }
-  if (ExtendedIsNaN(a) || ExtendedIsNaN(b)) {
-    return extended_bits::PropagateNaN(a, b);
+// Kept out of line so that the common case needs no stack frame.
+[[gnu::noinline]] Extended AddSpecial(Extended a, Extended b, bool signB) {
+  if (const std::optional<Extended> nan = extended_bits::NaNOperandResult(a, b)) {
+    return *nan;
   }
   if (ExtendedIsInf(a)) {
     return ExtendedIsInf(b) && a.sign != signB ? extended_bits::kDefaultNaN : a;

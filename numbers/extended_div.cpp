@@ -1,4 +1,6 @@
 // Division.
+#include <optional>
+
 #include "numbers/extended.h"
 #include "numbers/extended_bits.h"
 #include "numbers/extended_nan.h"
@@ -38,12 +40,10 @@ Extended DivideFinite(bool sign, Normalized a, Normalized b) {
                                           RoundingBitsOfRemainder(remainder, b.significand));
 }
 
-Extended DivideSpecial(bool sign, Extended a, Extended b) {
-  if (extended_bits::IsUnsupported(a) || extended_bits::IsUnsupported(b)) {
-    return extended_bits::kDefaultNaN;
-  }
-  if (ExtendedIsNaN(a) || ExtendedIsNaN(b)) {
-    return extended_bits::PropagateNaN(a, b);
+// Kept out of line so that the common case needs no stack frame.
+[[gnu::noinline]] Extended DivideSpecial(bool sign, Extended a, Extended b) {
+  if (const std::optional<Extended> nan = extended_bits::NaNOperandResult(a, b)) {
+    return *nan;
   }
   if (ExtendedIsInf(a)) {
     return ExtendedIsInf(b) ? extended_bits::kDefaultNaN : extended_bits::Infinity(sign);

@@ -1,4 +1,6 @@
 // Multiplication.
+#include <optional>
+
 #include "numbers/extended.h"
 #include "numbers/extended_bits.h"
 #include "numbers/extended_nan.h"
@@ -22,12 +24,10 @@ Extended MultiplyFinite(bool sign, Normalized a, Normalized b) {
                                           static_cast<std::uint64_t>(product));
 }
 
-Extended MultiplySpecial(bool sign, Extended a, Extended b) {
-  if (extended_bits::IsUnsupported(a) || extended_bits::IsUnsupported(b)) {
-    return extended_bits::kDefaultNaN;
-  }
-  if (ExtendedIsNaN(a) || ExtendedIsNaN(b)) {
-    return extended_bits::PropagateNaN(a, b);
+// Kept out of line so that the common case needs no stack frame.
+[[gnu::noinline]] Extended MultiplySpecial(bool sign, Extended a, Extended b) {
+  if (const std::optional<Extended> nan = extended_bits::NaNOperandResult(a, b)) {
+    return *nan;
   }
   const bool anyZero = ExtendedIsZero(a) || ExtendedIsZero(b);
   if (ExtendedIsInf(a) || ExtendedIsInf(b)) {

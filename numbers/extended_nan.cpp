@@ -22,4 +22,14 @@ Extended PropagateNaN(Extended a, Extended b) {
   return QuietNaN(a.sign ? b : a);
 }
 
+std::optional<Extended> NaNOperandResult(Extended a, Extended b) {
+  if (IsUnsupported(a) || IsUnsupported(b)) {
+    return kDefaultNaN;
+  }
+  if (ExtendedIsNaN(a) || ExtendedIsNaN(b)) {
+    return PropagateNaN(a, b);
+  }
+  return std::nullopt;
+}
+
 }  // namespace pesolab::extended_bits

@@ -2,20 +2,13 @@
 // x87, over the same operands in the same binary.
 #include <benchmark/benchmark.h>
 
-#include <cfloat>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <random>
 #include <vector>
 
 #include "numbers/extended.h"
-
-#if LDBL_MANT_DIG == 64 && (defined(__x86_64__) || defined(__i386__))
-#define PESOLAB_HAVE_X87 1
-#else
-#define PESOLAB_HAVE_X87 0
-#endif
+#include "numbers/extended_x87.h"
 
 namespace pesolab {
 namespace {
@@ -79,42 +72,16 @@ struct LongDoublePair {
   long double b;
 };
 
-long double ToLongDouble(Extended x) {
-  unsigned char bytes[sizeof(long double)] = {};
-  const std::uint16_t signExponent = ExtendedSignExponent(x);
-  std::memcpy(bytes, &x.significand, 8);
-  std::memcpy(bytes + 8, &signExponent, 2);
-  long double value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
-}
-
 const std::vector<LongDoublePair>& LongDoubleOperands() {
   static const std::vector<LongDoublePair> operands = [] {
     std::vector<LongDoublePair> pairs;
     for (const OperandPair& pair : Operands()) {
-      pairs.push_back({ToLongDouble(pair.a), ToLongDouble(pair.b)});
+      pairs.push_back({x87::ToLongDouble(pair.a), x87::ToLongDouble(pair.b)});
     }
     return pairs;
   }();
   return operands;
 }
-
-// Precision 64 bits, nearest-even, exceptions masked, as the software does.
-class X87ControlWordGuard {
- public:
-  X87ControlWordGuard() {
-    __asm__ volatile("fnstcw %0" : "=m"(saved_));
-    const std::uint16_t wanted = 0x037F;
-    __asm__ volatile("fldcw %0" : : "m"(wanted));
-  }
-  ~X87ControlWordGuard() { __asm__ volatile("fldcw %0" : : "m"(saved_)); }
-  X87ControlWordGuard(const X87ControlWordGuard&) = delete;
-  X87ControlWordGuard& operator=(const X87ControlWordGuard&) = delete;
-
- private:
-  std::uint16_t saved_ = 0;
-};
 
 struct Multiply {
   static long double Apply(long double a, long double b) { return a * b; }
@@ -128,7 +95,7 @@ struct Divide {
 
 template <typename Operation>
 void X87(benchmark::State& state) {
-  const X87ControlWordGuard controlWord;
+  const x87::ControlWordGuard controlWord;
   const std::vector<LongDoublePair>& operands = LongDoubleOperands();
   std::size_t i = 0;
   for (auto _ : state) {

@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <optional>
 #include <random>
@@ -17,12 +15,7 @@
 #include <vector>
 
 #include "numbers/extended.h"
-
-#if LDBL_MANT_DIG == 64 && (defined(__x86_64__) || defined(__i386__))
-#define PESOLAB_HAVE_X87 1
-#else
-#define PESOLAB_HAVE_X87 0
-#endif
+#include "numbers/extended_x87.h"
 
 namespace pesolab {
 namespace {
@@ -33,42 +26,8 @@ constexpr std::uint64_t kIntegerBit = 0x8000000000000000u;
 constexpr int kTrialsPerGenerator = 200000;
 constexpr int kMaxReportedMismatches = 8;
 
-// Precision 64 bits, round to nearest-even, every exception masked; the old
-// control word comes back when the test ends.
-class X87ControlWordGuard {
- public:
-  X87ControlWordGuard() {
-    __asm__ volatile("fnstcw %0" : "=m"(saved_));
-    const std::uint16_t wanted = 0x037F;
-    __asm__ volatile("fldcw %0" : : "m"(wanted));
-  }
-  ~X87ControlWordGuard() { __asm__ volatile("fldcw %0" : : "m"(saved_)); }
-  X87ControlWordGuard(const X87ControlWordGuard&) = delete;
-  X87ControlWordGuard& operator=(const X87ControlWordGuard&) = delete;
-
- private:
-  std::uint16_t saved_ = 0;
-};
-
-long double ToLongDouble(Extended x) {
-  unsigned char bytes[sizeof(long double)] = {};
-  const std::uint16_t signExponent = ExtendedSignExponent(x);
-  std::memcpy(bytes, &x.significand, 8);
-  std::memcpy(bytes + 8, &signExponent, 2);
-  long double value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
-}
-
-Extended FromLongDouble(long double value) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &value, sizeof value);
-  std::uint64_t significand;
-  std::uint16_t signExponent;
-  std::memcpy(&significand, bytes, 8);
-  std::memcpy(&signExponent, bytes + 8, 2);
-  return ExtendedFromBits(signExponent, significand);
-}
+using x87::FromLongDouble;
+using x87::ToLongDouble;
 
 // Operands pass through volatile memory so that every operation happens at
 // run time on the x87.
@@ -379,7 +338,7 @@ class ExtendedDifferentialTest : public ::testing::Test {
 
   std::uint64_t seed_ = 0;
   std::optional<Random> random_;
-  X87ControlWordGuard controlWord_;
+  x87::ControlWordGuard controlWord_;
 };
 
 TEST_F(ExtendedDifferentialTest, BinaryOperationsMatchTheHardware) {

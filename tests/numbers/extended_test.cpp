@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <span>
 #include <string>
 
 namespace pesolab {
@@ -126,10 +127,14 @@ const BinaryCase kBinaryCases[] = {
     {"0 / -3 is -0", ExtendedDiv, kZero, ExtendedNegate(kThree), kNegZero},
 };
 
-TEST(ExtendedArithmeticTest, KnownResults) {
-  for (const BinaryCase& c : kBinaryCases) {
+void ExpectResults(std::span<const BinaryCase> cases) {
+  for (const BinaryCase& c : cases) {
     EXPECT_EQ(Hex(c.operation(c.a, c.b)), Hex(c.expected)) << c.what;
   }
+}
+
+TEST(ExtendedArithmeticTest, KnownResults) {
+  ExpectResults(kBinaryCases);
 }
 
 const BinaryCase kNaNCases[] = {
@@ -152,9 +157,7 @@ const BinaryCase kNaNCases[] = {
 };
 
 TEST(ExtendedArithmeticTest, NaNRules) {
-  for (const BinaryCase& c : kNaNCases) {
-    EXPECT_EQ(Hex(c.operation(c.a, c.b)), Hex(c.expected)) << c.what;
-  }
+  ExpectResults(kNaNCases);
 }
 
 struct RoundCase {
