@@ -40,6 +40,9 @@ Extended AddFinite(bool signA, Normalized a, bool signB, Normalized b) {
     return RoundPackExtended(signA, exponent, static_cast<std::uint64_t>(sum >> 64),
                              static_cast<std::uint64_t>(sum));
   }
+  // The folded-in sticky bit is enough here too: exponents two or more apart
+  // leave the difference at most one bit short of normal, so the sticky bit
+  // stays far below the rounding position; closer exponents lose no bits.
   UInt128 difference = larger - smaller;
   if (difference == 0) {
     return extended_bits::Zero(false);  // exact cancellation gives +0 when rounding to nearest
