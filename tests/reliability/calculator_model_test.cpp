@@ -4,6 +4,7 @@
 // included) so it can be replayed.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -116,6 +117,39 @@ std::optional<Real48> StoreOrOverflow(Extended x) {
 
 // ---- what a walk presses ---------------------------------------------------
 
+// The situations the walks must reach, so that a change to the generator
+// cannot quietly stop exercising one of them.
+enum class Situation {
+  kElementDoesNotFit,
+  kDigitDoesNotFit,
+  kCountFull,
+  kDigitWithoutFormula,
+  kMolarMassRefused,
+  kMolarMassShown,
+  kConversionWithoutFormula,
+  kTextTooLong,
+  kAmountOverflows,
+  kNotANumber,
+  kInvalidValues,
+  kConversionShown,
+  kResultOverflows,
+  kCount
+};
+constexpr const char* kSituationNames[] = {"an element that does not fit",
+                                           "a digit that does not fit",
+                                           "a fourteenth digit",
+                                           "a digit without a formula",
+                                           "a refused molar mass",
+                                           "a molar mass shown",
+                                           "a conversion without formula",
+                                           "a text too long",
+                                           "an amount that overflows",
+                                           "a text that is not a number",
+                                           "invalid values",
+                                           "a conversion shown",
+                                           "a result that overflows"};
+using Reached = std::array<bool, static_cast<std::size_t>(Situation::kCount)>;
+
 // How often each kind of key is pressed; styles reach different limits.
 struct Style {
   const char* name;
@@ -190,8 +224,13 @@ std::string Printable(std::string_view text) {
 
 class Walk {
  public:
-  Walk(std::uint64_t seed, const Style& style, char mark)
-      : seed_(seed), style_(style), mark_(mark), random_(seed), calculator_(platform_, mark) {
+  Walk(std::uint64_t seed, const Style& style, char mark, Reached& reached)
+      : seed_(seed),
+        style_(style),
+        mark_(mark),
+        reached_(reached),
+        random_(seed),
+        calculator_(platform_, mark) {
     platform_.Watch(calculator_);
   }
 
@@ -214,6 +253,7 @@ class Walk {
     if (!holds)
       problems_.push_back(what);
   }
+  void Reach(Situation situation) { reached_[static_cast<std::size_t>(situation)] = true; }
 
   const CalculatorKey& PickKey() {
     const std::span<const CalculatorKey> keys = CalculatorKeys();
@@ -331,6 +371,7 @@ class Walk {
     CheckNoBoxes(events, "element");
     if (displayBefore.size() + element.symbol.size() > kDisplayMax) {
       // A symbol that would not show whole changes nothing at all.
+      Reach(Situation::kElementDoesNotFit);
       Check(calculator_.state() == before, "an element key that does not fit changes no state");
       Check(events.displayWrites == 0, "an element key that does not fit writes no display");
       return;
@@ -348,6 +389,7 @@ class Walk {
                   const ScriptedPlatform::KeyEvents& events) {
     Check(!fault, "a digit key raises no fault");
     if (displayBefore.empty()) {
+      Reach(Situation::kDigitWithoutFormula);
       Check(events.boxes.size() == 1 && events.boxes[0].kind == SeenBox::Kind::kInfo &&
                 events.boxes[0].text == kPickElementFirst,
             "a digit key on an empty display asks for an element first");
@@ -356,6 +398,8 @@ class Walk {
     }
     CheckNoBoxes(events, "digit");
     if (model_.digits.size() == kCountMax || displayBefore.size() + 1 > kDisplayMax) {
+      Reach(model_.digits.size() == kCountMax ? Situation::kCountFull
+                                              : Situation::kDigitDoesNotFit);
       Check(calculator_.state() == before,
             "a digit the count or the display cannot hold changes no state");
       Check(events.displayWrites == 0,
@@ -422,10 +466,12 @@ class Walk {
                       const ScriptedPlatform::KeyEvents& events) {
     Check(!fault, "the molar-mass key raises no fault");
     if (!ExtendedLess(model_.committed.Load(), kMolarMassLimit)) {
+      Reach(Situation::kMolarMassRefused);
       CheckBoxes(events, {{SeenBox::Kind::kError, kInvalidValues}}, "molar mass over the limit");
       Check(calculator_.state() == before, "a refused molar mass leaves the state as it was");
       return;
     }
+    Reach(Situation::kMolarMassShown);
     const Real48 molarMass = CommittedMass(model_);
     Expected expected;
     if (IsZero(CountOf(model_.digits)))
@@ -444,6 +490,7 @@ class Walk {
                        const CalcState& before, const std::optional<std::string>& fault,
                        const ScriptedPlatform::KeyEvents& events) {
     if (model_.display.empty()) {
+      Reach(Situation::kConversionWithoutFormula);
       Check(!fault, "a conversion without a formula raises no fault");
       CheckBoxes(events, {{SeenBox::Kind::kInfo, kEnterFormulaFirst}}, "conversion, no formula");
       Check(calculator_.state() == before, "a conversion without a formula changes nothing");
@@ -456,6 +503,7 @@ class Walk {
     Expected expected{{SeenBox::Kind::kAsk, conversion.prompt}};
     if (typed.size() > kAmountTextMax) {
       // A text the amount cannot hold whole is refused without a trace.
+      Reach(Situation::kTextTooLong);
       expected.push_back({SeenBox::Kind::kError, kEnterNumbers});
       CheckBoxes(events, expected, "conversion, text too long");
       Check(!fault, "a text too long raises no fault");
@@ -467,6 +515,7 @@ class Walk {
     expectedState.AmountText.Assign(typed);
     const std::optional<Real48> amount = StoreOrOverflow(parsed.value);
     if (!amount) {
+      Reach(Situation::kAmountOverflows);
       CheckBoxes(events, expected, "conversion, amount too large for a Real48");
       Check(fault == kFault, "an amount too large for a Real48 is an overflow fault");
       Check(calculator_.state() == expectedState,
@@ -476,10 +525,12 @@ class Walk {
     expectedState.Amount = *amount;
     expectedState.ParseCode = parsed.position;
     if (parsed.position != 0) {
+      Reach(Situation::kNotANumber);
       expected.push_back({SeenBox::Kind::kError, kEnterNumbers});
       CheckBoxes(events, expected, "conversion, not a number");
     } else if (ExtendedLessEqual(amount->Load(), kAmountFloor) ||
                !ExtendedLess(model_.committed.Load(), conversion.formulaMassLimit)) {
+      Reach(Situation::kInvalidValues);
       expected.push_back({SeenBox::Kind::kError, kInvalidValues});
       CheckBoxes(events, expected, "conversion, invalid values");
     } else {
@@ -514,6 +565,7 @@ class Walk {
       if (result)
         CheckShown(events.boxes.back(), conversion.unit, *result);
     }
+    Reach(result ? Situation::kConversionShown : Situation::kResultOverflows);
     if (result) {
       Check(!fault, "a completed conversion raises no fault");
     } else {
@@ -528,6 +580,7 @@ class Walk {
   std::uint64_t seed_;
   const Style& style_;
   char mark_;
+  Reached& reached_;
   std::mt19937_64 random_;
   ScriptedPlatform platform_;
   Calculator calculator_;
@@ -546,14 +599,18 @@ std::uint64_t BaseSeed() {
 TEST(CalculatorModel, RandomKeySequencesKeepEveryInvariant) {
   const std::uint64_t base = BaseSeed();
   constexpr char kMarks[] = {'.', ','};
+  Reached reached{};
   for (int i = 0; i < kWalks; ++i) {
     const std::uint64_t seed = base + static_cast<std::uint64_t>(i);
     const Style& style = kStyles[static_cast<std::size_t>(i) % std::size(kStyles)];
-    Walk walk(seed, style, kMarks[(i / std::size(kStyles)) % 2]);
+    Walk walk(seed, style, kMarks[(i / std::size(kStyles)) % 2], reached);
     if (const std::optional<std::string> failure = walk.Run(kKeysPerWalk)) {
       ADD_FAILURE() << *failure;
       return;  // one walk's report is enough to replay it
     }
+  }
+  for (std::size_t i = 0; i < reached.size(); ++i) {
+    EXPECT_TRUE(reached[i]) << "no walk reached " << kSituationNames[i];
   }
 }
 
