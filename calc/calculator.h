@@ -3,6 +3,9 @@
 // through the Platform.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "calc/calc_state.h"
 #include "calc/element_table.h"
 #include "calc/platform.h"
@@ -23,7 +26,25 @@ class Calculator {
   const CalcState& state() const { return state_; }
 
  private:
+  // What tells the two conversions apart.
+  struct Conversion {
+    std::string_view prompt;
+    Extended formulaMassLimit;
+    Extended (*combine)(Extended amount, Extended formulaMass);
+    std::string_view unit;
+    std::string_view noteResult;
+  };
+
   void CommitTerm();
+  // The blank-count notice, the commit of the pending term, and the molar
+  // mass's text in CountText.
+  void CommitFormula();
+  void Convert(const Conversion& conversion);
+  // A stored value's text as the display shows it, without its unit.
+  std::string ShownText(const Real48& value) const;
+  // CountText followed by the unit, in the display.
+  void ShowWithUnit(std::string_view unit);
+  void ClearFormulaAfterResult();
 
   Platform& platform_;
   char decimalMark_;

@@ -1,0 +1,210 @@
+#include "calc/calculator.h"
+
+#include <algorithm>
+#include <array>
+
+#include "calc/limits.h"
+#include "calc/messages.h"
+#include "calc/shown_number.h"
+#include "numbers/number_text.h"
+
+namespace pesolab {
+namespace {
+
+// Room for what the display can hold.
+using DisplayBuffer = std::array<char, kShortStringMax>;
+
+const Real48 kZeroReal48{};
+const Real48 kOneReal48 = Real48::FromWords(0x0081, 0x0000, 0x0000);
+
+bool IsZeroValue(const Real48& value) {
+  return ExtendedEqual(value.Load(), kZero);
+}
+
+// Whether appending tail keeps the whole text within the display.
+bool FitsDisplay(std::string_view display, std::string_view tail) {
+  return display.size() + tail.size() <= kShortStringMax;
+}
+
+// The display as the keys read it: its first 255 characters.
+std::string ReadDisplay(const Platform& platform) {
+  std::string text = platform.DisplayText();
+  if (text.size() > kShortStringMax)
+    text.resize(kShortStringMax);
+  return text;
+}
+
+// head followed by tail, kept to the display's 255 characters, in buffer.
+std::string_view Joined(std::string_view head, std::string_view tail, DisplayBuffer& buffer) {
+  const std::size_t headSize = std::min(head.size(), buffer.size());
+  const std::size_t tailSize = std::min(tail.size(), buffer.size() - headSize);
+  std::copy_n(head.begin(), headSize, buffer.begin());
+  std::copy_n(tail.begin(), tailSize, buffer.begin() + headSize);
+  return {buffer.data(), headSize + tailSize};
+}
+
+}  // namespace
+
+Calculator::Calculator(Platform& platform, char decimalMark)
+    : platform_(platform), decimalMark_(decimalMark) {}
+
+void Calculator::CommitTerm() {
+  if (IsZeroValue(state_.AtomCount))
+    state_.AtomCount = kOneReal48;
+  state_.TermMass = Real48::Store(ExtendedMul(state_.ElementMass.Load(), state_.AtomCount.Load()));
+  state_.FormulaMass =
+      Real48::Store(ExtendedAdd(state_.TermMass.Load(), state_.FormulaMass.Load()));
+}
+
+void Calculator::EnterElement(const ElementKey& key) {
+  const std::string display = ReadDisplay(platform_);
+  // A symbol that would not show whole is refused outright, so the formula
+  // computed is always the formula shown.
+  if (!FitsDisplay(display, key.symbol))
+    return;
+
+  CommitTerm();
+  state_.AtomCount = kZeroReal48;
+  state_.TermMass = kZeroReal48;
+  state_.CountText.Assign({});
+  DisplayBuffer buffer;
+  platform_.SetDisplayText(Joined(display, key.symbol, buffer));
+  state_.ElementMass = key.mass;
+}
+
+void Calculator::EnterDigit(char digit) {
+  const std::string display = ReadDisplay(platform_);
+  if (display.empty()) {
+    platform_.ShowInfo(messages::kPickElementFirst);
+    return;
+  }
+  const std::string_view digitText(&digit, 1);
+  // A digit the count cannot hold, or the display cannot show, changes
+  // nothing: the display never shows digits the count does not use.
+  if (state_.CountText.size() == state_.CountText.capacity())
+    return;
+  if (!FitsDisplay(display, digitText))
+    return;
+
+  std::string digits(state_.CountText.view());
+  digits += digit;
+  state_.CountText.Assign(digits);
+  DisplayBuffer buffer;
+  platform_.SetDisplayText(Joined(display, digitText, buffer));
+  state_.AtomCount = Real48::Store(TextToReal(state_.CountText.view(), decimalMark_));
+}
+
+void Calculator::Clear() {
+  platform_.SetDisplayText({});
+  state_.AtomCount = kZeroReal48;
+  state_.TermMass = kZeroReal48;
+  state_.CountText.Assign({});
+  state_.FormulaMass = kZeroReal48;
+  state_.ElementMass = kZeroReal48;
+}
+
+void Calculator::CommitFormula() {
+  // Unlike the element keys, the result keys say that a blank count counts as 1.
+  if (IsZeroValue(state_.AtomCount)) {
+    platform_.ShowInfo(messages::kBlankCountIsOne);
+    state_.AtomCount = kOneReal48;
+  }
+  CommitTerm();
+  state_.CountText.Assign(ShownText(state_.FormulaMass));
+}
+
+void Calculator::MolarMass() {
+  if (!ExtendedLess(state_.FormulaMass.Load(), FormulaMassLimit())) {
+    platform_.ShowError(messages::kInvalidValues);
+    return;
+  }
+  CommitFormula();
+  state_.FormulaMass = kZeroReal48;
+  state_.TermMass = kZeroReal48;
+  state_.AtomCount = kZeroReal48;
+  ShowWithUnit(messages::kGramsPerMole);
+  platform_.ShowInfo(messages::kNoteMolarMassResult);
+  platform_.SetDisplayText({});
+  state_.CountText.Assign({});
+  state_.ElementMass = kZeroReal48;
+}
+
+void Calculator::ConvertMgToMmol() {
+  Convert(Conversion{messages::kAskMilligrams, FormulaMassLimit(), ExtendedDiv,
+                     messages::kMillimoles, messages::kNoteAmountOfSubstance});
+}
+
+void Calculator::ConvertMmolToMg() {
+  Convert(Conversion{messages::kAskMillimoles, kMillimoleFormulaMassLimit, ExtendedMul,
+                     messages::kMilligrams, messages::kNoteMilligrams});
+}
+
+void Calculator::Convert(const Conversion& conversion) {
+  if (platform_.DisplayText().empty()) {
+    platform_.ShowInfo(messages::kEnterFormulaFirst);
+    return;
+  }
+  const std::string typed = platform_.AskText(messages::kAskCaption, conversion.prompt, {});
+  // A longer text would be parsed from its first characters only, which is
+  // another number than the one typed.
+  if (typed.size() > state_.AmountText.capacity()) {
+    platform_.ShowError(messages::kEnterNumbers);
+    return;
+  }
+  state_.AmountText.Assign(typed);
+  const ValRealResult parsed = ValReal(state_.AmountText.view());
+  state_.Amount = Real48::Store(parsed.value);
+  state_.ParseCode = parsed.position;
+  if (state_.ParseCode != 0) {
+    platform_.ShowError(messages::kEnterNumbers);
+    return;
+  }
+  if (ExtendedLessEqual(state_.Amount.Load(), kAmountFloor) ||
+      !ExtendedLess(state_.FormulaMass.Load(), conversion.formulaMassLimit)) {
+    platform_.ShowError(messages::kInvalidValues);
+    return;
+  }
+  CommitFormula();
+  state_.TermMass = kZeroReal48;
+  state_.AtomCount = kZeroReal48;
+  ShowWithUnit(messages::kGramsPerMole);
+  platform_.ShowInfo(messages::kNoteMolarMass);
+
+  try {
+    state_.ConversionResult =
+        Real48::Store(conversion.combine(state_.Amount.Load(), state_.FormulaMass.Load()));
+  } catch (const FloatOverflowError&) {
+    // The molar mass has been shown: leave no result text behind for the
+    // next keys to take as a formula.
+    ClearFormulaAfterResult();
+    throw;
+  }
+  state_.CountText.Assign(ShownText(state_.ConversionResult));
+  ShowWithUnit(conversion.unit);
+  platform_.ShowInfo(conversion.noteResult);
+  ClearFormulaAfterResult();
+}
+
+void Calculator::ShowWithUnit(std::string_view unit) {
+  DisplayBuffer buffer;
+  platform_.SetDisplayText(Joined(state_.CountText.view(), unit, buffer));
+}
+
+void Calculator::ClearFormulaAfterResult() {
+  state_.FormulaMass = kZeroReal48;
+  state_.CountText.Assign({});
+  state_.ElementMass = kZeroReal48;
+  platform_.SetDisplayText({});
+}
+
+std::string Calculator::ShownText(const Real48& value) const {
+  // Cut with "." so that no decimal mark can be mistaken for part of the number.
+  std::string text = ShownNumberText(RealToText(value.Load(), '.'));
+  for (char& c : text) {
+    if (c == '.')
+      c = decimalMark_;
+  }
+  return text;
+}
+
+}  // namespace pesolab

@@ -1,0 +1,32 @@
+// Every text the calculator shows, in Latin-1.
+#pragma once
+
+#include <string_view>
+
+#include "calc/latin1_literal.h"
+
+namespace pesolab::messages {
+
+inline constexpr std::string_view kPickElementFirst = "Clíque no símbolo do elemento."_latin1;
+inline constexpr std::string_view kInvalidValues = "ERRO - Valores Inválidos !"_latin1;
+inline constexpr std::string_view kBlankCountIsOne =
+    "Valores em branco ou zero serão considerados como 1 !"_latin1;
+inline constexpr std::string_view kNoteMolarMassResult = "Anote o resultado e clique OK."_latin1;
+inline constexpr std::string_view kEnterFormulaFirst = "Introduza a fórmula primeiro!"_latin1;
+inline constexpr std::string_view kEnterNumbers = "Entre com valores numéricos."_latin1;
+inline constexpr std::string_view kNoteMolarMass = "Anote a massa molar e clique OK."_latin1;
+inline constexpr std::string_view kNoteAmountOfSubstance =
+    "Anote a quantidade de matéria e clique OK."_latin1;
+inline constexpr std::string_view kNoteMilligrams =
+    "Anote a massa em miligramas e clique OK."_latin1;
+
+inline constexpr std::string_view kAskCaption = "Pesolab-1.1"_latin1;
+inline constexpr std::string_view kAskMilligrams = "Entre com a massa, em miligramas. "_latin1;
+inline constexpr std::string_view kAskMillimoles =
+    "Entre com a quantidade de matéria, em mmols. "_latin1;
+
+inline constexpr std::string_view kGramsPerMole = " g/mol";
+inline constexpr std::string_view kMillimoles = " mmol";
+inline constexpr std::string_view kMilligrams = " mg";
+
+}  // namespace pesolab::messages

@@ -1,0 +1,198 @@
+#include "calc/element_table.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "calc/key_table.h"
+#include "calc/latin1_literal.h"
+#include "numbers/number_text.h"
+#include "real48_bytes.h"
+
+namespace pesolab {
+namespace {
+
+__extension__ typedef __int128 Int128;
+
+struct Row {
+  std::string_view control;
+  std::string_view symbol;
+  std::string_view name;
+  std::string_view decimal;  // the atomic mass as published
+  std::string_view bytes;    // the Real48 the program has always stored for it
+};
+
+constexpr Row kExpected[] = {
+    {"Button1", "C", "Carbono"_latin1, "12.011", "84 04 56 0e 2d 40"},
+    {"Button2", "H", "Hidrogênio"_latin1, "1.0079", "81 d2 00 de 02 01"},
+    {"Button3", "O", "Oxigênio"_latin1, "15.999", "84 8b 6c e7 fb 7f"},
+    {"Button16", "K", "Potássio"_latin1, "39.098", "86 ac 1c 5a 64 1c"},
+    {"Button20", "N", "Nitrogênio"_latin1, "14.007", "84 31 08 ac 1c 60"},
+    {"Button21", "P", "Fósforo"_latin1, "30.974", "85 12 83 c0 ca 77"},
+    {"Button22", "Na", "Sódio"_latin1, "22.99", "85 b8 1e 85 eb 37"},
+    {"Button23", "S", "Enxofre"_latin1, "32.066", "86 06 81 95 43 00"},
+    {"Button24", "Ca", "Cálcio"_latin1, "40.078", "86 64 3b df 4f 20"},
+    {"Button25", "Mg", "Magnésio"_latin1, "24.305", "85 0a d7 a3 70 42"},
+    {"Button26", "Se", "Selênio"_latin1, "78.96", "87 b8 1e 85 eb 1d"},
+    {"Button27", "Li", "Lítio"_latin1, "6.941", "83 31 08 ac 1c 5e"},
+    {"Button28", "Be", "Berílio"_latin1, "9.0122", "84 90 a0 f8 31 10"},
+    {"Button29", "F", "Flúor"_latin1, "18.998", "85 8b 6c e7 fb 17"},
+    {"Button30", "Cl", "Cloro"_latin1, "35.453", "86 64 3b df cf 0d"},
+    {"Button31", "Br", "Bromo"_latin1, "79.904", "87 87 16 d9 ce 1f"},
+    {"Button32", "I", "Iodo"_latin1, "126.9", "87 cd cc cc cc 7d"},
+    {"Button33", "Si", "Silício"_latin1, "28.086", "85 9c c4 20 b0 60"},
+    {"Button34", "Ge", "Germânio"_latin1, "72.61", "87 85 eb 51 38 11"},
+    {"Button35", "Sn", "Estanho"_latin1, "118.71", "87 b8 1e 85 6b 6d"},
+    {"Button36", "Pb", "Chumbo"_latin1, "207.2", "88 33 33 33 33 4f"},
+    {"Button37", "As", "Arsênio"_latin1, "74.922", "87 4e 62 10 d8 15"},
+    {"Button38", "Sb", "Antimônio"_latin1, "121.76", "87 52 b8 1e 85 73"},
+    {"Button39", "Bi", "Bismuto"_latin1, "208.98", "88 ae 47 e1 fa 50"},
+    {"Button40", "Mo", "Molibidênio"_latin1, "95.94", "87 14 ae 47 e1 3f"},
+    {"Button41", "Sr", "Estrôncio"_latin1, "87.62", "87 d7 a3 70 3d 2f"},
+    {"Button42", "In", "Índio"_latin1, "114.82", "87 3d 0a d7 a3 65"},
+    {"Button43", "Ni", "Níquel"_latin1, "58.693", "86 c1 ca a1 c5 6a"},
+    {"Button44", "Pt", "Platina"_latin1, "195.08", "88 48 e1 7a 14 43"},
+    {"Button45", "Zr", "Zircônio"_latin1, "91.224", "87 c5 20 b0 72 36"},
+    {"Button47", "Co", "Cobalto"_latin1, "58.933", "86 1d 5a 64 bb 6b"},
+    {"Button48", "Pd", "Paládio"_latin1, "106.42", "87 71 3d 0a d7 54"},
+    {"Button49", "Nb", "Nióbio"_latin1, "92.906", "87 64 3b df cf 39"},
+    {"Button51", "Fe", "Ferro"_latin1, "55.845", "86 14 ae 47 61 5f"},
+    {"Button52", "Hg", "Mercúrio"_latin1, "200.59", "88 71 3d 0a 97 48"},
+    {"Button53", "Cs", "Césio"_latin1, "132.91", "88 8f c2 f5 e8 04"},
+    {"Button55", "Mn", "Manganês"_latin1, "54.938", "86 6f 12 83 c0 5b"},
+    {"Button56", "Cd", "Cádmio"_latin1, "112.41", "87 1f 85 eb d1 60"},
+    {"Button57", "U", "Urânio"_latin1, "238.03", "88 7b 14 ae 07 6e"},
+    {"Button59", "Cr", "Cromo"_latin1, "51.996", "86 8b 6c e7 fb 4f"},
+    {"Button60", "Zn", "Zinco"_latin1, "65.39", "87 7b 14 ae c7 02"},
+    {"Button61", "Os", "Ósmio"_latin1, "190.23", "88 ae 47 e1 3a 3e"},
+    {"Button63", "B", "Boro"_latin1, "10.811", "84 d1 22 db f9 2c"},
+    {"Button64", "Al", "Alumínio"_latin1, "26.982", "85 e5 d0 22 db 57"},
+    {"Button65", "W", "Tungstênio"_latin1, "183.84", "88 71 3d 0a d7 37"},
+    {"Button66", "Ba", "Bário"_latin1, "137.33", "88 48 e1 7a 54 09"},
+    {"Button67", "Ti", "Titânio"_latin1, "47.867", "86 17 d9 ce 77 3f"},
+    {"Button68", "V", "Vanádio"_latin1, "50.942", "86 e3 a5 9b c4 4b"},
+    {"Button69", "Cu", "Cobre"_latin1, "63.546", "86 be 9f 1a 2f 7e"},
+    {"Button70", "Ag", "Prata"_latin1, "107.87", "87 d7 a3 70 bd 57"},
+    {"Button71", "Au", "Ouro"_latin1, "196.97", "88 85 eb 51 f8 44"},
+    {"Button72", "Ru", "Rutênio"_latin1, "101.07", "87 3d 0a d7 23 4a"},
+    {"Button73", "Rh", "Ródio"_latin1, "102.91", "87 1f 85 eb d1 4d"},
+    {"Button74", "Ir", "Irídio"_latin1, "192.22", "88 85 eb 51 38 40"},
+    {"Button75", "Eu", "Európio"_latin1, "151.96", "88 5c 8f c2 f5 17"},
+    {"Button76", "Gd", "Gadolínio"_latin1, "157.25", "88 00 00 00 40 1d"},
+    {"Button77", "Sc", "Escândio"_latin1, "44.956", "86 fc a9 f1 d2 33"},
+    {"Button78", "Ga", "Gálio"_latin1, "69.723", "87 56 0e 2d 72 0b"},
+};
+
+// Twice the distance between the Real48 and the decimal, in units of 10^-k
+// times the Real48's unit in the last place: the value is the nearest Real48
+// exactly when this is below 10^k.
+Int128 TwiceDistanceScaled(const Real48& value, std::string_view decimal, Int128& powerOfTen) {
+  const Real48::Bytes& b = value.bytes();
+  Int128 significand = (Int128{1} << 39) | (Int128{b[5] & 0x7F} << 32) | (Int128{b[4]} << 24) |
+                       (Int128{b[3]} << 16) | (Int128{b[2]} << 8) | b[1];
+  Int128 digits = 0;
+  powerOfTen = 1;
+  bool fraction = false;
+  for (char c : decimal) {
+    if (c == '.') {
+      fraction = true;
+      continue;
+    }
+    digits = digits * 10 + (c - '0');
+    if (fraction)
+      powerOfTen *= 10;
+  }
+  // value = significand * 2^(e - 168); decimal = digits / 10^k.
+  const int shift = 168 - b[0];
+  const Int128 difference = significand * powerOfTen - (digits << shift);
+  return 2 * (difference < 0 ? -difference : difference);
+}
+
+TEST(ElementTableTest, EveryRowHoldsItsControlSymbolNameAndStoredMass) {
+  const auto table = ElementTable();
+  ASSERT_EQ(table.size(), std::size(kExpected));
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    SCOPED_TRACE(kExpected[i].control);
+    EXPECT_EQ(table[i].control, kExpected[i].control);
+    EXPECT_EQ(table[i].symbol, kExpected[i].symbol);
+    EXPECT_EQ(table[i].name, kExpected[i].name);
+    EXPECT_EQ(HexOf(table[i].mass), kExpected[i].bytes);
+  }
+}
+
+TEST(ElementTableTest, EveryStoredMassIsTheReal48NearestToItsDecimal) {
+  for (const ElementKey& key : ElementTable()) {
+    SCOPED_TRACE(key.control);
+    const Row* row = nullptr;
+    for (const Row& candidate : kExpected) {
+      if (candidate.control == key.control)
+        row = &candidate;
+    }
+    ASSERT_NE(row, nullptr);
+    Int128 powerOfTen = 0;
+    EXPECT_LT(TwiceDistanceScaled(key.mass, row->decimal, powerOfTen), powerOfTen);
+    // Typing the decimal gives the same Real48.
+    EXPECT_EQ(Real48::Store(ValReal(row->decimal).value), key.mass);
+  }
+}
+
+TEST(ElementTableTest, NamesAreLatin1) {
+  // "Índio": one byte per letter, the accented capital I is 0xCD.
+  const ElementKey& indium = ElementTable()[26];
+  ASSERT_EQ(indium.control, "Button42");
+  EXPECT_EQ(indium.name, std::string_view("\xCD"
+                                          "ndio"));
+}
+
+TEST(KeyTableTest, ControlsAndCaptionsAreUniqueAndNameTheirKind) {
+  struct Expected {
+    std::string_view control;
+    std::string_view caption;
+    KeyKind kind;
+    char digit;
+  };
+  constexpr Expected kNonElementKeys[] = {
+      {"Button4", "1", KeyKind::kDigit, '1'},
+      {"Button5", "2", KeyKind::kDigit, '2'},
+      {"Button6", "3", KeyKind::kDigit, '3'},
+      {"Button7", "4", KeyKind::kDigit, '4'},
+      {"Button8", "5", KeyKind::kDigit, '5'},
+      {"Button9", "6", KeyKind::kDigit, '6'},
+      {"Button10", "7", KeyKind::kDigit, '7'},
+      {"Button11", "8", KeyKind::kDigit, '8'},
+      {"Button12", "9", KeyKind::kDigit, '9'},
+      {"Button13", "0", KeyKind::kDigit, '0'},
+      {"Button18", "Limpar", KeyKind::kClear, 0},
+      {"Button15", "Massa Molar", KeyKind::kMolarMass, 0},
+      {"Button17", "mg < >  mmol", KeyKind::kMgToMmol, 0},
+      {"Button46", "mmol < > mg", KeyKind::kMmolToMg, 0},
+  };
+  std::set<std::string_view> controls;
+  std::set<std::string_view> captions;
+  std::size_t elements = 0;
+  std::size_t others = 0;
+  for (const CalculatorKey& key : CalculatorKeys()) {
+    SCOPED_TRACE(key.control);
+    EXPECT_TRUE(controls.insert(key.control).second);
+    EXPECT_TRUE(captions.insert(key.caption).second);
+    if (key.kind == KeyKind::kElement) {
+      ASSERT_NE(key.element, nullptr);
+      EXPECT_EQ(key.control, key.element->control);
+      EXPECT_EQ(key.caption, key.element->symbol);
+      ++elements;
+      continue;
+    }
+    ASSERT_LT(others, std::size(kNonElementKeys));
+    const Expected& expected = kNonElementKeys[others++];
+    EXPECT_EQ(key.control, expected.control);
+    EXPECT_EQ(key.caption, expected.caption);
+    EXPECT_EQ(key.kind, expected.kind);
+    EXPECT_EQ(key.digit, expected.digit);
+  }
+  EXPECT_EQ(elements, ElementTable().size());
+  EXPECT_EQ(others, std::size(kNonElementKeys));
+}
+
+}  // namespace
+}  // namespace pesolab

@@ -1,0 +1,58 @@
+#include "calc/limits.h"
+
+#include <gtest/gtest.h>
+
+#include "real48_bytes.h"
+
+namespace pesolab {
+namespace {
+
+__extension__ typedef __int128 Int128;
+
+// Whether x is the extended value nearest to numerator / denominator (> 0).
+bool IsNearest(Extended x, Int128 numerator, Int128 denominator) {
+  // x = significand * 2^shift; compare 2 * |significand * 2^shift * den - num|
+  // with 2^shift * den, all scaled by 2^-shift when shift is negative.
+  const int shift = static_cast<int>(x.exponent) - kExtendedBias - 63;
+  Int128 scaledValue = static_cast<Int128>(x.significand) * denominator;
+  Int128 scaledTarget = numerator;
+  Int128 halfUnit = denominator;  // one unit of the significand, times 2 below
+  if (shift < 0) {
+    scaledTarget <<= -shift;
+  } else {
+    scaledValue <<= shift;
+    halfUnit <<= shift;
+  }
+  const Int128 difference = scaledValue - scaledTarget;
+  return 2 * (difference < 0 ? -difference : difference) < halfUnit;
+}
+
+TEST(LimitsTest, ConstantsAreTheValuesTheyStandFor) {
+  EXPECT_EQ(FormulaMassLimit(), ExtendedFromInt64(999999));
+  EXPECT_EQ(ExtendedSignExponent(kAmountFloor), 0x3FF5);
+  EXPECT_EQ(kAmountFloor.significand, 0x83126E978D4FDF3BULL);
+  EXPECT_TRUE(IsNearest(kAmountFloor, 1, 1000));
+  EXPECT_EQ(ExtendedSignExponent(kMillimoleFormulaMassLimit), 0x4008);
+  EXPECT_EQ(kMillimoleFormulaMassLimit.significand, 0xF9FFEF9DB22D0E56ULL);
+  EXPECT_TRUE(IsNearest(kMillimoleFormulaMassLimit, 999999, 1000));
+  // The check itself tells a neighbour from the nearest value.
+  Extended neighbour = kMillimoleFormulaMassLimit;
+  ++neighbour.significand;
+  EXPECT_FALSE(IsNearest(neighbour, 999999, 1000));
+}
+
+TEST(LimitsTest, NoReal48LiesBetweenAConstantAndItsDecimal) {
+  // The Real48 nearest to 0.001 and to 999.999 fall below the constants, and
+  // the next Real48 up lies above them.
+  const Real48 nearestThousandth = Real48FromHex("77 8d 97 6e 12 03");
+  const Real48 aboveThousandth = Real48FromHex("77 8e 97 6e 12 03");
+  EXPECT_TRUE(ExtendedLess(nearestThousandth.Load(), kAmountFloor));
+  EXPECT_TRUE(ExtendedLess(kAmountFloor, aboveThousandth.Load()));
+  const Real48 nearestLimit = Real48FromHex("8a b2 9d ef ff 79");
+  const Real48 aboveLimit = Real48FromHex("8a b3 9d ef ff 79");
+  EXPECT_TRUE(ExtendedLess(nearestLimit.Load(), kMillimoleFormulaMassLimit));
+  EXPECT_TRUE(ExtendedLess(kMillimoleFormulaMassLimit, aboveLimit.Load()));
+}
+
+}  // namespace
+}  // namespace pesolab
