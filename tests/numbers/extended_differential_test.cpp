@@ -102,8 +102,8 @@ std::uint64_t SeedFromEnvironment() {
   if (const char* text = std::getenv("PESOLAB_DIFFERENTIAL_SEED")) {
     return std::strtoull(text, nullptr, 0);
   }
-  std::random_device device;
-  return (std::uint64_t{device()} << 32) | device();
+  // A fixed default keeps every run repeatable; set the variable to explore other operands.
+  return 0x5045534F4C4142;
 }
 
 class Random {
