@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace pesolab {
 
@@ -28,9 +29,24 @@ class ShortString {
     Assign(other.view());
   }
 
+  // Any text (a template, so that "x = {}" still means the empty string).
+  template <typename Text>
+  requires std::is_convertible_v<const Text&, std::string_view>
+  constexpr ShortString& operator=(const Text& text) {
+    Assign(text);
+    return *this;
+  }
+
   constexpr void Assign(std::string_view text) {
     length_ = std::min(text.size(), Capacity);
     std::copy_n(text.begin(), length_, chars_.begin());
+  }
+
+  // Adds the first characters of text that still fit and drops the rest.
+  constexpr void Append(std::string_view text) {
+    const std::size_t added = std::min(text.size(), Capacity - length_);
+    std::copy_n(text.begin(), added, chars_.begin() + length_);
+    length_ += added;
   }
 
   constexpr std::string_view view() const { return {chars_.data(), length_}; }
@@ -55,9 +71,7 @@ class ShortString {
 // Concatenation: the first 255 characters of the joined text.
 inline ShortString<kShortStringMax> Concat(std::string_view head, std::string_view tail) {
   ShortString<kShortStringMax> result(head);
-  std::string joined(result.view());
-  joined.append(tail.substr(0, kShortStringMax - result.size()));
-  result.Assign(joined);
+  result.Append(tail);
   return result;
 }
 
