@@ -28,10 +28,11 @@ std::string Hex(Extended x) {
 const Extended kOne = X(0x3FFF, kInt);
 
 TEST(ScaleByPowerOfTenTest, EveryPowerUpToTenToThe27IsExact) {
-  std::int64_t power = 1;
+  // Unsigned: the step after the last case reaches 10^19, beyond int64_t.
+  std::uint64_t power = 1;
   for (int k = 0; k <= 18; ++k, power *= 10) {
     EXPECT_EQ(Hex(ScaleByPowerOfTen(kOne, static_cast<std::int16_t>(k))),
-              Hex(ExtendedFromInt64(power)))
+              Hex(ExtendedFromInt64(static_cast<std::int64_t>(power))))
         << "10^" << k;
   }
   // 10^k = 5^k * 2^k, and 5^k still fits in 64 bits up to k = 27.
