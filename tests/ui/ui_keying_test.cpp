@@ -130,12 +130,12 @@ const std::vector<KeyingCase>& Cases() {
        {Ok("1E39"), Ok()},
        {Input(kMgPrompt, "H", "1E39"), Fault("H")},
        "HO"},
-      {"1E37 mmol overflows the product after the molar mass",
+      {"1E37 mmol overflows the product after the molar mass, which is cleared first",
        {"Button2", "Button5", "Button3", "Button46"},
        {Ok("1E37"), Ok(), Ok(), Ok()},
        {Input(kMmolPrompt, "H2O", "1E37"), Info(kBlankCount, "H2O"),
-        Info(kNoteMolarMass, "18.0148000000 g/mol"), Fault("18.0148000000 g/mol")},
-       "18.0148000000 g/mol"},
+        Info(kNoteMolarMass, "18.0148000000 g/mol"), Fault("")},
+       ""},
   };
   return cases;
 }
@@ -190,6 +190,17 @@ class UiKeyingTest : public QObject {
       }
     }
     QCOMPARE(form().display().text(), U(test.displayAfter));
+  }
+
+  void ResultsUseTheDecimalMarkGivenAtStart() {
+    PesolabProgram comma(',');
+    ShowWindow(comma.mainForm());
+    ModalAnswerer answerer({Ok(), Ok()}, &comma.mainForm().display());
+    for (const char* control : {"Button1", "Button15"}) {
+      QTest::mouseClick(comma.mainForm().findChild<QPushButton*>(control), Qt::LeftButton);
+    }
+    QCOMPARE(int(answerer.seen().size()), 2);
+    QCOMPARE(answerer.seen()[1].display, QStringLiteral("12,0109999999 g/mol"));
   }
 
   void FaultBoxCarriesTheProgramFilesTitle() {
