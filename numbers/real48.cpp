@@ -1,6 +1,9 @@
 #include "numbers/real48.h"
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace pesolab {
 namespace {
@@ -12,7 +15,7 @@ constexpr int kFractionBits = 39;
 constexpr int kDroppedBits = 24;  // significand bits below the kept 40
 constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << kFractionBits) - 1;
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-constexpr std::uint8_t kSignBit = 0x80;
+constexpr std::uint8_t kSignBit = 0x80;  // in byte 5
 
 std::uint64_t Fraction(const Real48::Bytes& bytes) {
   std::uint64_t fraction = bytes[5] & ~kSignBit;
@@ -43,24 +46,24 @@ Real48 Real48::Store(Extended x) {
   }
   // The top 40 bits, rounded up when the first dropped bit is set: nearest,
   // ties away from zero, on the magnitude.
-  std::uint64_t kept = x.significand >> kDroppedBits;
-  if ((x.significand >> (kDroppedBits - 1)) & 1) {
-    ++kept;
-  }
+  std::uint64_t kept =
+      (x.significand >> kDroppedBits) + ((x.significand >> (kDroppedBits - 1)) & 1);
   if (kept >> (kFractionBits + 1)) {  // carried out of all-ones
     kept >>= 1;
     if (++exponent == 256) {
       throw FloatOverflowError();
     }
   }
-  std::uint64_t fraction = kept & kFractionMask;
-  Bytes bytes{static_cast<std::uint8_t>(exponent)};
-  for (int i = 1; i <= 5; ++i) {
-    bytes[i] = static_cast<std::uint8_t>(fraction);
-    fraction >>= 8;
-  }
-  if (x.sign) {
-    bytes[5] |= kSignBit;
+  // The six bytes as one little-endian 48-bit word: exponent, fraction, sign.
+  const std::uint64_t word = static_cast<std::uint64_t>(exponent) | (kept & kFractionMask) << 8 |
+                             static_cast<std::uint64_t>(x.sign) << 47;
+  Bytes bytes;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(bytes.data(), &word, bytes.size());  // whole words, no byte-by-byte stores
+  } else {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      bytes[i] = static_cast<std::uint8_t>(word >> (8 * i));
+    }
   }
   return Real48(bytes);
 }
