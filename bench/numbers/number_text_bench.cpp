@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/numbers/random_real48.h"
 #include "numbers/extended.h"
 #include "numbers/number_text.h"
 #include "numbers/real48.h"
@@ -22,16 +23,9 @@ constexpr std::size_t kValueCount = 1024;  // a power of two: the index wraps wi
 // Loaded Real48 values from about 10^-4 to 10^6, both signs: molar masses
 // and conversion results.
 std::vector<Extended> ShownValues() {
-  std::mt19937_64 random(22);
-  std::uniform_int_distribution<int> exponent(129 - 14, 129 + 20);
   std::vector<Extended> values;
-  for (std::size_t i = 0; i < kValueCount; ++i) {
-    const std::uint64_t bits = random();
-    Real48::Bytes bytes{static_cast<std::uint8_t>(exponent(random))};
-    for (int b = 1; b < 6; ++b) {
-      bytes[b] = static_cast<std::uint8_t>(bits >> (8 * b));
-    }
-    values.push_back(Real48(bytes).Load());
+  for (const Real48& real : RandomReal48s(kValueCount, 129 - 14, 129 + 20, 22)) {
+    values.push_back(real.Load());
   }
   return values;
 }

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/numbers/random_real48.h"
 #include "numbers/extended.h"
 #include "numbers/real48.h"
 
@@ -14,20 +15,9 @@ namespace {
 
 constexpr std::size_t kValueCount = 4096;  // a power of two: the index wraps with a mask
 
-// Random fractions and signs, exponents from about 10^-6 to 10^9.
+// Exponents from about 10^-6 to 10^9.
 std::vector<Real48> RandomReals() {
-  std::mt19937_64 random(48);
-  std::uniform_int_distribution<int> exponent(129 - 20, 129 + 30);
-  std::vector<Real48> values;
-  for (std::size_t i = 0; i < kValueCount; ++i) {
-    const std::uint64_t bits = random();
-    Real48::Bytes bytes{static_cast<std::uint8_t>(exponent(random))};
-    for (int b = 1; b < 6; ++b) {
-      bytes[b] = static_cast<std::uint8_t>(bits >> (8 * b));
-    }
-    values.emplace_back(bytes);
-  }
-  return values;
+  return RandomReal48s(kValueCount, 129 - 20, 129 + 30, 48);
 }
 
 void BM_Real48Load(benchmark::State& state) {

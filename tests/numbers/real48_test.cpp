@@ -5,37 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "numbers/extended.h"
+#include "tests/numbers/hex_text.h"
 
 namespace pesolab {
 namespace {
 
+using testing_hex::Hex;
+using testing_hex::X;
+
 constexpr std::uint64_t kInt = 0x8000000000000000u;  // the integer bit alone
-
-constexpr Extended X(std::uint16_t signExponent, std::uint64_t significand) {
-  return ExtendedFromBits(signExponent, significand);
-}
-
-std::string Hex(Extended x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04X:%016llX", ExtendedSignExponent(x),
-                static_cast<unsigned long long>(x.significand));
-  return text;
-}
-
-std::string Hex(const Real48::Bytes& bytes) {
-  std::string text;
-  for (std::uint8_t byte : bytes) {
-    char pair[4];
-    std::snprintf(pair, sizeof pair, "%02X ", byte);
-    text += pair;
-  }
-  text.pop_back();
-  return text;
-}
 
 // Masses and results whose exact values are known; Load must give them
 // bit for bit and Store must give the bytes back.

@@ -3,27 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "numbers/extended.h"
 #include "numbers/number_text.h"
+#include "tests/numbers/hex_text.h"
 
 namespace pesolab {
 namespace {
 
+using testing_hex::Hex;
+using testing_hex::X;
+
 constexpr std::uint64_t kInt = 0x8000000000000000u;
-
-constexpr Extended X(std::uint16_t signExponent, std::uint64_t significand) {
-  return ExtendedFromBits(signExponent, significand);
-}
-
-std::string Hex(Extended x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04X:%016llX", ExtendedSignExponent(x),
-                static_cast<unsigned long long>(x.significand));
-  return text;
-}
 
 const Extended kOne = X(0x3FFF, kInt);
 

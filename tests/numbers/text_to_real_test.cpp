@@ -3,25 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "numbers/extended.h"
 #include "numbers/number_text.h"
+#include "tests/numbers/hex_text.h"
 
 namespace pesolab {
 namespace {
 
-constexpr Extended X(std::uint16_t signExponent, std::uint64_t significand) {
-  return ExtendedFromBits(signExponent, significand);
-}
-
-std::string Hex(Extended x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04X:%016llX", ExtendedSignExponent(x),
-                static_cast<unsigned long long>(x.significand));
-  return text;
-}
+using testing_hex::Hex;
+using testing_hex::X;
 
 struct ReadCase {
   std::string text;
