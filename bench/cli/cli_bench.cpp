@@ -1,0 +1,162 @@
+// pesolab-cli's two speed goals: the batch mode's cases per second, and the
+// cost of one invocation next to starting a bare process.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "cli/formula_batch.h"
+#include "cli/formula_runner.h"
+
+extern char** environ;
+
+namespace pesolab {
+namespace {
+
+constexpr std::size_t kBatchCases = 1'000'000;
+
+// A spread of everyday formulas, short and long, with and without counts.
+constexpr std::array<const char*, 8> kFormulas = {
+    "H2O", "CO2", "C6H12O6", "NaCl", "CaCO3", "H2SO4", "KMnO4", "C12H22O11",
+};
+
+std::string BatchInput(std::size_t cases) {
+  std::string input;
+  input.reserve(cases * 8);
+  for (std::size_t i = 0; i < cases; ++i) {
+    input += kFormulas[i % kFormulas.size()];
+    input += '\n';
+  }
+  return input;
+}
+
+// Counts what it is given and keeps none of it.
+class DiscardingBuffer : public std::streambuf {
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+};
+
+// Makes up the cases as they are read, so the input takes no memory of its own.
+class GeneratedCases : public std::streambuf {
+ public:
+  explicit GeneratedCases(std::size_t cases) : remaining_(cases) {}
+
+ protected:
+  int_type underflow() override {
+    chunk_.clear();
+    while (remaining_ > 0 && chunk_.size() < 4096) {
+      chunk_ += kFormulas[remaining_-- % kFormulas.size()];
+      chunk_ += '\n';
+    }
+    if (chunk_.empty())
+      return traits_type::eof();
+    setg(chunk_.data(), chunk_.data(), chunk_.data() + chunk_.size());
+    return traits_type::to_int_type(chunk_.front());
+  }
+
+ private:
+  std::size_t remaining_;
+  std::string chunk_;
+};
+
+// The resident size of this process, in kB.
+long ResidentKilobytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// A million cases through the batch mode; the resident size does not grow
+// with the number of cases.
+void BM_BatchMassInProcess(benchmark::State& state) {
+  DiscardingBuffer discard;
+  std::ostream out(&discard);
+  std::ostringstream err;
+  {
+    GeneratedCases warmUp(1000);
+    std::istream in(&warmUp);
+    RunFormulaBatch(FormulaCommand::kMass, in, '.', out, err);
+  }
+  const long residentBefore = ResidentKilobytes();
+  for (auto _ : state) {
+    GeneratedCases cases(kBatchCases);
+    std::istream in(&cases);
+    benchmark::DoNotOptimize(RunFormulaBatch(FormulaCommand::kMass, in, '.', out, err));
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kBatchCases));
+  state.counters["rss_growth_kB"] = static_cast<double>(ResidentKilobytes() - residentBefore);
+}
+BENCHMARK(BM_BatchMassInProcess)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+
+// Runs a program to its end with stdin and stdout redirected; its seconds.
+double RunProcess(const std::vector<std::string>& argv, const char* stdinPath) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, stdinPath, O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> args;
+  for (const std::string& arg : argv)
+    args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  int status = 0;
+  if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) {
+    waitpid(pid, &status, 0);
+  }
+  const auto end = std::chrono::steady_clock::now();
+  posix_spawn_file_actions_destroy(&actions);
+  return std::chrono::duration<double>(end - start).count();
+}
+
+double Median(std::vector<double> samples) {
+  std::sort(samples.begin(), samples.end());
+  return samples[samples.size() / 2];
+}
+
+// The whole program on a million cases from a file, output to /dev/null.
+void BM_BatchMassProcess(benchmark::State& state) {
+  const std::string path = "/tmp/pesolab_cli_bench_cases_" + std::to_string(getpid());
+  std::ofstream(path) << BatchInput(kBatchCases);
+  double seconds = 0;
+  for (auto _ : state) {
+    seconds += RunProcess({PESOLAB_CLI_PATH, "--decimal-mark", ".", "mass", "-"}, path.c_str());
+  }
+  std::remove(path.c_str());
+  state.counters["cases_per_s"] =
+      static_cast<double>(kBatchCases) * static_cast<double>(state.iterations()) / seconds;
+}
+BENCHMARK(BM_BatchMassProcess)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One "pesolab-cli mass H2O" against one /bin/true, spawned in turns so that
+// both see the same machine; medians of many runs.
+void BM_OneInvocationVersusTrue(benchmark::State& state) {
+  std::vector<double> cli;
+  std::vector<double> bare;
+  for (auto _ : state) {
+    bare.push_back(RunProcess({"/bin/true"}, "/dev/null"));
+    cli.push_back(RunProcess({PESOLAB_CLI_PATH, "mass", "H2O"}, "/dev/null"));
+  }
+  state.counters["cli_median_us"] = Median(cli) * 1e6;
+  state.counters["true_median_us"] = Median(bare) * 1e6;
+  state.counters["ratio"] = Median(cli) / Median(bare);
+}
+BENCHMARK(BM_OneInvocationVersusTrue)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+
+}  // namespace
+}  // namespace pesolab

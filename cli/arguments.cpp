@@ -1,0 +1,106 @@
+#include "cli/arguments.h"
+
+#include <vector>
+
+#include "cli/text_encoding.h"
+
+namespace pesolab {
+namespace {
+
+constexpr std::string_view kDecimalMarkOption = "--decimal-mark";
+
+struct FormulaCommandName {
+  std::string_view name;
+  FormulaCommand command;
+};
+
+constexpr FormulaCommandName kFormulaCommands[] = {
+    {"mass", FormulaCommand::kMass},
+    {"mg-to-mmol", FormulaCommand::kMgToMmol},
+    {"mmol-to-mg", FormulaCommand::kMmolToMg},
+};
+
+ParsedArguments Error(std::string text) {
+  return {std::nullopt, std::move(text)};
+}
+
+std::optional<char> DecimalMarkFrom(std::string_view utf8) {
+  const std::optional<std::string> latin1 = Utf8ToLatin1(utf8);
+  if (!latin1 || latin1->size() != 1)
+    return std::nullopt;
+  return latin1->front();
+}
+
+}  // namespace
+
+ParsedArguments ParseArguments(std::span<const std::string_view> args) {
+  CliArguments result;
+  std::vector<std::string_view> positional;
+  bool help = false;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (optionsEnded || !arg.starts_with("-") || arg == "-") {
+      positional.push_back(arg);
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "--help" || arg == "-h") {
+      help = true;
+    } else if (arg == "--state") {
+      result.showState = true;
+    } else if (arg == kDecimalMarkOption || arg.starts_with("--decimal-mark=")) {
+      std::string_view value;
+      if (arg == kDecimalMarkOption) {
+        if (i + 1 == args.size())
+          return Error("falta o caractere depois de --decimal-mark");
+        value = args[++i];
+      } else {
+        value = arg.substr(kDecimalMarkOption.size() + 1);
+      }
+      result.decimalMark = DecimalMarkFrom(value);
+      if (!result.decimalMark) {
+        return Error("--decimal-mark pede um único caractere Latin-1");
+      }
+    } else if (arg.starts_with("--")) {
+      return Error(IsValidUtf8(arg) ? "opção desconhecida: " + std::string(arg)
+                                    : std::string("opção desconhecida"));
+    } else {
+      positional.push_back(arg);  // a negative amount, say
+    }
+  }
+  if (help)
+    return {result, {}};
+  if (positional.empty())
+    return Error("falta o comando");
+
+  const std::string_view name = positional.front();
+  const std::span<const std::string_view> operands(positional.data() + 1, positional.size() - 1);
+  if (name == "keys") {
+    if (!operands.empty())
+      return Error("keys lê o roteiro da entrada padrão e não leva argumentos");
+    result.command = CliCommand::kKeys;
+    return {result, {}};
+  }
+  if (result.showState)
+    return Error("--state só vale para o comando keys");
+  for (const FormulaCommandName& command : kFormulaCommands) {
+    if (name != command.name)
+      continue;
+    const bool batch = !operands.empty() && operands.front() == "-";
+    const std::size_t wanted = command.command == FormulaCommand::kMass || batch ? 1 : 2;
+    if (operands.size() != wanted) {
+      return Error(std::string(name) + (wanted == 1 ? " leva uma fórmula (ou -)"
+                                                    : " leva uma fórmula e uma quantidade (ou -)"));
+    }
+    result.command = CliCommand::kFormula;
+    result.formulaCommand = command.command;
+    result.formula = operands.front();
+    if (wanted == 2)
+      result.amount = operands[1];
+    return {result, {}};
+  }
+  return Error(IsValidUtf8(name) ? "comando desconhecido: " + std::string(name)
+                                 : std::string("comando desconhecido"));
+}
+
+}  // namespace pesolab

@@ -1,0 +1,32 @@
+// The command line of pesolab-cli.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/formula_runner.h"
+
+namespace pesolab {
+
+enum class CliCommand { kHelp, kKeys, kFormula };
+
+struct CliArguments {
+  CliCommand command = CliCommand::kHelp;
+  FormulaCommand formulaCommand = FormulaCommand::kMass;
+  std::string formula;  // "-" reads the cases from standard input
+  std::string amount;
+  bool showState = false;
+  std::optional<char> decimalMark;  // Latin-1; nothing: the system's
+};
+
+struct ParsedArguments {
+  std::optional<CliArguments> arguments;
+  std::string error;  // UTF-8, when there are no arguments
+};
+
+// args without the program's name.
+ParsedArguments ParseArguments(std::span<const std::string_view> args);
+
+}  // namespace pesolab

@@ -1,0 +1,225 @@
+#include "cli/formula_batch.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "cli/line_reader.h"
+
+namespace pesolab {
+namespace {
+
+constexpr std::size_t kMaxBatchLineBytes = 4096;
+constexpr std::size_t kBlockLines = 1024;
+constexpr std::size_t kBlockBytes = 1 << 16;  // a block stops taking lines past this
+constexpr unsigned kMaxWorkers = 8;
+
+// A run of input lines and, once worked out, their output lines.
+struct Block {
+  std::string text;               // the lines one after the other
+  std::vector<std::size_t> ends;  // where each line ends in text
+  std::vector<bool> tooLong;      // a line over the limit, its text dropped
+  std::string output;
+  int worst = kExitOk;
+  bool done = false;
+
+  std::size_t size() const { return ends.size(); }
+  std::string_view Line(std::size_t i) const {
+    const std::size_t begin = i == 0 ? 0 : ends[i - 1];
+    return std::string_view(text).substr(begin, ends[i] - begin);
+  }
+  void Clear() {
+    text.clear();
+    ends.clear();
+    tooLong.clear();
+    output.clear();
+    worst = kExitOk;
+    done = false;
+  }
+};
+
+// Fills block from reader; false when the input had no line left.
+bool ReadBlock(LineReader& reader, std::string& line, Block& block) {
+  while (block.size() < kBlockLines && block.text.size() < kBlockBytes) {
+    const LineStatus status = reader.Next(line);
+    if (status == LineStatus::kEnd)
+      break;
+    const bool tooLong = status == LineStatus::kTooLong;
+    if (!tooLong)
+      block.text += line;
+    block.ends.push_back(block.text.size());
+    block.tooLong.push_back(tooLong);
+  }
+  return block.size() > 0;
+}
+
+void AppendOutcome(const FormulaOutcome& outcome, std::string& output) {
+  if (outcome.message.empty()) {
+    for (std::size_t i = 0; i < outcome.resultCount; ++i) {
+      if (i > 0)
+        output += '\t';
+      output += outcome.resultSlots[i];
+    }
+  } else {
+    output += outcome.message;
+  }
+  output += '\n';
+}
+
+// Works out every case of a block with one runner.
+class BlockWorker {
+ public:
+  BlockWorker(FormulaCommand command, char decimalMark) : command_(command), runner_(decimalMark) {}
+
+  void Work(Block& block) {
+    for (std::size_t i = 0; i < block.size(); ++i) {
+      RunCase(block.Line(i), block.tooLong[i]);
+      block.worst = std::max(block.worst, outcome_.exitCode);
+      AppendOutcome(outcome_, block.output);
+    }
+  }
+
+ private:
+  void RunCase(std::string_view line, bool tooLong) {
+    if (tooLong) {
+      outcome_.SetBadInput("linha com mais de " + std::to_string(kMaxBatchLineBytes) + " bytes");
+      return;
+    }
+    if (command_ == FormulaCommand::kMass) {
+      runner_.Run(command_, line, {}, outcome_);
+      return;
+    }
+    const std::size_t blank = line.find_first_of(" \t");
+    if (blank == std::string_view::npos) {
+      outcome_.SetBadInput("falta a quantidade depois da fórmula");
+      return;
+    }
+    runner_.Run(command_, line.substr(0, blank), line.substr(blank + 1), outcome_);
+  }
+
+  FormulaCommand command_;
+  FormulaRunner runner_;
+  FormulaOutcome outcome_;
+};
+
+// Threads that work out the blocks handed to them, in any order.
+class WorkerPool {
+ public:
+  WorkerPool(unsigned count, FormulaCommand command, char decimalMark) {
+    for (unsigned i = 0; i < count; ++i) {
+      threads_.emplace_back([this, command, decimalMark] { Serve(command, decimalMark); });
+    }
+  }
+  ~WorkerPool() {
+    {
+      std::lock_guard lock(mutex_);
+      closing_ = true;
+    }
+    workAvailable_.notify_all();
+    for (std::thread& thread : threads_)
+      thread.join();
+  }
+
+  void Submit(Block& block) {
+    {
+      std::lock_guard lock(mutex_);
+      queue_.push_back(&block);
+    }
+    workAvailable_.notify_one();
+  }
+
+  void WaitFor(const Block& block) {
+    std::unique_lock lock(mutex_);
+    blockDone_.wait(lock, [&] { return block.done; });
+  }
+
+ private:
+  void Serve(FormulaCommand command, char decimalMark) {
+    BlockWorker worker(command, decimalMark);
+    for (;;) {
+      Block* block = nullptr;
+      {
+        std::unique_lock lock(mutex_);
+        workAvailable_.wait(lock, [&] { return closing_ || !queue_.empty(); });
+        if (queue_.empty())
+          return;
+        block = queue_.front();
+        queue_.pop_front();
+      }
+      worker.Work(*block);
+      {
+        std::lock_guard lock(mutex_);
+        block->done = true;
+      }
+      blockDone_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable workAvailable_;
+  std::condition_variable blockDone_;
+  std::deque<Block*> queue_;
+  bool closing_ = false;
+  std::vector<std::thread> threads_;
+};
+
+unsigned WorkerCount(unsigned asked) {
+  if (asked > 0)
+    return std::min(asked, kMaxWorkers);
+  return std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
+}
+
+}  // namespace
+
+int RunFormulaBatch(FormulaCommand command, std::istream& in, char decimalMark, std::ostream& out,
+                    std::ostream& err, unsigned workers) {
+  const unsigned workerCount = WorkerCount(workers);
+  // Two blocks a worker: one being worked out while the next one waits.
+  std::vector<Block> ring(2 * workerCount);
+  LineReader reader(in, kMaxBatchLineBytes);
+  std::string line;
+  int worst = kExitOk;
+  bool writeFailed = false;
+  std::size_t inFlight = 0;
+  {
+    WorkerPool pool(workerCount, command, decimalMark);
+    // Blocks are written in the order their lines came in.
+    std::size_t oldest = 0;  // the slot of the oldest block in flight
+    std::size_t next = 0;    // the slot the next lines go to
+    const auto retireOldest = [&] {
+      Block& block = ring[oldest];
+      pool.WaitFor(block);
+      worst = std::max(worst, block.worst);
+      const auto size = static_cast<std::streamsize>(block.output.size());
+      writeFailed = writeFailed || !out.write(block.output.data(), size);
+      block.Clear();
+      --inFlight;
+      oldest = (oldest + 1) % ring.size();
+    };
+    while (!writeFailed) {
+      if (inFlight == ring.size())
+        retireOldest();  // frees the slot at next
+      if (writeFailed || !ReadBlock(reader, line, ring[next]))
+        break;
+      pool.Submit(ring[next]);
+      ++inFlight;
+      next = (next + 1) % ring.size();
+    }
+    while (inFlight > 0)
+      retireOldest();
+  }
+  out.flush();
+  if (writeFailed || !out) {
+    err << "pesolab-cli: não foi possível escrever a saída\n";
+    return kExitBadInput;
+  }
+  return worst;
+}
+
+}  // namespace pesolab

@@ -1,0 +1,23 @@
+// Runs a key script: one key a line, answers for the input boxes, and a
+// transcript of everything the calculator shows.
+#pragma once
+
+#include <istream>
+#include <ostream>
+
+namespace pesolab {
+
+struct KeyScriptOptions {
+  char decimalMark = '.';
+  bool showState = false;  // a "state ..." line after each key
+};
+
+inline constexpr std::size_t kMaxScriptLineBytes = 4096;
+
+// Exit code: 0 when the script ran to its end, 2 on a script error (told on
+// err with its line number) or when out cannot be written. Reads no further
+// than in's end and keeps no more than one line of it at a time.
+int RunKeyScript(std::istream& in, std::ostream& out, std::ostream& err,
+                 const KeyScriptOptions& options);
+
+}  // namespace pesolab

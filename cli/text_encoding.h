@@ -1,0 +1,29 @@
+// The driver talks UTF-8; the calculator holds Latin-1.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pesolab {
+
+// Appends the UTF-8 form of a Latin-1 text.
+void AppendLatin1AsUtf8(std::string& out, std::string_view latin1);
+std::string Latin1ToUtf8(std::string_view latin1);
+
+// The Latin-1 form of a UTF-8 text; nothing when the text is not valid UTF-8
+// or holds a character beyond U+00FF.
+std::optional<std::string> Utf8ToLatin1(std::string_view utf8);
+
+// The same, with every character that Latin-1 lacks, and every byte that
+// starts no valid character, written as replacement.
+std::string Utf8ToLatin1Replacing(std::string_view utf8, char replacement);
+
+bool IsValidUtf8(std::string_view text);
+
+// Length in bytes of the UTF-8 character that starts at text[at], or 0 when
+// no valid character starts there.
+std::size_t Utf8CharLength(std::string_view text, std::size_t at);
+
+}  // namespace pesolab

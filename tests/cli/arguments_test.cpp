@@ -1,0 +1,105 @@
+#include "cli/arguments.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace pesolab {
+namespace {
+
+ParsedArguments Parse(std::vector<std::string_view> args) {
+  return ParseArguments(args);
+}
+
+TEST(ArgumentsTest, ReadsEachCommand) {
+  struct Case {
+    std::vector<std::string_view> args;
+    CliCommand command;
+    FormulaCommand formulaCommand;
+    std::string_view formula;
+    std::string_view amount;
+    bool showState;
+    std::optional<char> decimalMark;
+  };
+  const Case kCases[] = {
+      {{"mass", "H2O"}, CliCommand::kFormula, FormulaCommand::kMass, "H2O", "", false, {}},
+      {{"mg-to-mmol", "H2O", "1000"},
+       CliCommand::kFormula,
+       FormulaCommand::kMgToMmol,
+       "H2O",
+       "1000",
+       false,
+       {}},
+      {{"mmol-to-mg", "H2O", "-5"},
+       CliCommand::kFormula,
+       FormulaCommand::kMmolToMg,
+       "H2O",
+       "-5",
+       false,
+       {}},
+      {{"mmol-to-mg", "-"}, CliCommand::kFormula, FormulaCommand::kMmolToMg, "-", "", false, {}},
+      {{"--decimal-mark", ",", "mass", "C"},
+       CliCommand::kFormula,
+       FormulaCommand::kMass,
+       "C",
+       "",
+       false,
+       ','},
+      {{"mass", "C", "--decimal-mark=\xC2\xB7"},
+       CliCommand::kFormula,
+       FormulaCommand::kMass,
+       "C",
+       "",
+       false,
+       '\xB7'},
+      {{"mg-to-mmol", "H2O", "--", "--5"},
+       CliCommand::kFormula,
+       FormulaCommand::kMgToMmol,
+       "H2O",
+       "--5",
+       false,
+       {}},
+      {{"keys"}, CliCommand::kKeys, FormulaCommand::kMass, "", "", false, {}},
+      {{"keys", "--state"}, CliCommand::kKeys, FormulaCommand::kMass, "", "", true, {}},
+      {{"--help"}, CliCommand::kHelp, FormulaCommand::kMass, "", "", false, {}},
+      {{"mass", "-h"}, CliCommand::kHelp, FormulaCommand::kMass, "", "", false, {}},
+  };
+  for (const Case& c : kCases) {
+    const ParsedArguments parsed = Parse(c.args);
+    ASSERT_TRUE(parsed.arguments) << parsed.error;
+    EXPECT_EQ(parsed.arguments->command, c.command);
+    if (c.command == CliCommand::kFormula) {
+      EXPECT_EQ(parsed.arguments->formulaCommand, c.formulaCommand);
+      EXPECT_EQ(parsed.arguments->formula, c.formula);
+      EXPECT_EQ(parsed.arguments->amount, c.amount);
+    }
+    EXPECT_EQ(parsed.arguments->showState, c.showState);
+    EXPECT_EQ(parsed.arguments->decimalMark, c.decimalMark);
+  }
+}
+
+TEST(ArgumentsTest, RefusesWhatItCannotRun) {
+  const std::vector<std::vector<std::string_view>> kCases = {
+      {},
+      {"weigh", "H2O"},
+      {"mass"},
+      {"mass", "H2O", "1"},
+      {"mg-to-mmol", "H2O"},
+      {"mg-to-mmol", "-", "1"},
+      {"keys", "script.txt"},
+      {"mass", "H2O", "--state"},
+      {"--decimal-mark"},
+      {"--decimal-mark", ",,", "mass", "C"},
+      {"--decimal-mark", "", "mass", "C"},
+      {"--decimal-mark", "\xE2\x82\xAC", "mass", "C"},
+      {"--verbose", "mass", "C"},
+  };
+  for (const auto& args : kCases) {
+    const ParsedArguments parsed = Parse(args);
+    EXPECT_FALSE(parsed.arguments) << testing::PrintToString(args);
+    EXPECT_FALSE(parsed.error.empty());
+  }
+}
+
+}  // namespace
+}  // namespace pesolab

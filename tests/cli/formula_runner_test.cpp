@@ -1,0 +1,159 @@
+#include "cli/formula_runner.h"
+#include "cli/formula_batch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace pesolab {
+namespace {
+
+std::vector<std::string> Results(const FormulaOutcome& outcome) {
+  return {outcome.results().begin(), outcome.results().end()};
+}
+
+TEST(FormulaRunnerTest, KeysTheFormulaThenTheResultKey) {
+  struct Case {
+    FormulaCommand command;
+    std::string_view formula;
+    std::string_view amount;
+    int exitCode;
+    std::vector<std::string> results;
+    std::string message;
+  };
+  const Case kCases[] = {
+      {FormulaCommand::kMass, "H2O", "", 0, {"18.0148000000 g/mol"}, ""},
+      {FormulaCommand::kMass, "HH", "", 0, {"2.01580000000 g/mol"}, ""},
+      {FormulaCommand::kMass, "", "", 0, {"0 g/mol"}, ""},
+      {FormulaCommand::kMgToMmol,
+       "H2O",
+       "1000",
+       0,
+       {"18.0148000000 g/mol", "55.5099140706 mmol"},
+       ""},
+      {FormulaCommand::kMmolToMg, "H2O", "2", 0, {"18.0148000000 g/mol", "36.0296000000 mg"}, ""},
+      {FormulaCommand::kMgToMmol,
+       "H99999",
+       "0.002",
+       0,
+       {"100788.9921 g/mol", "1.98434368E-8 mmol"},
+       ""},
+      // Refusals and faults.
+      {FormulaCommand::kMass, "2H", "", 1, {}, "Clíque no símbolo do elemento."},
+      {FormulaCommand::kMgToMmol, "", "1", 1, {}, "Introduza a fórmula primeiro!"},
+      {FormulaCommand::kMgToMmol, "H2O", "1,5", 1, {}, "Entre com valores numéricos."},
+      {FormulaCommand::kMgToMmol, "H2O", "12345678901234", 1, {}, "Entre com valores numéricos."},
+      {FormulaCommand::kMmolToMg, "C90H", "1", 1, {}, "ERRO - Valores Inválidos !"},
+      {FormulaCommand::kMmolToMg, "H2O", "1E39", 1, {}, "Floating point overflow."},
+      {FormulaCommand::kMmolToMg,
+       "H2O",
+       "1E37",
+       1,
+       {"18.0148000000 g/mol"},
+       "Floating point overflow."},
+      // Input the calculator never sees.
+      {FormulaCommand::kMass,
+       "H2o",
+       "",
+       2,
+       {},
+       "fórmula inválida na posição 3: \"o\" não é símbolo de elemento nem algarismo"},
+      {FormulaCommand::kMass,
+       "H\xC3\xA9",
+       "",
+       2,
+       {},
+       "fórmula inválida na posição 2: \"\xC3\xA9\" não é símbolo de elemento nem algarismo"},
+      {FormulaCommand::kMass,
+       "H\xC3",
+       "",
+       2,
+       {},
+       "fórmula inválida na posição 2: o texto não é UTF-8 válido"},
+      {FormulaCommand::kMass,
+       "H\x01O",
+       "",
+       2,
+       {},
+       "fórmula inválida na posição 2: o caractere de controle U+0001 não é símbolo de elemento "
+       "nem algarismo"},
+      // What the input box could not take is typed as a character no number holds.
+      {FormulaCommand::kMgToMmol, "H2O", "5\xE2\x82\xAC", 1, {}, "Entre com valores numéricos."},
+      {FormulaCommand::kMgToMmol, "H2O", "5\xFF", 1, {}, "Entre com valores numéricos."},
+      {FormulaCommand::kMgToMmol, "H2O", "1000\xC3\xA9", 1, {}, "Entre com valores numéricos."},
+  };
+  FormulaRunner runner('.');
+  FormulaOutcome outcome;
+  for (const Case& c : kCases) {
+    runner.Run(c.command, c.formula, c.amount, outcome);
+    SCOPED_TRACE(std::string(c.formula) + " " + std::string(c.amount));
+    EXPECT_EQ(outcome.exitCode, c.exitCode);
+    EXPECT_EQ(Results(outcome), c.results);
+    EXPECT_EQ(outcome.message, c.message);
+  }
+}
+
+TEST(FormulaRunnerTest, DecimalMarkShowsInTheResults) {
+  FormulaRunner runner(',');
+  FormulaOutcome outcome;
+  runner.Run(FormulaCommand::kMgToMmol, "H2O", "1000.5", outcome);
+  EXPECT_EQ(Results(outcome),
+            (std::vector<std::string>{"18,0148000000 g/mol", "55,5376690276 mmol"}));
+}
+
+TEST(FormulaBatchTest, WritesOneLinePerCaseAndTheWorstExitCode) {
+  std::istringstream in(
+      "H2O 1000\r\n"
+      "C6H12O6 180\n"
+      "H2O\n"
+      "Xe 1\n"
+      "H2O 1,5\n"
+      "H2O  5\n" +
+      std::string(5000, 'C') + " 1\n" + "H 1");
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunFormulaBatch(FormulaCommand::kMmolToMg, in, '.', out, err), 2);
+  EXPECT_EQ(out.str(),
+            "18.0148000000 g/mol\t18014.8000000 mg\n"
+            "180.154799999 g/mol\t32427.8639999 mg\n"
+            "falta a quantidade depois da fórmula\n"
+            "fórmula inválida na posição 1: \"X\" não é símbolo de elemento nem algarismo\n"
+            "Entre com valores numéricos.\n"
+            "18.0148000000 g/mol\t90.0740000000 mg\n"
+            "linha com mais de 4096 bytes\n"
+            "1.00790000000 g/mol\t1.00790000000 mg\n");
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST(FormulaBatchTest, ManyBlocksComeOutInOrderWhateverTheWorkers) {
+  // Enough cases for many blocks, each one answered differently.
+  std::string input;
+  for (int i = 1; i <= 5000; ++i)
+    input += "C" + std::to_string(i) + (i % 7 == 0 ? "x\n" : "\n");
+  std::string expected;
+  for (unsigned workers : {1u, 3u, 8u}) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunFormulaBatch(FormulaCommand::kMass, in, '.', out, err, workers), 2);
+    if (expected.empty()) {
+      expected = out.str();
+      EXPECT_TRUE(expected.starts_with("12.0109999999 g/mol\n24.0219999999 g/mol\n"));
+      EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 5000);
+    }
+    EXPECT_EQ(out.str(), expected) << workers << " workers";
+  }
+}
+
+TEST(FormulaBatchTest, RefusalsGiveCodeOne) {
+  std::istringstream in("H2O\n2H\nCO2\n");
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunFormulaBatch(FormulaCommand::kMass, in, '.', out, err), 1);
+  EXPECT_EQ(out.str(),
+            "18.0148000000 g/mol\nClíque no símbolo do elemento.\n44.0090000000 g/mol\n");
+}
+
+}  // namespace
+}  // namespace pesolab

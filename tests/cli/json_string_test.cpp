@@ -1,0 +1,31 @@
+#include "cli/json_string.h"
+
+#include <gtest/gtest.h>
+
+namespace pesolab {
+namespace {
+
+TEST(JsonStringTest, EscapesOnlyQuotesBackslashesAndControls) {
+  struct Case {
+    std::string_view latin1;
+    std::string_view json;
+  };
+  constexpr Case kCases[] = {
+      {"", R"("")"},
+      {"18.0148000000 g/mol", R"("18.0148000000 g/mol")"},
+      {"a\"b\\c/d", R"("a\"b\\c/d")"},
+      {"\n\r\t\b\f", R"("\n\r\t\b\f")"},
+      {std::string_view("\0\x01\x1f\x7f", 4), R"("\u0000\u0001\u001f\u007f")"},
+      // Latin-1 letters come out as UTF-8; the C1 controls are escaped.
+      {"Cl\xEDque", "\"Cl\xC3\xADque\""},
+      {"\x80\x9f\xa0\xff", "\"\\u0080\\u009f\xC2\xA0\xC3\xBF\""},
+  };
+  for (const Case& c : kCases) {
+    std::string out;
+    AppendLatin1AsJsonString(out, c.latin1);
+    EXPECT_EQ(out, c.json);
+  }
+}
+
+}  // namespace
+}  // namespace pesolab
