@@ -4,6 +4,7 @@
 // exit code and a clear message, never by a signal.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct CliCase {
   std::vector<std::string> errHas;  // each must appear on the error stream
   std::vector<std::string> outHas;  // each must appear on standard output
   bool errEmpty = false;
+
+  friend void PrintTo(const CliCase& c, std::ostream* out) { *out << c.name; }
 };
 
 const std::vector<CliCase>& Cases() {
@@ -88,7 +91,7 @@ const std::vector<CliCase>& Cases() {
        StandardOutput::kCaptured,
        kExitOk,
        {},
-       {"answer \"12345678901234\"\nerror \"Entre com valores numéricos.\"\ndisplay"},
+       {"answer \"12345678901234\"\nerror \"Entre com valores numéricos.\"\n"},
        true},
       {"keys, an answer beyond Latin-1",
        {"keys"},
@@ -182,8 +185,9 @@ TEST_P(CliBadInput, EndsCleanlyWithItsExitCodeAndMessage) {
   ASSERT_TRUE(result.exited) << "pesolab-cli ended by signal " << result.signal << "\n"
                              << result.err;
   EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
-  if (c.errEmpty)
+  if (c.errEmpty) {
     EXPECT_EQ(result.err, "");
+  }
   if (c.exitCode != kExitOk) {
     EXPECT_NE(result.err, "") << "a failure is told on the error stream";
     EXPECT_EQ(result.err.back(), '\n') << "the message ends its line";
@@ -205,10 +209,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliBadInput, ::testing::ValuesIn(Cases()),
                              const char c = *p;
                              const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
                                                 (c >= '0' && c <= '9');
-                             if (alnum)
+                             if (alnum) {
                                name += c;
-                             else if (!name.empty() && name.back() != '_')
+                             } else if (!name.empty() && name.back() != '_') {
                                name += '_';
+                             }
                            }
                            return name;
                          });

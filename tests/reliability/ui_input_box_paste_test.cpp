@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -67,7 +68,8 @@ class PastingAnswerer : public QObject {
   QString edited_;
   QStringList messages_;
   bool sawInputBox_ = false;
-  QWidget* last_ = nullptr;
+  // Guarded: the next box may be built where the last one was.
+  QPointer<QWidget> last_;
   QTimer timer_;
 };
 
