@@ -34,7 +34,8 @@ struct ValRealResult {
   std::int16_t position;  // 0 on success, else the 1-based position of the failure
 };
 
-// Always reads "." as the decimal point, whatever the decimal mark.
+// Always reads "." as the decimal point, whatever the decimal mark. Reads at
+// most the first 32766 characters, so that every position fits.
 ValRealResult ValReal(std::string_view text);
 
 }  // namespace pesolab

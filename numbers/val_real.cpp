@@ -1,16 +1,26 @@
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
 #include "numbers/number_scanner.h"
 #include "numbers/number_text.h"
-#include "numbers/short_string.h"
 
 namespace pesolab {
 namespace {
 
 constexpr int kExponentLimit = 4998;
+// Positions are 16-bit: the one past the last character read must fit.
+constexpr std::size_t kLongestText = std::numeric_limits<std::int16_t>::max() - 1;
+
+// exponent - fractionDigits as a 16-bit power. Below -32768 the result is
+// zero (or stays infinite) either way, so the power is clamped there.
+std::int16_t DecimalPower(int exponent, int fractionDigits) {
+  return static_cast<std::int16_t>(
+      std::max(exponent - fractionDigits, int{std::numeric_limits<std::int16_t>::min()}));
+}
 
 // Digits of the given base after the exponent's sign. All of them are read,
 // however many, so a failure points past the last one; the value stops
@@ -29,8 +39,7 @@ std::optional<int> ReadExponentMagnitude(NumberScanner& scanner, int base) {
 }  // namespace
 
 ValRealResult ValReal(std::string_view text) {
-  // A typed amount is a short string; positions are counted within it.
-  NumberScanner scanner(text.substr(0, kShortStringMax));
+  NumberScanner scanner(text.substr(0, kLongestText));
   const auto failure = [&scanner] {
     return ValRealResult{Extended{}, static_cast<std::int16_t>(scanner.index() + 1)};
   };
@@ -62,8 +71,7 @@ ValRealResult ValReal(std::string_view text) {
     exponent = negativeExponent ? -*magnitude : *magnitude;
   }
 
-  const Extended value =
-      ScaleByPowerOfTen(accumulator, static_cast<std::int16_t>(exponent - fractionDigits));
+  const Extended value = ScaleByPowerOfTen(accumulator, DecimalPower(exponent, fractionDigits));
   if (ExtendedIsInf(value)) {
     return failure();  // beyond the extended range
   }

@@ -119,11 +119,27 @@ TEST(ValRealTest, TheTypedAmountIsCutToThirteenCharactersBeforeParsing) {
   EXPECT_EQ(Hex(result.value), "401D:932C05A43D70A3D7");
 }
 
-// The text is a short string: beyond its 255 characters nothing is read.
-TEST(ValRealTest, ReadsAtMostTheFirst255Characters) {
-  EXPECT_EQ(ValReal(std::string(255, '1') + "x").position, 0);
-  EXPECT_EQ(ValReal(std::string(254, '1') + "x").position, 255);
-  EXPECT_EQ(ValReal(std::string(300, ' ')).position, 256);
+// Positions are 16-bit, so the reading stops after 32766 characters.
+TEST(ValRealTest, LongTextsKeepTheirPositionsInSixteenBits) {
+  const struct {
+    std::string text;
+    Extended value;
+    int position;
+  } cases[] = {
+      {std::string(300, ' ') + "12345678901", ExtendedFromInt64(12345678901), 0},
+      {std::string(300, ' '), kZero, 301},
+      {std::string(32765, ' ') + "7", ExtendedFromInt64(7), 0},
+      {std::string(32766, ' ') + "x", kZero, 32767},  // the x is not read
+      {std::string(32765, ' ') + "x", kZero, 32766},
+      // 32757 fraction digits and E-4998: a power below -32768 still gives zero.
+      {"0." + std::string(32756, '0') + "1E-4998", kZero, 0},
+      {"0." + std::string(32763, '0') + "1", kZero, 0},
+  };
+  for (const auto& parse : cases) {
+    const ValRealResult result = ValReal(parse.text);
+    EXPECT_EQ(result.position, parse.position) << parse.text.size() << " characters";
+    EXPECT_EQ(Hex(result.value), Hex(parse.value)) << parse.text.size() << " characters";
+  }
 }
 
 }  // namespace
