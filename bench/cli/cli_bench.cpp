@@ -81,27 +81,35 @@ long ResidentKilobytes() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// A million cases through the batch mode; the resident size does not grow
-// with the number of cases.
+// A million cases through the batch mode, on one worker thread or on as many
+// as the batch takes (argument 0). After a first run of a tenth of the
+// cases, the resident size does not grow with the number of cases.
 void BM_BatchMassInProcess(benchmark::State& state) {
+  const auto workers = static_cast<unsigned>(state.range(0));
   DiscardingBuffer discard;
   std::ostream out(&discard);
   std::ostringstream err;
   {
-    GeneratedCases warmUp(1000);
+    GeneratedCases warmUp(kBatchCases / 10);
     std::istream in(&warmUp);
-    RunFormulaBatch(FormulaCommand::kMass, in, '.', out, err);
+    RunFormulaBatch(FormulaCommand::kMass, in, '.', out, err, workers);
   }
   const long residentBefore = ResidentKilobytes();
   for (auto _ : state) {
     GeneratedCases cases(kBatchCases);
     std::istream in(&cases);
-    benchmark::DoNotOptimize(RunFormulaBatch(FormulaCommand::kMass, in, '.', out, err));
+    benchmark::DoNotOptimize(RunFormulaBatch(FormulaCommand::kMass, in, '.', out, err, workers));
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kBatchCases));
   state.counters["rss_growth_kB"] = static_cast<double>(ResidentKilobytes() - residentBefore);
 }
-BENCHMARK(BM_BatchMassInProcess)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_BatchMassInProcess)
+    ->ArgName("workers")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->UseRealTime();
 
 // Runs a program to its end with stdin and stdout redirected; its seconds.
 double RunProcess(const std::vector<std::string>& argv, const char* stdinPath) {
