@@ -24,11 +24,15 @@ ParsedArguments Error(std::string text) {
   return {std::nullopt, std::move(text)};
 }
 
+// One Latin-1 character; a digit would make the numbers it writes unreadable.
 std::optional<char> DecimalMarkFrom(std::string_view utf8) {
   const std::optional<std::string> latin1 = Utf8ToLatin1(utf8);
   if (!latin1 || latin1->size() != 1)
     return std::nullopt;
-  return latin1->front();
+  const char mark = latin1->front();
+  if (mark >= '0' && mark <= '9')
+    return std::nullopt;
+  return mark;
 }
 
 }  // namespace
@@ -59,7 +63,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       }
       result.decimalMark = DecimalMarkFrom(value);
       if (!result.decimalMark) {
-        return Error("--decimal-mark pede um único caractere Latin-1");
+        return Error("--decimal-mark pede um único caractere Latin-1 que não seja algarismo");
       }
     } else if (arg.starts_with("--")) {
       return Error(IsValidUtf8(arg) ? "opção desconhecida: " + std::string(arg)

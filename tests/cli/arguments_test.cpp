@@ -91,6 +91,7 @@ TEST(ArgumentsTest, RefusesWhatItCannotRun) {
       {"--decimal-mark"},
       {"--decimal-mark", ",,", "mass", "C"},
       {"--decimal-mark", "", "mass", "C"},
+      {"--decimal-mark", "5", "mass", "C"},
       {"--decimal-mark", "\xE2\x82\xAC", "mass", "C"},
       {"--verbose", "mass", "C"},
   };
