@@ -1,8 +1,10 @@
 #include "numbers/system_decimal_mark.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -95,24 +97,40 @@ const char* NumericLocaleName() {
   return nullptr;
 }
 
-// A locale object of its own, so the process's locale stays as it is. The
-// character set comes from the same locale name, since the separator's
-// bytes are in that locale's encoding.
+// One item of the locale "name", read through a locale object of its own so
+// that the process's locale stays as it is.
+std::optional<std::string> LocaleItem(const char* name, int categoryMask, nl_item item) {
+  const locale_t locale = newlocale(categoryMask, name, locale_t{});
+  if (locale == locale_t{}) {
+    return std::nullopt;
+  }
+  const char* value = nl_langinfo_l(item, locale);
+  std::optional<std::string> text(value != nullptr ? value : "");
+  freelocale(locale);
+  return text;
+}
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 char ReadSystemDecimalMark() {
   const char* name = NumericLocaleName();
   if (name == nullptr) {
     return kDefaultMark;
   }
-  const locale_t locale = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, name, locale_t{});
-  if (locale == locale_t{}) {
+  const std::optional<std::string> separator = LocaleItem(name, LC_NUMERIC_MASK, RADIXCHAR);
+  if (!separator) {
     return kDefaultMark;
   }
-  const char* separator = nl_langinfo_l(RADIXCHAR, locale);
-  const char* codeset = nl_langinfo_l(CODESET, locale);
-  const char mark = DecimalMarkFromLocaleText(separator != nullptr ? separator : "",
-                                              codeset != nullptr ? codeset : "");
-  freelocale(locale);
-  return mark;
+  if (IsAscii(*separator)) {
+    return DecimalMarkFromLocaleText(*separator, "");
+  }
+  // Other bytes are in the character set of the same locale name. It comes
+  // with the character classes, the costly part to load, so only now.
+  const std::optional<std::string> codeset = LocaleItem(name, LC_CTYPE_MASK, CODESET);
+  return DecimalMarkFromLocaleText(*separator, codeset.value_or(""));
 }
 
 #else
