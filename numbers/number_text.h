@@ -19,6 +19,7 @@ namespace pesolab {
 Extended ScaleByPowerOfTen(Extended x, std::int16_t k);
 
 // At most 21 characters; decimalMark separates the integer and fraction digits.
+// Infinities and NaNs, which no Real48 holds, are written "Inf", "-Inf", "NaN".
 std::string RealToText(Extended x, char decimalMark);
 
 // Raised by TextToReal for a text that is not a number.
@@ -27,6 +28,7 @@ class ConversionError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Looks at the first 63 characters only; an exponent needs at least one digit.
 Extended TextToReal(std::string_view text, char decimalMark);
 
 struct ValRealResult {
