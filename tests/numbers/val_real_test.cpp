@@ -98,6 +98,28 @@ TEST(ValRealTest, RejectsAtTheFirstBadCharacterWithValueZero) {
   }
 }
 
+// Typed text, read and stored: the two roundings together.
+TEST(ValRealTest, TypedAmountsStoreAsTheBytesTheCalculatorKeeps) {
+  const struct {
+    const char* text;
+    Real48::Bytes stored;
+  } cases[] = {
+      {"0.001", {0x77, 0x8D, 0x97, 0x6E, 0x12, 0x03}},
+      {"0.0001", {0x73, 0xE2, 0x58, 0x17, 0xB7, 0x51}},
+      {"999.999", {0x8A, 0xB2, 0x9D, 0xEF, 0xFF, 0x79}},
+      {"12.011", {0x84, 0x04, 0x56, 0x0E, 0x2D, 0x40}},
+      {"1E14", {0xAF, 0x80, 0xF4, 0x20, 0xE6, 0x35}},
+      {"1E15", {0xB2, 0xA0, 0x31, 0xA9, 0x5F, 0x63}},
+      {"1E38", {0xFF, 0xB5, 0x50, 0x99, 0x76, 0x16}},
+      {"1234567890123", {0xA9, 0x66, 0x82, 0xFD, 0xB8, 0x0F}},
+  };
+  for (const auto& typed : cases) {
+    const ValRealResult result = ValReal(typed.text);
+    ASSERT_EQ(result.position, 0) << typed.text;
+    EXPECT_EQ(Hex(Real48::Store(result.value).bytes()), Hex(typed.stored)) << typed.text;
+  }
+}
+
 TEST(ValRealTest, NegativeZeroStoresAsPositiveZero) {
   const ValRealResult result = ValReal("-0");
   ASSERT_EQ(result.position, 0);
