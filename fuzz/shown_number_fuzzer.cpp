@@ -1,0 +1,74 @@
+// The 13-character text shown for any Real48 (six arbitrary bytes): it keeps
+// the number's magnitude, and it follows the cutting rules — a text that
+// fits is shown as it is, a plain number whose integer part fits is cut after
+// its 13th character, anything else is written in exponent form.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calc/shown_number.h"
+#include "fuzz/fuzz_require.h"
+#include "numbers/extended.h"
+#include "numbers/number_text.h"
+#include "numbers/real48.h"
+
+namespace pesolab::fuzz {
+namespace {
+
+constexpr std::size_t kShownMax = 13;
+// A shown number keeps at least 7 significant digits ("-1.234567E-38").
+constexpr double kRelativeError = 1e-6;
+
+double ToDouble(Extended x) {
+  const double magnitude = std::ldexp(static_cast<double>(x.significand),
+                                      static_cast<int>(x.exponent) - kExtendedBias - 63);
+  return x.sign ? -magnitude : magnitude;
+}
+
+void CheckShownNumber(const Real48::Bytes& bytes) {
+  const Extended value = Real48(bytes).Load();
+  const std::string text = RealToText(value, '.');
+  const std::string shown = ShownNumberText(text);
+
+  Require(!shown.empty() && shown.size() <= kShownMax, "a shown number has 1 to 13 characters");
+  if (text.size() <= kShownMax) {
+    Require(shown == text, "a text that fits is shown as it is");
+  } else {
+    const std::size_t exponentAt = text.find('E');
+    const std::size_t integerLength = std::min(text.find('.'), text.size());
+    if (exponentAt == std::string::npos && integerLength <= kShownMax) {
+      std::string cut = text.substr(0, kShownMax);
+      if (cut.back() == '.')
+        cut.pop_back();
+      Require(shown == cut, "a plain number whose integer part fits is cut after 13 characters");
+    } else {
+      const std::size_t shownExponent = shown.find('E');
+      Require(shownExponent != std::string::npos, "any other number is shown in exponent form");
+      const std::string_view mantissa = std::string_view(shown).substr(0, shownExponent);
+      Require(mantissa.back() != '0' || mantissa.find('.') == std::string_view::npos,
+              "the exponent form drops trailing zeros");
+      Require(mantissa.back() != '.', "the exponent form drops a trailing mark");
+    }
+  }
+
+  const ValRealResult back = ValReal(shown);
+  Require(back.position == 0, "the shown number reads back");
+  const double stored = ToDouble(value);
+  Require(std::fabs(ToDouble(back.value) - stored) <= std::fabs(stored) * kRelativeError,
+          "the shown number keeps the value's magnitude");
+}
+
+}  // namespace
+}  // namespace pesolab::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 6)
+    return 0;
+  pesolab::Real48::Bytes bytes{};
+  for (std::size_t i = 0; i < 6; ++i)
+    bytes[i] = data[i];
+  pesolab::fuzz::CheckShownNumber(bytes);
+  return 0;
+}
