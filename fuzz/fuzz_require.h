@@ -10,8 +10,9 @@
 namespace pesolab::fuzz {
 
 inline void Require(bool holds, std::string_view property) {
-  if (holds)
+  if (holds) {
     return;
+  }
   std::fprintf(stderr, "property violated: %.*s\n", static_cast<int>(property.size()),
                property.data());
   std::abort();

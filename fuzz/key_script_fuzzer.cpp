@@ -20,11 +20,13 @@ constexpr std::string_view kEventPrefixes[] = {"key \"", "display \"", "info \""
                                                "ask \"", "answer \"",  "fault \"", "state "};
 
 bool IsEvent(std::string_view line) {
-  if (line == "cancel")
+  if (line == "cancel") {
     return true;
+  }
   for (std::string_view prefix : kEventPrefixes) {
-    if (line.starts_with(prefix))
+    if (line.starts_with(prefix)) {
       return true;
+    }
   }
   return false;
 }

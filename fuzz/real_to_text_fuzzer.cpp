@@ -31,11 +31,13 @@ struct Ordered {
 
 Ordered Order(const Real48& value) {
   const Real48::Bytes& b = value.bytes();
-  if (b[0] == 0)
+  if (b[0] == 0) {
     return {false, 0};
+  }
   std::int64_t fraction = b[5] & 0x7F;
-  for (int i = 4; i >= 1; --i)
+  for (int i = 4; i >= 1; --i) {
     fraction = (fraction << 8) | b[static_cast<std::size_t>(i)];
+  }
   return {(b[5] & 0x80) != 0, (std::int64_t{b[0]} << 39) | fraction};
 }
 
@@ -45,8 +47,9 @@ bool WithinOneUnit(const Real48& a, const Real48& b) {
   const std::int64_t signedX = x.negative ? -x.magnitude : x.magnitude;
   const std::int64_t signedY = y.negative ? -y.magnitude : y.magnitude;
   // Across zero the smallest magnitudes are not neighbours of each other.
-  if (x.negative != y.negative && x.magnitude != 0 && y.magnitude != 0)
+  if (x.negative != y.negative && x.magnitude != 0 && y.magnitude != 0) {
     return false;
+  }
   return std::llabs(signedX - signedY) <= 1;
 }
 
@@ -78,8 +81,9 @@ void CheckRealToText(const Real48::Bytes& bytes, char mark) {
   CheckShape(markText, mark);
   std::string expected = pointText;
   for (char& c : expected) {
-    if (c == '.')
+    if (c == '.') {
       c = mark;
+    }
   }
   Require(markText == expected, "the mark replaces the point and changes nothing else");
 
@@ -94,11 +98,13 @@ void CheckRealToText(const Real48::Bytes& bytes, char mark) {
 }  // namespace pesolab::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 6)
+  if (size < 6) {
     return 0;
+  }
   pesolab::Real48::Bytes bytes{};
-  for (std::size_t i = 0; i < 6; ++i)
+  for (std::size_t i = 0; i < 6; ++i) {
     bytes[i] = data[i];
+  }
   const char mark = size > 6 ? static_cast<char>(data[6]) : '.';
   pesolab::fuzz::CheckRealToText(bytes, mark);
   return 0;

@@ -40,8 +40,9 @@ void CheckShownNumber(const Real48::Bytes& bytes) {
     const std::size_t integerLength = std::min(text.find('.'), text.size());
     if (exponentAt == std::string::npos && integerLength <= kShownMax) {
       std::string cut = text.substr(0, kShownMax);
-      if (cut.back() == '.')
+      if (cut.back() == '.') {
         cut.pop_back();
+      }
       Require(shown == cut, "a plain number whose integer part fits is cut after 13 characters");
     } else {
       const std::size_t shownExponent = shown.find('E');
@@ -64,11 +65,13 @@ void CheckShownNumber(const Real48::Bytes& bytes) {
 }  // namespace pesolab::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 6)
+  if (size < 6) {
     return 0;
+  }
   pesolab::Real48::Bytes bytes{};
-  for (std::size_t i = 0; i < 6; ++i)
+  for (std::size_t i = 0; i < 6; ++i) {
     bytes[i] = data[i];
+  }
   pesolab::fuzz::CheckShownNumber(bytes);
   return 0;
 }

@@ -31,19 +31,22 @@ struct PlainInteger {
 
 PlainInteger ReadPlainInteger(std::string_view text) {
   std::size_t at = text.find_first_not_of(' ');
-  if (at == std::string_view::npos)
+  if (at == std::string_view::npos) {
     return {};
+  }
   PlainInteger result;
   if (text[at] == '+' || text[at] == '-') {
     result.negative = text[at] == '-';
     ++at;
   }
   const std::string_view digits = text.substr(at);
-  if (digits.empty() || digits.size() > 19)
+  if (digits.empty() || digits.size() > 19) {
     return {};
+  }
   for (char c : digits) {
-    if (!IsDigit(c))
+    if (!IsDigit(c)) {
       return {};
+    }
     result.magnitude = result.magnitude * 10 + static_cast<std::uint64_t>(c - '0');
   }
   result.applies = true;
@@ -52,11 +55,13 @@ PlainInteger ReadPlainInteger(std::string_view text) {
 
 // The exact extended value of a 64-bit magnitude: normalised, nothing lost.
 Extended ExactMagnitude(std::uint64_t magnitude, bool negative) {
-  if (magnitude == 0)
+  if (magnitude == 0) {
     return Extended{negative, 0, 0};
+  }
   int shift = 0;
-  while ((magnitude << shift) >> 63 == 0)
+  while ((magnitude << shift) >> 63 == 0) {
     ++shift;
+  }
   return Extended{negative, static_cast<std::uint16_t>(kExtendedBias + 63 - shift),
                   magnitude << shift};
 }
@@ -90,8 +95,9 @@ void CheckValReal(std::string_view text) {
 }  // namespace pesolab::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size > pesolab::fuzz::kLongestText)
+  if (size > pesolab::fuzz::kLongestText) {
     return 0;
+  }
   pesolab::fuzz::CheckValReal(std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;
 }

@@ -85,8 +85,9 @@ bool IsZero(const Real48& value) {
 // FormulaMass once the pending element is committed (a blank or zero count is 1).
 Real48 CommittedMass(const FormulaModel& model) {
   Real48 count = CountOf(model.digits);
-  if (IsZero(count))
+  if (IsZero(count)) {
     count = Real48::Store(ExtendedFromInt64(1));
+  }
   const Real48 term = Real48::Store(ExtendedMul(model.pending.Load(), count.Load()));
   return Real48::Store(ExtendedAdd(term.Load(), model.committed.Load()));
 }
@@ -164,48 +165,20 @@ constexpr Style kStyles[] = {
 
 // Texts typed into the input box: numbers that pass, fail or overflow,
 // blanks, control characters, bytes beyond ASCII and pasted long texts.
-const std::vector<std::string> kAnswerPool = {"1",
-                                              "2",
-                                              "1000",
-                                              "0.002",
-                                              " 5",
-                                              "+.5",
-                                              "1.",
-                                              ".",
-                                              "1.e2",
-                                              "1E$10",
-                                              "0.0011",
-                                              "0.001",
-                                              "0",
-                                              "-5",
-                                              "1E-39",
-                                              "1E37",
-                                              "9E37",
-                                              "1.7E38",
-                                              "1E38",
-                                              "1E39",
-                                              "1e4998",
-                                              "",
-                                              "abc",
-                                              "1,5",
-                                              "5 ",
-                                              "1E",
-                                              "1E+",
-                                              "\t5",
-                                              "5\n",
-                                              "\x01",
-                                              "1\x7f",
-                                              "5\xe9",
-                                              "\xff\xfe",
-                                              std::string("1\0"
-                                                          "2",
-                                                          3),
-                                              "12345678901234",
-                                              "1234567890.12345",
-                                              "0.0000000001",
-                                              "99999999999.9",
-                                              std::string(255, '9'),
-                                              std::string(300, 'x')};
+const std::vector<std::string> kAnswerPool = [] {
+  std::vector<std::string> pool = {
+      // accepted, refused by a limit, or overflowing the amount or the result
+      "1", "2", "1000", "0.002", " 5", "+.5", "1.", ".", "1.e2", "1E$10", "0.0011", "0.001", "0",
+      "-5", "1E-39", "1E37", "9E37", "1.7E38", "1E38", "1E39", "1e4998", "0.0000000001",
+      // not numbers: blanks, marks, control characters, bytes beyond ASCII
+      "", "abc", "1,5", "5 ", "1E", "1E+", "\t5", "5\n", "\x01", "1\x7f", "5\xe9", "\xff\xfe",
+      // longer than the amount holds
+      "12345678901234", "1234567890.12345", "99999999999.9"};
+  pool.push_back(std::string{'1', '\0', '2'});
+  pool.push_back(std::string(255, '9'));
+  pool.push_back(std::string(300, 'x'));
+  return pool;
+}();
 
 std::string Printable(std::string_view text) {
   std::string out;
@@ -236,22 +209,26 @@ class Walk {
 
   // Presses keys until the walk ends or a check fails; the failure's report.
   std::optional<std::string> Run(int keys) {
-    for (int i = 0; i < keys && problems_.empty(); ++i)
+    for (int i = 0; i < keys && problems_.empty(); ++i) {
       PressRandomKey();
-    if (problems_.empty())
+    }
+    if (problems_.empty()) {
       return std::nullopt;
+    }
     std::string report = "seed " + std::to_string(seed_) + ", style \"" + style_.name +
                          "\", decimal mark '" + std::string(1, mark_) + "'\n";
-    for (const std::string& problem : problems_)
+    for (const std::string& problem : problems_) {
       report += "  " + problem + "\n";
+    }
     report += "keys (a key script, bytes outside ASCII as \\xNN):\n" + script_;
     return report;
   }
 
  private:
   void Check(bool holds, const std::string& what) {
-    if (!holds)
+    if (!holds) {
       problems_.push_back(what);
+    }
   }
   void Reach(Situation situation) { reached_[static_cast<std::size_t>(situation)] = true; }
 
@@ -273,8 +250,9 @@ class Walk {
     }
     std::vector<const CalculatorKey*> candidates;
     for (const CalculatorKey& key : keys) {
-      if (key.kind == kind)
+      if (key.kind == kind) {
         candidates.push_back(&key);
+      }
     }
     return *candidates[std::uniform_int_distribution<std::size_t>(0,
                                                                   candidates.size() - 1)(random_)];
@@ -283,8 +261,9 @@ class Walk {
   // Cancel, a text from the pool, or a random short number-like text.
   std::optional<std::string> PickAnswer() {
     const int roll = std::uniform_int_distribution<int>(0, 9)(random_);
-    if (roll == 0)
+    if (roll == 0) {
       return std::nullopt;
+    }
     if (roll <= 5) {
       return kAnswerPool[std::uniform_int_distribution<std::size_t>(
           0, kAnswerPool.size() - 1)(random_)];
@@ -344,8 +323,9 @@ class Walk {
     const CalcState& state = calculator_.state();
     const std::string display = platform_.DisplayText();
     bool onlyDigits = true;
-    for (char c : state.CountText.view())
+    for (char c : state.CountText.view()) {
       onlyDigits = onlyDigits && c >= '0' && c <= '9';
+    }
     Check(onlyDigits && state.CountText.size() <= kCountMax,
           "CountText holds only digits, at most 13");
     Check(state.AtomCount == CountOf(state.CountText.view()), "AtomCount is CountText's value");
@@ -426,8 +406,9 @@ class Walk {
     const std::string& display = box.display;
     const bool hasUnit = display.size() > unit.size() && display.ends_with(unit);
     Check(hasUnit, "the shown result \"" + Printable(display) + "\" ends with its unit");
-    if (!hasUnit)
+    if (!hasUnit) {
       return;
+    }
     std::string number = display.substr(0, display.size() - unit.size());
     Check(box.state.CountText == number, "CountText holds the result's text while it is shown");
     Check(number.size() <= kShownMax, "a shown number has at most 13 characters");
@@ -436,8 +417,9 @@ class Walk {
       Check(number == full, "a number text of at most 13 characters is shown as it is");
     }
     for (char& c : number) {
-      if (c == mark_)
+      if (c == mark_) {
         c = '.';
+      }
     }
     const ValRealResult parsed = ValReal(number);
     Check(parsed.position == 0, "the shown number \"" + Printable(number) + "\" reads back");
@@ -457,8 +439,9 @@ class Walk {
           events.boxes[i].kind == expected[i].first && events.boxes[i].text == expected[i].second;
     }
     std::string seen;
-    for (const SeenBox& box : events.boxes)
+    for (const SeenBox& box : events.boxes) {
       seen += " [" + Printable(box.text) + "]";
+    }
     Check(same, std::string(what) + ": the boxes shown were" + seen);
   }
 
@@ -474,8 +457,9 @@ class Walk {
     Reach(Situation::kMolarMassShown);
     const Real48 molarMass = CommittedMass(model_);
     Expected expected;
-    if (IsZero(CountOf(model_.digits)))
+    if (IsZero(CountOf(model_.digits))) {
       expected.push_back({SeenBox::Kind::kInfo, kBlankCountIsOne});
+    }
     expected.push_back({SeenBox::Kind::kInfo, kNoteResult});
     CheckBoxes(events, expected, "molar mass");
     if (events.boxes.size() == expected.size()) {
@@ -546,8 +530,9 @@ class Walk {
                                 const std::optional<std::string>& fault,
                                 const ScriptedPlatform::KeyEvents& events) {
     const Real48 molarMass = CommittedMass(model_);
-    if (IsZero(CountOf(model_.digits)))
+    if (IsZero(CountOf(model_.digits))) {
       expected.push_back({SeenBox::Kind::kInfo, kBlankCountIsOne});
+    }
     expected.push_back({SeenBox::Kind::kInfo, kNoteMolarMass});
     const std::optional<Real48> result =
         StoreOrOverflow(conversion.divides ? ExtendedDiv(amount.Load(), molarMass.Load())
@@ -562,8 +547,9 @@ class Walk {
       Check(molarMassBox.state.FormulaMass == molarMass,
             "FormulaMass holds the molar mass while it is shown");
       CheckShown(molarMassBox, " g/mol", molarMass);
-      if (result)
+      if (result) {
         CheckShown(events.boxes.back(), conversion.unit, *result);
+      }
     }
     Reach(result ? Situation::kConversionShown : Situation::kResultOverflows);
     if (result) {
@@ -591,8 +577,9 @@ class Walk {
 
 std::uint64_t BaseSeed() {
   // A fixed seed keeps every run alike; set one to explore further.
-  if (const char* text = std::getenv("PESOLAB_MODEL_SEED"))
+  if (const char* text = std::getenv("PESOLAB_MODEL_SEED")) {
     return std::strtoull(text, nullptr, 0);
+  }
   return 20261222;
 }
 

@@ -22,8 +22,9 @@ class TempFile {
   TempFile() {
     char path[] = "/tmp/pesolab-reliability-XXXXXX";
     fd_ = mkostemp(path, O_CLOEXEC);
-    if (fd_ < 0)
+    if (fd_ < 0) {
       throw std::runtime_error("cannot create a temporary file");
+    }
     unlink(path);
   }
   ~TempFile() { close(fd_); }
@@ -36,10 +37,12 @@ class TempFile {
     std::size_t done = 0;
     while (done < text.size()) {
       const ssize_t n = write(fd_, text.data() + done, text.size() - done);
-      if (n < 0 && errno == EINTR)
+      if (n < 0 && errno == EINTR) {
         continue;
-      if (n <= 0)
+      }
+      if (n <= 0) {
         throw std::runtime_error("cannot write a temporary file");
+      }
       done += static_cast<std::size_t>(n);
     }
     lseek(fd_, 0, SEEK_SET);
@@ -51,10 +54,12 @@ class TempFile {
     char buffer[65536];
     for (;;) {
       const ssize_t n = read(fd_, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR)
+      if (n < 0 && errno == EINTR) {
         continue;
-      if (n <= 0)
+      }
+      if (n <= 0) {
         break;
+      }
       text.append(buffer, static_cast<std::size_t>(n));
     }
     return text;
@@ -104,8 +109,9 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
       actions.Close(1);
       break;
     case StandardOutput::kBrokenPipe:
-      if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+      if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
         throw std::runtime_error("cannot create a pipe");
+      }
       close(pipeEnds[0]);
       actions.Dup(pipeEnds[1], 1);
       break;
@@ -116,25 +122,29 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
 
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& arg : args)
+  for (const std::string& arg : args) {
     argv.push_back(const_cast<char*>(arg.c_str()));
+  }
   argv.push_back(nullptr);
 
   pid_t pid = 0;
   const int spawned =
       posix_spawn(&pid, program.c_str(), actions.get(), nullptr, argv.data(), environ);
-  if (pipeEnds[1] >= 0)
+  if (pipeEnds[1] >= 0) {
     close(pipeEnds[1]);
-  if (spawned != 0)
+  }
+  if (spawned != 0) {
     throw std::runtime_error("cannot start " + program);
+  }
 
   ChildResult result;
   const auto deadline = std::chrono::steady_clock::now() + timeLimit;
   int status = 0;
   for (;;) {
     const pid_t done = waitpid(pid, &status, WNOHANG);
-    if (done == pid)
+    if (done == pid) {
       break;
+    }
     if (std::chrono::steady_clock::now() > deadline) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
@@ -144,12 +154,15 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   result.exited = !result.timedOut && WIFEXITED(status);
-  if (result.exited)
+  if (result.exited) {
     result.exitCode = WEXITSTATUS(status);
-  if (WIFSIGNALED(status))
+  }
+  if (WIFSIGNALED(status)) {
     result.signal = WTERMSIG(status);
-  if (output == StandardOutput::kCaptured)
+  }
+  if (output == StandardOutput::kCaptured) {
     result.out = out.ReadAll();
+  }
   result.err = err.ReadAll();
   return result;
 }

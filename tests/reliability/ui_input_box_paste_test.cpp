@@ -44,8 +44,9 @@ class PastingAnswerer : public QObject {
  private:
   void Poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || modal == last_)
+    if (modal == nullptr || modal == last_) {
       return;
+    }
     last_ = modal;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       messages_ << box->text();
@@ -54,8 +55,9 @@ class PastingAnswerer : public QObject {
     }
     auto* dialog = qobject_cast<QDialog*>(modal);
     auto* edit = modal->findChild<QLineEdit*>();
-    if (dialog == nullptr || edit == nullptr)
+    if (dialog == nullptr || edit == nullptr) {
       return;
+    }
     sawInputBox_ = true;
     QGuiApplication::clipboard()->setText(paste_);
     edit->selectAll();
@@ -116,8 +118,9 @@ class UiInputBoxPasteTest : public QObject {
     Click("Button17");  // mg < >  mmol
     QVERIFY(answerer.sawInputBox());
     const QString edited = answerer.edited();
-    if (!shown.isNull())
+    if (!shown.isNull()) {
       QCOMPARE(edited, shown);
+    }
     QVERIFY(edited.size() <= kInputBoxMaxLength);
 
     const CalcState& state = program_->mainForm().calculator().state();
@@ -127,8 +130,9 @@ class UiInputBoxPasteTest : public QObject {
     QVERIFY(!answerer.messages().isEmpty());
     const QString last = answerer.messages().back();
     QCOMPARE(last, QString::fromUtf8(parses ? kNoteResult : kNotNumeric));
-    if (!parses)
+    if (!parses) {
       QCOMPARE(program_->mainForm().display().text(), QStringLiteral("H"));
+    }
   }
 
  private:
