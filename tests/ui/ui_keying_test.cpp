@@ -211,17 +211,21 @@ class UiKeyingTest : public QObject {
 
   void EnterAndSpaceClickTheFocusedKey_data() {
     QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("display");
-    QTest::newRow("Space") << int(Qt::Key_Space) << "H";
-    QTest::newRow("Return") << int(Qt::Key_Return) << "H";
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "H";
-    QTest::newRow("Tab moves without clicking") << int(Qt::Key_Tab) << "";
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << "H";
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << "H";
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "H";
+    QTest::newRow("Ctrl+Return is no click")
+        << int(Qt::Key_Return) << int(Qt::ControlModifier) << "";
+    QTest::newRow("Tab moves without clicking") << int(Qt::Key_Tab) << int(Qt::NoModifier) << "";
   }
   void EnterAndSpaceClickTheFocusedKey() {
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     QFETCH(QString, display);
     Key("Button2")->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(form().display().text(), display);
   }
 
