@@ -1,5 +1,7 @@
 #include "cli/cli_main.h"
 
+#include <string>
+
 #include "cli/arguments.h"
 #include "cli/formula_batch.h"
 #include "cli/formula_runner.h"
@@ -8,29 +10,46 @@
 #include "numbers/system_decimal_mark.h"
 
 namespace pesolab {
+namespace {
 
-int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-           std::ostream& err) {
+constexpr std::string_view kWriteFailed = "pesolab-cli: não foi possível escrever a saída\n";
+
+int RunOneFormula(const CliArguments& arguments, char decimalMark, CliIo& io) {
+  const FormulaCommandOutput output =
+      RunFormulaCommand(arguments.formulaCommand, arguments.formula, arguments.amount, decimalMark);
+  const bool written = io.WriteOut(output.out);
+  io.WriteErr(output.err);
+  if (!written) {
+    io.WriteErr(kWriteFailed);
+    return kExitBadInput;
+  }
+  return output.exitCode;
+}
+
+}  // namespace
+
+int RunCli(std::span<const std::string_view> args, CliIo& io) {
   const ParsedArguments parsed = ParseArguments(args);
   if (!parsed.arguments) {
-    err << "pesolab-cli: " << parsed.error << "\nUse pesolab-cli --help para ver os comandos.\n";
+    io.WriteErr("pesolab-cli: " + parsed.error +
+                "\nUse pesolab-cli --help para ver os comandos.\n");
     return kExitBadInput;
   }
   const CliArguments& arguments = *parsed.arguments;
   if (arguments.command == CliCommand::kHelp) {
-    out << kHelpText;
-    out.flush();
-    return out ? kExitOk : kExitBadInput;
+    if (io.WriteOut(kHelpText))
+      return kExitOk;
+    io.WriteErr(kWriteFailed);
+    return kExitBadInput;
   }
   const char decimalMark = arguments.decimalMark.value_or(SystemDecimalMark());
   if (arguments.command == CliCommand::kKeys) {
-    return RunKeyScript(in, out, err, {decimalMark, arguments.showState});
+    return RunKeyScript(io.In(), io.Out(), io.Err(), {decimalMark, arguments.showState});
   }
   if (arguments.formula == "-") {
-    return RunFormulaBatch(arguments.formulaCommand, in, decimalMark, out, err);
+    return RunFormulaBatch(arguments.formulaCommand, io.In(), decimalMark, io.Out(), io.Err());
   }
-  return RunFormulaCommand(arguments.formulaCommand, arguments.formula, arguments.amount,
-                           decimalMark, out, err);
+  return RunOneFormula(arguments, decimalMark, io);
 }
 
 }  // namespace pesolab

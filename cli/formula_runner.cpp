@@ -152,26 +152,26 @@ void FormulaRunner::Run(FormulaCommand command, std::string_view formula, std::s
   }
 }
 
-int RunFormulaCommand(FormulaCommand command, std::string_view formula, std::string_view amount,
-                      char decimalMark, std::ostream& out, std::ostream& err) {
+FormulaCommandOutput RunFormulaCommand(FormulaCommand command, std::string_view formula,
+                                       std::string_view amount, char decimalMark) {
   FormulaRunner runner(decimalMark);
   FormulaOutcome outcome;
   runner.Run(command, formula, amount, outcome);
-  for (const std::string& result : outcome.results())
-    out << result << '\n';
-  out.flush();
+  FormulaCommandOutput output;
+  output.exitCode = outcome.exitCode;
+  for (const std::string& result : outcome.results()) {
+    output.out += result;
+    output.out += '\n';
+  }
   if (!outcome.message.empty()) {
-    err << "pesolab-cli: " << outcome.message << '\n';
+    output.err = "pesolab-cli: " + outcome.message + "\n";
     if (outcome.badPosition != 0 && IsPrintable(formula)) {
       // The formula, with a mark under its first bad character.
-      err << "  " << formula << "\n  " << std::string(outcome.badPosition - 1, ' ') << "^\n";
+      output.err +=
+          "  " + std::string(formula) + "\n  " + std::string(outcome.badPosition - 1, ' ') + "^\n";
     }
   }
-  if (!out) {
-    err << "pesolab-cli: não foi possível escrever a saída\n";
-    return kExitBadInput;
-  }
-  return outcome.exitCode;
+  return output;
 }
 
 }  // namespace pesolab

@@ -2,9 +2,7 @@
 #pragma once
 
 #include <array>
-#include <istream>
 #include <memory>
-#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,8 +57,14 @@ class FormulaRunner {
   std::unique_ptr<Platform> platform_;
 };
 
-// One case from the command line: results on out, one a line; a message on err.
-int RunFormulaCommand(FormulaCommand command, std::string_view formula, std::string_view amount,
-                      char decimalMark, std::ostream& out, std::ostream& err);
+// One case from the command line: what goes to standard output (the
+// results, one a line) and to standard error (a message), and the exit code.
+struct FormulaCommandOutput {
+  int exitCode = kExitOk;
+  std::string out;
+  std::string err;
+};
+FormulaCommandOutput RunFormulaCommand(FormulaCommand command, std::string_view formula,
+                                       std::string_view amount, char decimalMark);
 
 }  // namespace pesolab

@@ -1,0 +1,42 @@
+#include "cli/process_io.h"
+
+#include <unistd.h>
+
+namespace pesolab {
+
+ProcessIo::~ProcessIo() {
+  if (out_)
+    out_->stream.flush();
+  if (err_)
+    err_->stream.flush();
+}
+
+std::istream& ProcessIo::In() {
+  if (!in_)
+    in_.emplace(STDIN_FILENO);
+  return in_->stream;
+}
+
+std::ostream& ProcessIo::Out() {
+  if (!out_)
+    out_.emplace(STDOUT_FILENO);
+  return out_->stream;
+}
+
+std::ostream& ProcessIo::Err() {
+  if (!err_) {
+    err_.emplace(STDERR_FILENO);
+    err_->stream.setf(std::ios::unitbuf);  // each message as it is written
+  }
+  return err_->stream;
+}
+
+bool ProcessIo::WriteOut(std::string_view text) {
+  return WriteAll(STDOUT_FILENO, text.data(), text.size());
+}
+
+void ProcessIo::WriteErr(std::string_view text) {
+  WriteAll(STDERR_FILENO, text.data(), text.size());
+}
+
+}  // namespace pesolab
