@@ -31,6 +31,30 @@ bool IsEvent(std::string_view line) {
   return false;
 }
 
+// The field's text up to the next blank (or the line's end).
+std::string_view Field(std::string_view line, std::string_view name) {
+  const std::size_t at = line.find(name);
+  if (at == std::string_view::npos) {
+    return {};
+  }
+  const std::string_view rest = line.substr(at + name.size());
+  return rest.substr(0, rest.find(' '));
+}
+
+// Between keys the count holds only digits, at most 13, and no term is
+// being committed.
+void CheckStateLine(std::string_view line) {
+  const std::string_view count = Field(line, " CountText=");
+  Require(count.size() >= 2 && count.front() == '"' && count.back() == '"',
+          "the state line has CountText");
+  const std::string_view digits = count.substr(1, count.size() - 2);
+  Require(digits.size() <= 13, "CountText holds at most 13 characters");
+  for (char c : digits) {
+    Require(c >= '0' && c <= '9', "CountText holds only digits");
+  }
+  Require(Field(line, " TermMass=").starts_with("00"), "TermMass is 0 between keys");
+}
+
 void CheckTranscript(std::string_view transcript, bool completed) {
   Require(IsValidUtf8(transcript), "the transcript is UTF-8");
   Require(transcript.empty() || transcript.back() == '\n', "the transcript ends with a line end");
@@ -40,6 +64,9 @@ void CheckTranscript(std::string_view transcript, bool completed) {
     const std::size_t end = transcript.find('\n', start);
     const std::string_view line = transcript.substr(start, end - start);
     Require(IsEvent(line), "every transcript line is one of the known events");
+    if (line.starts_with("state ")) {
+      CheckStateLine(line);
+    }
     if (previous.starts_with("ask ")) {
       Require(line.starts_with("answer ") || line == "cancel",
               "an input box is followed by its answer or its cancel");
