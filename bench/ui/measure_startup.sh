@@ -22,7 +22,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+# -noreset: no server reset between runs, when no client is connected.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [[ -s "$work/display" ]] && break
@@ -36,10 +37,11 @@ export QT_QPA_PLATFORM=xcb
 measure_once() {
   local program=$1 start end rss
   start=$(date +%s%N)
-  "$program" >/dev/null 2>&1 &
+  "$program" >/dev/null 2>"$work/stderr" &
   child_pid=$!
   until xdotool search --onlyvisible --pid "$child_pid" >/dev/null 2>&1; do
-    kill -0 "$child_pid" 2>/dev/null || { echo "$program died" >&2; exit 1; }
+    kill -0 "$child_pid" 2>/dev/null || { echo "$program died:" >&2; cat "$work/stderr" >&2; exit 1; }
+    sleep 0.005  # spare the X server a storm of connections
   done
   end=$(date +%s%N)
   sleep 1
@@ -52,15 +54,17 @@ measure_once() {
 
 median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
+# The two programs take turns, so a change in the machine's load falls on both.
+measure_once "$bare" >/dev/null  # warm the file cache
+measure_once "$pesolab" >/dev/null
+: >"$work/bare"
+: >"$work/pesolab"
+for _ in $(seq "$runs"); do
+  measure_once "$bare" >>"$work/bare"
+  measure_once "$pesolab" >>"$work/pesolab"
+done
 declare -A time_ms rss_kb
 for name in bare pesolab; do
-  program=$bare
-  [[ $name == pesolab ]] && program=$pesolab
-  measure_once "$program" >/dev/null  # warm the file cache
-  : >"$work/$name"
-  for _ in $(seq "$runs"); do
-    measure_once "$program" >>"$work/$name"
-  done
   time_ms[$name]=$(cut -d' ' -f1 "$work/$name" | median)
   rss_kb[$name]=$(cut -d' ' -f2 "$work/$name" | median)
 done
