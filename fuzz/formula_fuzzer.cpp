@@ -75,8 +75,9 @@ void CheckOutcome(const Outcome& outcome, FormulaCommand command, std::string_vi
 }
 
 void CheckFormula(const std::uint8_t* data, std::size_t size) {
-  if (size == 0)
+  if (size == 0) {
     return;
+  }
   constexpr FormulaCommand kCommands[] = {FormulaCommand::kMass, FormulaCommand::kMgToMmol,
                                           FormulaCommand::kMmolToMg, FormulaCommand::kMass};
   const FormulaCommand command = kCommands[data[0] & 3];
