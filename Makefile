@@ -15,7 +15,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 30
 
 # Any report ends the test that made it; the suppressions cover leaks inside
-# third-party libraries only (fontconfig, Qt's plugins), never our code.
+# third-party libraries only (tests/sanitizer/lsan.supp), never our code.
 SANITIZER_ENV = \
 	ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
