@@ -9,43 +9,19 @@
 
 #include "fuzz/fuzz_require.h"
 #include "numbers/extended.h"
+#include "numbers/extended_x87.h"
 
-#if LDBL_MANT_DIG == 64 && (defined(__x86_64__) || defined(__i386__))
+#if PESOLAB_HAVE_X87
 
 namespace pesolab::fuzz {
 namespace {
 
-constexpr std::uint16_t kControlWord = 0x037F;
-
-void SetControlWord() {
-  const std::uint16_t wanted = kControlWord;
-  __asm__ volatile("fldcw %0" : : "m"(wanted));
-}
+constexpr std::uint16_t kControlWord = 0x037F;  // what the guard sets
 
 std::uint16_t ControlWord() {
   std::uint16_t word = 0;
   __asm__ volatile("fnstcw %0" : "=m"(word));
   return word;
-}
-
-long double ToHardware(Extended x) {
-  unsigned char bytes[sizeof(long double)] = {};
-  const std::uint16_t signExponent = ExtendedSignExponent(x);
-  std::memcpy(bytes, &x.significand, 8);
-  std::memcpy(bytes + 8, &signExponent, 2);
-  long double value;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
-}
-
-Extended FromHardware(long double value) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &value, sizeof value);
-  std::uint64_t significand;
-  std::uint16_t signExponent;
-  std::memcpy(&significand, bytes, 8);
-  std::memcpy(&signExponent, bytes + 8, 2);
-  return ExtendedFromBits(signExponent, significand);
 }
 
 // Each hardware operation is one x87 instruction on operands that come
@@ -133,7 +109,7 @@ bool LessEqual(long double a, long double b) {
 }
 
 void RequireSame(Extended software, long double hardware, const char* what) {
-  Require(software == FromHardware(hardware), what);
+  Require(software == x87::FromLongDouble(hardware), what);
 }
 
 Extended ReadOperand(const std::uint8_t* bytes) {
@@ -166,9 +142,9 @@ Extended ShapeSecond(std::uint8_t shape, Extended a, Extended b) {
 }
 
 void CheckAgainstHardware(Extended a, Extended b) {
-  SetControlWord();
-  const long double x = ToHardware(a);
-  const long double y = ToHardware(b);
+  const x87::ControlWordGuard mode;  // 0x037F for the length of the comparison
+  const long double x = x87::ToLongDouble(a);
+  const long double y = x87::ToLongDouble(b);
 
   RequireSame(ExtendedAdd(a, b), Add(x, y), "ExtendedAdd equals FADD");
   RequireSame(ExtendedSub(a, b), Sub(x, y), "ExtendedSub equals FSUB");

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_require.h"
+#include "fuzz/real48_input.h"
 #include "numbers/extended.h"
 #include "numbers/number_text.h"
 #include "numbers/real48.h"
@@ -66,8 +67,9 @@ bool TextToRealCanRead(char mark) {
   return !IsDigit(mark) && mark != '+' && mark != '-' && mark != 'E' && mark != 'e' && mark != ' ';
 }
 
-void CheckRealToText(const Real48::Bytes& bytes, char mark) {
-  const Real48 original = Real48::Store(Real48(bytes).Load());
+void CheckRealToText(const Real48& value, char mark) {
+  // A zero exponent byte makes any Real48 zero; compare with the zero it loads as.
+  const Real48 original = Real48::Store(value.Load());
   const Extended loaded = original.Load();
 
   const std::string pointText = RealToText(loaded, '.');
@@ -98,14 +100,11 @@ void CheckRealToText(const Real48::Bytes& bytes, char mark) {
 }  // namespace pesolab::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 6) {
-    return 0;
+  if (const auto value = pesolab::fuzz::Real48FromInput(data, size)) {
+    const char mark = size > pesolab::fuzz::kReal48Bytes
+                          ? static_cast<char>(data[pesolab::fuzz::kReal48Bytes])
+                          : '.';
+    pesolab::fuzz::CheckRealToText(*value, mark);
   }
-  pesolab::Real48::Bytes bytes{};
-  for (std::size_t i = 0; i < 6; ++i) {
-    bytes[i] = data[i];
-  }
-  const char mark = size > 6 ? static_cast<char>(data[6]) : '.';
-  pesolab::fuzz::CheckRealToText(bytes, mark);
   return 0;
 }

@@ -10,6 +10,7 @@
 
 #include "calc/shown_number.h"
 #include "fuzz/fuzz_require.h"
+#include "fuzz/real48_input.h"
 #include "numbers/extended.h"
 #include "numbers/number_text.h"
 #include "numbers/real48.h"
@@ -21,14 +22,8 @@ constexpr std::size_t kShownMax = 13;
 // A shown number keeps at least 7 significant digits ("-1.234567E-38").
 constexpr double kRelativeError = 1e-6;
 
-double ToDouble(Extended x) {
-  const double magnitude = std::ldexp(static_cast<double>(x.significand),
-                                      static_cast<int>(x.exponent) - kExtendedBias - 63);
-  return x.sign ? -magnitude : magnitude;
-}
-
-void CheckShownNumber(const Real48::Bytes& bytes) {
-  const Extended value = Real48(bytes).Load();
+void CheckShownNumber(const Real48& stored) {
+  const Extended value = stored.Load();
   const std::string text = RealToText(value, '.');
   const std::string shown = ShownNumberText(text);
 
@@ -56,8 +51,8 @@ void CheckShownNumber(const Real48::Bytes& bytes) {
 
   const ValRealResult back = ValReal(shown);
   Require(back.position == 0, "the shown number reads back");
-  const double stored = ToDouble(value);
-  Require(std::fabs(ToDouble(back.value) - stored) <= std::fabs(stored) * kRelativeError,
+  const double magnitude = ToDouble(value);
+  Require(std::fabs(ToDouble(back.value) - magnitude) <= std::fabs(magnitude) * kRelativeError,
           "the shown number keeps the value's magnitude");
 }
 
@@ -65,13 +60,8 @@ void CheckShownNumber(const Real48::Bytes& bytes) {
 }  // namespace pesolab::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 6) {
-    return 0;
+  if (const auto value = pesolab::fuzz::Real48FromInput(data, size)) {
+    pesolab::fuzz::CheckShownNumber(*value);
   }
-  pesolab::Real48::Bytes bytes{};
-  for (std::size_t i = 0; i < 6; ++i) {
-    bytes[i] = data[i];
-  }
-  pesolab::fuzz::CheckShownNumber(bytes);
   return 0;
 }
