@@ -27,13 +27,13 @@ FaceChoice ChoiceFor(FontFace face) {
 
 }  // namespace
 
-QFont MakeFont(const FontSpec& spec) {
-  const FaceChoice choice = ChoiceFor(spec.face);
+QFont MakeFont(const FontSpec& wanted) {
+  const FaceChoice choice = ChoiceFor(wanted.face);
   QFont font;
   font.setFamilies({QString::fromLatin1(choice.named), QString::fromLatin1(choice.standIn)});
   font.setStyleHint(choice.style);
-  font.setPixelSize(spec.pixels);
-  font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
+  font.setPixelSize(wanted.pixels);
+  font.setWeight(wanted.bold ? QFont::Bold : QFont::Normal);
   return font;
 }
 

@@ -14,6 +14,6 @@ struct FontSpec {
   bool bold;
 };
 
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const FontSpec& wanted);
 
 }  // namespace pesolab
