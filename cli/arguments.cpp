@@ -29,10 +29,15 @@ std::optional<char> DecimalMarkFrom(std::string_view utf8) {
   const std::optional<std::string> latin1 = Utf8ToLatin1(utf8);
   if (!latin1 || latin1->size() != 1)
     return std::nullopt;
-  const char mark = latin1->front();
-  if (mark >= '0' && mark <= '9')
+  // A mark that can stand in a number text, or one that does not print,
+  // would make the results unreadable.
+  const auto mark = static_cast<unsigned char>(latin1->front());
+  const bool partOfNumbers =
+      (mark >= '0' && mark <= '9') || mark == '-' || mark == 'E' || mark == 'e';
+  const bool control = mark < 0x20 || (mark >= 0x7F && mark <= 0x9F);
+  if (partOfNumbers || control)
     return std::nullopt;
-  return mark;
+  return static_cast<char>(mark);
 }
 
 }  // namespace
@@ -63,7 +68,9 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       }
       result.decimalMark = DecimalMarkFrom(value);
       if (!result.decimalMark) {
-        return Error("--decimal-mark pede um único caractere Latin-1 que não seja algarismo");
+        return Error(
+            "--decimal-mark pede um único caractere Latin-1 visível que não seja algarismo, \"-\" "
+            "nem \"E\"");
       }
     } else if (arg.starts_with("--")) {
       return Error(IsValidUtf8(arg) ? "opção desconhecida: " + std::string(arg)

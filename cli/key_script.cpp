@@ -127,11 +127,10 @@ class TranscriptPlatform : public Platform {
       script_.Fail("depois de \"answer:\" vem um espaço e o texto da resposta");
     }
     const std::string_view text = afterPrefix.empty() ? afterPrefix : afterPrefix.substr(1);
-    std::optional<std::string> latin1 = Utf8ToLatin1(text);
-    if (!latin1)
-      script_.Fail("a resposta tem caracteres fora do Latin-1");
+    // As in the desktop input box, a character Latin-1 lacks becomes one that
+    // fails the parse. The line is valid UTF-8 by now.
     // The edit line holds at most 255 characters.
-    const ShortString<kShortStringMax> typed(*latin1);
+    const ShortString<kShortStringMax> typed(Utf8ToLatin1Replacing(text, '?'));
     Event("answer", typed.view());
     return typed.str();
   }

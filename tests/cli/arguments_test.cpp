@@ -92,6 +92,9 @@ TEST(ArgumentsTest, RefusesWhatItCannotRun) {
       {"--decimal-mark", ",,", "mass", "C"},
       {"--decimal-mark", "", "mass", "C"},
       {"--decimal-mark", "5", "mass", "C"},
+      {"--decimal-mark", "E", "mass", "C"},
+      {"--decimal-mark", "-", "mass", "C"},
+      {"--decimal-mark", "\t", "mass", "C"},
       {"--decimal-mark", "\xE2\x82\xAC", "mass", "C"},
       {"--verbose", "mass", "C"},
   };

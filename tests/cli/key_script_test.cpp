@@ -92,8 +92,6 @@ TEST(KeyScriptTest, ScriptErrorsStopTheRunNamingTheLine) {
        "ou cancel)"},
       {"H\nmg < >  mmol\nanswer:5\n", "",
        "linha 3: depois de \"answer:\" vem um espaço e o texto da resposta"},
-      {"H\nmg < >  mmol\nanswer: \xE2\x82\xAC\n", "",
-       "linha 3: a resposta tem caracteres fora do Latin-1"},
       {"H\n" + std::string(4097, 'C') + "\n", "key \"H\"\ndisplay \"H\"\n",
        "linha 2: linha com mais de 4096 bytes"},
       {"H\n# caf\xE9\n", "key \"H\"\ndisplay \"H\"\n", "linha 2: texto que não é UTF-8 válido"},
