@@ -25,41 +25,24 @@ std::uint16_t ControlWord() {
 }
 
 // Each hardware operation is one x87 instruction on operands that come
-// through memory, so the compiler can neither fold nor reorder it.
-long double Add(long double a, long double b) {
-  long double r;
-  __asm__ volatile("fldt %1\n\tfldt %2\n\tfaddp %%st, %%st(1)\n\tfstpt %0"
-                   : "=m"(r)
-                   : "m"(a), "m"(b)
-                   : "st", "st(1)");
-  return r;
-}
-long double Mul(long double a, long double b) {
-  long double r;
-  __asm__ volatile("fldt %1\n\tfldt %2\n\tfmulp %%st, %%st(1)\n\tfstpt %0"
-                   : "=m"(r)
-                   : "m"(a), "m"(b)
-                   : "st", "st(1)");
-  return r;
-}
-// st(0) = b, st(1) = a; "fsubrp %st, %st(1)" is the GNU spelling of
-// st(1) := st(1) - st(0) followed by a pop, i.e. a - b (likewise fdivrp).
-long double Sub(long double a, long double b) {
-  long double r;
-  __asm__ volatile("fldt %1\n\tfldt %2\n\tfsubrp %%st, %%st(1)\n\tfstpt %0"
-                   : "=m"(r)
-                   : "m"(a), "m"(b)
-                   : "st", "st(1)");
-  return r;
-}
-long double Div(long double a, long double b) {
-  long double r;
-  __asm__ volatile("fldt %1\n\tfldt %2\n\tfdivrp %%st, %%st(1)\n\tfstpt %0"
-                   : "=m"(r)
-                   : "m"(a), "m"(b)
-                   : "st", "st(1)");
-  return r;
-}
+// through memory, so the compiler can neither fold nor reorder it. The
+// instruction sees st(0) = b and st(1) = a; "fsubrp %st, %st(1)" is the GNU
+// spelling of st(1) := st(1) - st(0) and a pop, i.e. a - b (likewise fdivrp).
+#define PESOLAB_X87_BINARY(name, instruction)                                          \
+  long double name(long double a, long double b) {                                     \
+    long double r;                                                                     \
+    __asm__ volatile("fldt %1\n\tfldt %2\n\t" instruction " %%st, %%st(1)\n\tfstpt %0" \
+                     : "=m"(r)                                                         \
+                     : "m"(a), "m"(b)                                                  \
+                     : "st", "st(1)");                                                 \
+    return r;                                                                          \
+  }
+PESOLAB_X87_BINARY(Add, "faddp")
+PESOLAB_X87_BINARY(Sub, "fsubrp")
+PESOLAB_X87_BINARY(Mul, "fmulp")
+PESOLAB_X87_BINARY(Div, "fdivrp")
+#undef PESOLAB_X87_BINARY
+
 long double RoundToInt(long double a) {
   long double r;
   __asm__ volatile("fldt %1\n\tfrndint\n\tfstpt %0" : "=m"(r) : "m"(a) : "st");
