@@ -13,6 +13,8 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
+# Our own builds fail on any warning; a packager's cmake build does not.
+WERROR_FLAG = -DPESOLAB_WERROR=ON
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 30
@@ -32,7 +34,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(WERROR_FLAG) $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -49,7 +51,7 @@ bench: build
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DPESOLAB_SANITIZE=ON -DPESOLAB_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+		-DPESOLAB_SANITIZE=ON -DPESOLAB_BUILD_BENCH=OFF $(WERROR_FLAG) $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen \
 		ctest --output-on-failure -j $(JOBS)
@@ -57,7 +59,7 @@ sanitize: deps
 fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_CXX_COMPILER=clang++ -DPESOLAB_BUILD_FUZZ=ON -DPESOLAB_BUILD_UI=OFF \
-		-DPESOLAB_BUILD_TESTS=OFF -DPESOLAB_BUILD_BENCH=OFF
+		-DPESOLAB_BUILD_TESTS=OFF -DPESOLAB_BUILD_BENCH=OFF $(WERROR_FLAG)
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
@@ -77,7 +79,7 @@ web:
 	@scripts/install-deps web
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WASM_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 		-DPESOLAB_BUILD_UI=OFF -DPESOLAB_BUILD_TESTS=OFF -DPESOLAB_BUILD_BENCH=OFF \
-		-DPESOLAB_WEB_SITE_DIR=$(abspath $(WEB_DIR))
+		$(WERROR_FLAG) -DPESOLAB_WEB_SITE_DIR=$(abspath $(WEB_DIR))
 	$(EMSCRIPTEN_ENV) cmake --build $(WASM_DIR) -j $(JOBS)
 
 web-serve: web
@@ -89,4 +91,4 @@ web-test: web build
 		tests/cli/cases --scripts $(WEB_SCRIPTS) --jobs $(JOBS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WASM_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) build-check $(WASM_DIR)
