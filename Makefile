@@ -8,6 +8,7 @@
 #   make web       the web edition, static files in $(WEB_DIR)
 #   make web-serve serve it on http://127.0.0.1:$(WEB_PORT)/ for a look
 #   make web-test  the WebAssembly core against the native one, and the page in headless Chromium
+#   make portable-check  the core's tests on the portable 128-bit arithmetic path
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -18,6 +19,7 @@ WERROR_FLAG = -DPESOLAB_WERROR=ON
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 30
+PORTABLE_DIR ?= build-portable
 
 # Any report ends the test that made it; the suppressions cover leaks inside
 # third-party libraries only (tests/sanitizer/lsan.supp), never our code.
@@ -26,7 +28,7 @@ SANITIZER_ENV = \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test bench sanitize fuzz screenshots clean
+.PHONY: all deps configure build run test bench sanitize fuzz screenshots clean portable-check
 
 all: build
 
@@ -90,5 +92,15 @@ web-test: web build
 	web/tests/compare_wasm_cli.py $(BUILD_DIR)/cli/pesolab-cli $(WASM_DIR)/cli/pesolab-cli.js \
 		tests/cli/cases --scripts $(WEB_SCRIPTS) --jobs $(JOBS)
 
+# The arithmetic on plain 64-bit halves instead of the compiler's 128-bit
+# integer, the core compiled as strict standard C++ (no GNU extensions), and
+# the core's tests on it, the comparison with the x87 included.
+portable-check: deps
+	cmake -S . -B $(PORTABLE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DPESOLAB_PORTABLE_MATH=ON -DPESOLAB_BUILD_UI=OFF -DPESOLAB_BUILD_BENCH=OFF \
+		-DCMAKE_CXX_FLAGS=-pedantic-errors
+	cmake --build $(PORTABLE_DIR) -j $(JOBS)
+	cd $(PORTABLE_DIR) && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) build-check $(WASM_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) build-check $(PORTABLE_DIR) $(WASM_DIR)
