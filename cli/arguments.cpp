@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/text_encoding.h"
+#include "numbers/decimal_mark.h"
 
 namespace pesolab {
 namespace {
@@ -13,20 +14,13 @@ ParsedArguments Error(std::string text) {
   return {std::nullopt, std::move(text)};
 }
 
-// One Latin-1 character; a digit would make the numbers it writes unreadable.
+// One Latin-1 character that IsUsableDecimalMark takes.
 std::optional<char> DecimalMarkFrom(std::string_view utf8) {
   const std::optional<std::string> latin1 = Utf8ToLatin1(utf8);
-  if (!latin1 || latin1->size() != 1)
+  if (!latin1 || latin1->size() != 1 || !IsUsableDecimalMark(latin1->front())) {
     return std::nullopt;
-  // A mark that can stand in a number text, or one that does not print,
-  // would make the results unreadable.
-  const auto mark = static_cast<unsigned char>(latin1->front());
-  const bool partOfNumbers =
-      (mark >= '0' && mark <= '9') || mark == '-' || mark == 'E' || mark == 'e';
-  const bool control = mark < 0x20 || (mark >= 0x7F && mark <= 0x9F);
-  if (partOfNumbers || control)
-    return std::nullopt;
-  return static_cast<char>(mark);
+  }
+  return latin1->front();
 }
 
 }  // namespace

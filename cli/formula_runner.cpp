@@ -88,7 +88,7 @@ const CalculatorKey& ResultKey(FormulaCommand command) {
 std::string BadFormulaMessage(std::string_view formula, std::size_t position) {
   std::string message = "fórmula inválida na posição " + std::to_string(position) + ": ";
   const std::size_t at = position - 1;
-  const std::size_t length = Utf8CharLength(formula, at);
+  const std::size_t length = DecodeUtf8Char(formula, at).length;
   if (length == 0)
     return message + "o texto não é UTF-8 válido";
   const auto byte = static_cast<unsigned char>(formula[at]);
