@@ -29,8 +29,9 @@ bool FitsDisplay(std::string_view display, std::string_view tail) {
 // The display as the keys read it: its first 255 characters.
 std::string ReadDisplay(const Platform& platform) {
   std::string text = platform.DisplayText();
-  if (text.size() > kShortStringMax)
+  if (text.size() > kShortStringMax) {
     text.resize(kShortStringMax);
+  }
   return text;
 }
 
@@ -49,8 +50,9 @@ Calculator::Calculator(Platform& platform, char decimalMark)
     : platform_(platform), decimalMark_(decimalMark) {}
 
 void Calculator::CommitTerm() {
-  if (IsZeroValue(state_.AtomCount))
+  if (IsZeroValue(state_.AtomCount)) {
     state_.AtomCount = kOneReal48;
+  }
   state_.TermMass = Real48::Store(ExtendedMul(state_.ElementMass.Load(), state_.AtomCount.Load()));
   state_.FormulaMass =
       Real48::Store(ExtendedAdd(state_.TermMass.Load(), state_.FormulaMass.Load()));
@@ -60,8 +62,9 @@ void Calculator::EnterElement(const ElementKey& key) {
   const std::string display = ReadDisplay(platform_);
   // A symbol that would not show whole is refused outright, so the formula
   // computed is always the formula shown.
-  if (!FitsDisplay(display, key.symbol))
+  if (!FitsDisplay(display, key.symbol)) {
     return;
+  }
 
   CommitTerm();
   state_.AtomCount = kZeroReal48;
@@ -81,10 +84,12 @@ void Calculator::EnterDigit(char digit) {
   const std::string_view digitText(&digit, 1);
   // A digit the count cannot hold, or the display cannot show, changes
   // nothing: the display never shows digits the count does not use.
-  if (state_.CountText.size() == state_.CountText.capacity())
+  if (state_.CountText.size() == state_.CountText.capacity()) {
     return;
-  if (!FitsDisplay(display, digitText))
+  }
+  if (!FitsDisplay(display, digitText)) {
     return;
+  }
 
   std::string digits(state_.CountText.view());
   digits += digit;
@@ -201,8 +206,9 @@ std::string Calculator::ShownText(const Real48& value) const {
   // Cut with "." so that no decimal mark can be mistaken for part of the number.
   std::string text = ShownNumberText(RealToText(value.Load(), '.'));
   for (char& c : text) {
-    if (c == '.')
+    if (c == '.') {
       c = decimalMark_;
+    }
   }
   return text;
 }

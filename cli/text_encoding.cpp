@@ -36,8 +36,9 @@ std::size_t Utf8CharLength(std::string_view text, std::size_t at) {
   std::size_t length = 0;
   std::uint32_t minimum = 0;
   std::uint32_t code = 0;
-  if (lead < 0x80)
+  if (lead < 0x80) {
     return 1;
+  }
   if (lead >= 0xC2 && lead <= 0xDF) {
     length = 2, minimum = 0x80, code = lead & 0x1Fu;
   } else if (lead >= 0xE0 && lead <= 0xEF) {
@@ -47,24 +48,28 @@ std::size_t Utf8CharLength(std::string_view text, std::size_t at) {
   } else {
     return 0;
   }
-  if (text.size() - at < length)
+  if (text.size() - at < length) {
     return 0;
+  }
   for (std::size_t i = 1; i < length; ++i) {
-    if (!IsContinuation(byte(at + i)))
+    if (!IsContinuation(byte(at + i))) {
       return 0;
+    }
     code = (code << 6) | (byte(at + i) & 0x3Fu);
   }
   const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  if (code < minimum || code > 0x10FFFF || surrogate)
+  if (code < minimum || code > 0x10FFFF || surrogate) {
     return 0;
+  }
   return length;
 }
 
 bool IsValidUtf8(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t length = Utf8CharLength(text, at);
-    if (length == 0)
+    if (length == 0) {
       return false;
+    }
     at += length;
   }
   return true;
@@ -104,8 +109,9 @@ std::string Utf8ToLatin1Replacing(std::string_view utf8, char replacement) {
 
 std::optional<std::string> Utf8ToLatin1(std::string_view utf8) {
   std::string out;
-  if (!ConvertToLatin1(utf8, '?', out))
+  if (!ConvertToLatin1(utf8, '?', out)) {
     return std::nullopt;
+  }
   return out;
 }
 

@@ -100,8 +100,9 @@ Int128 TwiceDistanceScaled(const Real48& value, std::string_view decimal, Int128
       continue;
     }
     digits = digits * 10 + (c - '0');
-    if (fraction)
+    if (fraction) {
       powerOfTen *= 10;
+    }
   }
   // value = significand * 2^(e - 168); decimal = digits / 10^k.
   const int shift = 168 - b[0];
@@ -126,8 +127,9 @@ TEST(ElementTableTest, EveryStoredMassIsTheReal48NearestToItsDecimal) {
     SCOPED_TRACE(key.control);
     const Row* row = nullptr;
     for (const Row& candidate : kExpected) {
-      if (candidate.control == key.control)
+      if (candidate.control == key.control) {
         row = &candidate;
+      }
     }
     ASSERT_NE(row, nullptr);
     Int128 powerOfTen = 0;

@@ -398,8 +398,9 @@ class UiLayoutTest : public QObject {
     // The Tab column of the function keys agrees with the order walked here.
     const QStringList order = [] {
       QStringList names;
-      for (const char* control : kTabOrder)
+      for (const char* control : kTabOrder) {
         names << QString::fromLatin1(control);
+      }
       return names;
     }();
     const std::pair<const char*, int> tabColumn[] = {
