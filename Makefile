@@ -6,6 +6,7 @@
 #   make sanitize  every test again, built with AddressSanitizer and UBSan
 #   make fuzz      every fuzz target for FUZZ_SECONDS each, built by clang
 #   make lint      clang-tidy (.clang-tidy) over every own source; any finding fails
+#   make portable-check  the core's tests on the portable 128-bit arithmetic path
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -19,6 +20,7 @@ FUZZ_SECONDS ?= 30
 LINT_DIR ?= build-lint
 # Every own C++ source; headers are checked through them (.clang-tidy).
 LINT_SOURCES = $(shell git ls-files '*.cpp' | grep -E '^(numbers|calc|cli|ui|tests|bench|fuzz)/')
+PORTABLE_DIR ?= build-portable
 
 # Any report ends the test that made it; the suppressions cover leaks inside
 # third-party libraries only (tests/sanitizer/lsan.supp), never our code.
@@ -27,7 +29,7 @@ SANITIZER_ENV = \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test bench sanitize fuzz lint screenshots clean
+.PHONY: all deps configure build run test bench sanitize fuzz lint screenshots clean portable-check
 
 all: build
 
@@ -79,5 +81,15 @@ lint:
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/pesolab-screenshots $(BUILD_DIR)/screenshots
 
+# The arithmetic on plain 64-bit halves instead of the compiler's 128-bit
+# integer, the core compiled as strict standard C++ (no GNU extensions), and
+# the core's tests on it, the comparison with the x87 included.
+portable-check: deps
+	cmake -S . -B $(PORTABLE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DPESOLAB_PORTABLE_MATH=ON -DPESOLAB_BUILD_UI=OFF -DPESOLAB_BUILD_BENCH=OFF \
+		-DCMAKE_CXX_FLAGS=-pedantic-errors
+	cmake --build $(PORTABLE_DIR) -j $(JOBS)
+	cd $(PORTABLE_DIR) && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) build-check
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) build-check $(PORTABLE_DIR)
