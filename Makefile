@@ -6,6 +6,9 @@
 #   make sanitize  every test again, built with AddressSanitizer and UBSan
 #   make fuzz      every fuzz target for FUZZ_SECONDS each, built by clang
 #   make lint      clang-tidy (.clang-tidy) over every own source; any finding fails
+#   make web       the web edition, static files in $(WEB_DIR)
+#   make web-serve serve it on http://127.0.0.1:$(WEB_PORT)/ for a look
+#   make web-test  the WebAssembly core against the native one, and the page in headless Chromium
 #   make portable-check  the core's tests on the portable 128-bit arithmetic path
 
 BUILD_DIR ?= build
@@ -81,6 +84,30 @@ lint:
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/pesolab-screenshots $(BUILD_DIR)/screenshots
 
+# The web edition: emscripten's tools find their node modules (acorn) here.
+WASM_DIR ?= build-wasm
+WEB_DIR ?= $(BUILD_DIR)/web
+WEB_PORT ?= 8014
+WEB_SCRIPTS ?= 3000
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
+
+.PHONY: web web-serve web-test
+
+web:
+	@scripts/install-deps web
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WASM_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DPESOLAB_BUILD_UI=OFF -DPESOLAB_BUILD_TESTS=OFF -DPESOLAB_BUILD_BENCH=OFF \
+		$(WERROR_FLAG) -DPESOLAB_WEB_SITE_DIR=$(abspath $(WEB_DIR))
+	$(EMSCRIPTEN_ENV) cmake --build $(WASM_DIR) -j $(JOBS)
+
+web-serve: web
+	@echo "Pesolab on http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
+	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_DIR) $(WEB_PORT)
+
+web-test: web build
+	web/tests/compare_wasm_cli.py $(BUILD_DIR)/cli/pesolab-cli $(WASM_DIR)/cli/pesolab-cli.js \
+		tests/cli/cases --scripts $(WEB_SCRIPTS) --jobs $(JOBS)
+
 # The arithmetic on plain 64-bit halves instead of the compiler's 128-bit
 # integer, the core compiled as strict standard C++ (no GNU extensions), and
 # the core's tests on it, the comparison with the x87 included.
@@ -92,4 +119,4 @@ portable-check: deps
 	cd $(PORTABLE_DIR) && ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) build-check $(PORTABLE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) build-check $(PORTABLE_DIR) $(WASM_DIR)
