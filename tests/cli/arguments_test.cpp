@@ -64,7 +64,13 @@ TEST(ArgumentsTest, ReadsEachCommand) {
       {{"--help"}, CliCommand::kHelp, FormulaCommand::kMass, "", "", false, {}},
       {{"mass", "-h"}, CliCommand::kHelp, FormulaCommand::kMass, "", "", false, {}},
       {{"--version"}, CliCommand::kVersion, FormulaCommand::kMass, "", "", false, {}},
-      {{"--version", "mass", "H2O"}, CliCommand::kVersion, FormulaCommand::kMass, "", "", false, {}},
+      {{"--version", "mass", "H2O"},
+       CliCommand::kVersion,
+       FormulaCommand::kMass,
+       "",
+       "",
+       false,
+       {}},
   };
   for (const Case& c : kCases) {
     const ParsedArguments parsed = Parse(c.args);
