@@ -5,10 +5,12 @@
 #include <cstdint>
 
 #include "numbers/uint128.h"
-#include "real48_bytes.h"
+#include "tests/support/hex_text.h"
 
 namespace pesolab {
 namespace {
+
+using testing_hex::Real48FromHex;
 
 // The arithmetic's own 128-bit integer, so that this builds where the
 // compiler has none.
@@ -51,12 +53,12 @@ TEST(LimitsTest, ConstantsAreTheValuesTheyStandFor) {
 TEST(LimitsTest, NoReal48LiesBetweenAConstantAndItsDecimal) {
   // The Real48 nearest to 0.001 and to 999.999 fall below the constants, and
   // the next Real48 up lies above them.
-  const Real48 nearestThousandth = Real48FromHex("77 8d 97 6e 12 03");
-  const Real48 aboveThousandth = Real48FromHex("77 8e 97 6e 12 03");
+  const Real48 nearestThousandth = Real48FromHex("77 8D 97 6E 12 03");
+  const Real48 aboveThousandth = Real48FromHex("77 8E 97 6E 12 03");
   EXPECT_TRUE(ExtendedLess(nearestThousandth.Load(), kAmountFloor));
   EXPECT_TRUE(ExtendedLess(kAmountFloor, aboveThousandth.Load()));
-  const Real48 nearestLimit = Real48FromHex("8a b2 9d ef ff 79");
-  const Real48 aboveLimit = Real48FromHex("8a b3 9d ef ff 79");
+  const Real48 nearestLimit = Real48FromHex("8A B2 9D EF FF 79");
+  const Real48 aboveLimit = Real48FromHex("8A B3 9D EF FF 79");
   EXPECT_TRUE(ExtendedLess(nearestLimit.Load(), kMillimoleFormulaMassLimit));
   EXPECT_TRUE(ExtendedLess(kMillimoleFormulaMassLimit, aboveLimit.Load()));
 }
