@@ -9,6 +9,7 @@
 #   make web-serve serve it on http://127.0.0.1:$(WEB_PORT)/ for a look
 #   make web-test  the WebAssembly core against the native one, and the page in headless Chromium
 #   make portable-check  the core's tests on the portable 128-bit arithmetic path
+#   make cross-check     the core's tests cross-built for aarch64, s390x, i686, run there
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -20,6 +21,7 @@ SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 30
 PORTABLE_DIR ?= build-portable
+CROSS_DIR ?= build-cross
 
 # Any report ends the test that made it; the suppressions cover leaks inside
 # third-party libraries only (tests/sanitizer/lsan.supp), never our code.
@@ -28,7 +30,7 @@ SANITIZER_ENV = \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test bench sanitize fuzz screenshots clean portable-check
+.PHONY: all deps configure build run test bench sanitize fuzz screenshots clean portable-check cross-check
 
 all: build
 
@@ -98,9 +100,14 @@ web-test: web build
 portable-check: deps
 	cmake -S . -B $(PORTABLE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DPESOLAB_PORTABLE_MATH=ON -DPESOLAB_BUILD_UI=OFF -DPESOLAB_BUILD_BENCH=OFF \
-		-DCMAKE_CXX_FLAGS=-pedantic-errors
+		-DCMAKE_CXX_FLAGS=-pedantic-errors $(WERROR_FLAG)
 	cmake --build $(PORTABLE_DIR) -j $(JOBS)
 	cd $(PORTABLE_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# Only this target installs the cross compilers, qemu-user and wine.
+cross-check:
+	@scripts/install-deps cross
+	JOBS=$(JOBS) scripts/cross-check $(CROSS_DIR)
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) build-check $(PORTABLE_DIR) $(WASM_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) build-check $(PORTABLE_DIR) $(WASM_DIR) $(CROSS_DIR)

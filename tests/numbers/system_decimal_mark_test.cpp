@@ -9,6 +9,7 @@
 #include <string_view>
 
 #if defined(__linux__)
+#include <bit>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -137,7 +138,11 @@ class SystemDecimalMarkTest : public testing::Test {
       std::cout << "note: no locale source " << source << ", " << name << " not tested\n";
       return false;
     }
-    const std::string command = "localedef -c -i '" + source.string() + "' -f " + charmap + " '" +
+    // The host's localedef writes its own byte order; a big-endian C library
+    // (s390x under qemu) reads only big-endian locale files.
+    const char* byteOrder = std::endian::native == std::endian::big ? " --big-endian" : "";
+    const std::string command = "localedef -c" + std::string(byteOrder) + " -i '" +
+                                source.string() + "' -f " + charmap + " '" +
                                 (folder_ / name).string() + "' >/dev/null 2>&1";
     [[maybe_unused]] const int status = std::system(command.c_str());  // warnings are normal
     const bool built = std::filesystem::exists(folder_ / name / "LC_NUMERIC");
