@@ -37,7 +37,8 @@ bool IsNearest(Extended x, std::uint64_t numerator, std::uint64_t denominator) {
 }
 
 TEST(LimitsTest, ConstantsAreTheValuesTheyStandFor) {
-  EXPECT_EQ(FormulaMassLimit(), ExtendedFromInt64(999999));
+  EXPECT_EQ(kFormulaMassLimit, ExtendedFromInt64(999999));
+  EXPECT_EQ(kFormulaMassLimit, ExtendedFromFloat32Bits(0x497423F0u));
   EXPECT_EQ(ExtendedSignExponent(kAmountFloor), 0x3FF5);
   EXPECT_EQ(kAmountFloor.significand, 0x83126E978D4FDF3BULL);
   EXPECT_TRUE(IsNearest(kAmountFloor, 1, 1000));
