@@ -91,6 +91,8 @@ web-serve: web
 web-test: web build
 	web/tests/compare_wasm_cli.py $(BUILD_DIR)/cli/pesolab-cli $(WASM_DIR)/cli/pesolab-cli.js \
 		tests/cli/cases --scripts $(WEB_SCRIPTS) --jobs $(JOBS)
+	/usr/bin/python3 web/tests/page_test.py $(WEB_DIR) $(BUILD_DIR)/cli/pesolab-cli \
+		--screenshots $(BUILD_DIR)/web-screenshots
 
 # The arithmetic on plain 64-bit halves instead of the compiler's 128-bit
 # integer, the core compiled as strict standard C++ (no GNU extensions), and
