@@ -5,10 +5,12 @@
 #   make screenshots  pictures of the three windows into $(BUILD_DIR)/screenshots
 #   make sanitize  every test again, built with AddressSanitizer and UBSan
 #   make fuzz      every fuzz target for FUZZ_SECONDS each, built by clang
+#   make install   the programs, menu entry, icons, man pages into $(DESTDIR)$(PREFIX)
 #   make lint      clang-tidy (.clang-tidy) over every own source; any finding fails
 #   make web       the web edition, static files in $(WEB_DIR)
 #   make web-serve serve it on http://127.0.0.1:$(WEB_PORT)/ for a look
 #   make web-test  the WebAssembly core against the native one, and the page in headless Chromium
+#   make web-bench the page's compressed transfer size and start-up, next to a bare page
 #   make portable-check  the core's tests on the portable 128-bit arithmetic path
 #   make cross-check     the core's tests cross-built for aarch64, s390x, i686, run there
 
@@ -22,6 +24,8 @@ SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 30
 LINT_DIR ?= build-lint
+PREFIX ?= /usr/local
+DESTDIR ?=
 # Every own C++ source; headers are checked through them (.clang-tidy).
 LINT_SOURCES = $(shell git ls-files '*.cpp' | grep -E '^(numbers|calc|cli|ui|tests|bench|fuzz)/')
 PORTABLE_DIR ?= build-portable
@@ -34,7 +38,7 @@ SANITIZER_ENV = \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test bench sanitize fuzz lint screenshots clean portable-check cross-check
+.PHONY: all deps configure build run test bench sanitize fuzz lint install screenshots clean portable-check cross-check
 
 all: build
 
@@ -71,6 +75,9 @@ fuzz: deps
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
 # Configured with every part on (the fuzz targets too), nothing compiled but
 # Qt's generated sources, which the tests include.
 lint:
@@ -93,7 +100,7 @@ WEB_PORT ?= 8014
 WEB_SCRIPTS ?= 3000
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: web web-serve web-test
+.PHONY: web web-serve web-test web-bench
 
 web:
 	@scripts/install-deps web
@@ -109,6 +116,11 @@ web-serve: web
 web-test: web build
 	web/tests/compare_wasm_cli.py $(BUILD_DIR)/cli/pesolab-cli $(WASM_DIR)/cli/pesolab-cli.js \
 		tests/cli/cases --scripts $(WEB_SCRIPTS) --jobs $(JOBS)
+	/usr/bin/python3 web/tests/page_test.py $(WEB_DIR) $(BUILD_DIR)/cli/pesolab-cli \
+		--screenshots $(BUILD_DIR)/web-screenshots
+
+web-bench: web
+	/usr/bin/python3 bench/web_page.py $(WEB_DIR)
 
 # The arithmetic on plain 64-bit halves instead of the compiler's 128-bit
 # integer, the core compiled as strict standard C++ (no GNU extensions), and
