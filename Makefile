@@ -9,7 +9,7 @@
 #   make web-serve serve it on http://127.0.0.1:$(WEB_PORT)/ for a look
 #   make web-test  the WebAssembly core against the native one, and the page in headless Chromium
 #   make portable-check  the core's tests on the portable 128-bit arithmetic path
-#   make cross-check     the core's tests cross-built for aarch64, s390x, i686, run there
+#   make cross-check     the core's tests built for aarch64, s390x, i686 and Windows, run there
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
