@@ -43,8 +43,9 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     } else if (arg == kDecimalMarkOption || arg.starts_with("--decimal-mark=")) {
       std::string_view value;
       if (arg == kDecimalMarkOption) {
-        if (i + 1 == args.size())
+        if (i + 1 == args.size()) {
           return Error("falta o caractere depois de --decimal-mark");
+        }
         value = args[++i];
       } else {
         value = arg.substr(kDecimalMarkOption.size() + 1);
@@ -62,24 +63,29 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       positional.push_back(arg);  // a negative amount, say
     }
   }
-  if (help)
+  if (help) {
     return {result, {}};
-  if (positional.empty())
+  }
+  if (positional.empty()) {
     return Error("falta o comando");
+  }
 
   const std::string_view name = positional.front();
   const std::span<const std::string_view> operands(positional.data() + 1, positional.size() - 1);
   if (name == kKeysCommandName) {
-    if (!operands.empty())
+    if (!operands.empty()) {
       return Error("keys lê o roteiro da entrada padrão e não leva argumentos");
+    }
     result.command = CliCommand::kKeys;
     return {result, {}};
   }
-  if (result.showState)
+  if (result.showState) {
     return Error("--state só vale para o comando keys");
+  }
   for (const FormulaCommandName& command : kFormulaCommandNames) {
-    if (name != command.name)
+    if (name != command.name) {
       continue;
+    }
     const bool batch = !operands.empty() && operands.front() == "-";
     const std::size_t wanted = command.command == FormulaCommand::kMass || batch ? 1 : 2;
     if (operands.size() != wanted) {
@@ -89,8 +95,9 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     result.command = CliCommand::kFormula;
     result.formulaCommand = command.command;
     result.formula = operands.front();
-    if (wanted == 2)
+    if (wanted == 2) {
       result.amount = operands[1];
+    }
     return {result, {}};
   }
   return Error(IsValidUtf8(name) ? "comando desconhecido: " + std::string(name)

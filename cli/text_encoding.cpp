@@ -51,8 +51,9 @@ std::string Utf8ToLatin1Replacing(std::string_view utf8, char replacement) {
 
 std::optional<std::string> Utf8ToLatin1(std::string_view utf8) {
   std::string out;
-  if (!ConvertToLatin1(utf8, '?', out))
+  if (!ConvertToLatin1(utf8, '?', out)) {
     return std::nullopt;
+  }
   return out;
 }
 

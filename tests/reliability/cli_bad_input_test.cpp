@@ -55,7 +55,7 @@ const std::vector<CliCase>& Cases() {
   static const std::vector<CliCase> cases = {
       {"keys, binary garbage",
        {"keys"},
-       std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xd8\xff", 20),
+       std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xd8\xff\0", 20),
        StandardOutput::kCaptured,
        kExitBadInput,
        {"linha 1", "UTF-8"},
