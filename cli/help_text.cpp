@@ -11,6 +11,7 @@ Uso:
   pesolab-cli [--decimal-mark C] mmol-to-mg FÓRMULA MMOL
   pesolab-cli [--decimal-mark C] keys [--state] < ROTEIRO
   pesolab-cli --help
+  pesolab-cli --version
 
 Comandos:
   mass FÓRMULA
@@ -73,6 +74,7 @@ Opções:
                      configuração regional do sistema ("." se não houver).
   --state            (keys) o estado da calculadora depois de cada tecla.
   --help             esta ajuda.
+  --version          a versão do programa.
 
 Códigos de saída:
   0  tudo certo.
