@@ -13,7 +13,7 @@
 #   make web-test  the WebAssembly core against the native one, and the page in headless Chromium
 #   make web-bench the page's compressed transfer size and start-up, next to a bare page
 #   make portable-check  the core's tests on the portable 128-bit arithmetic path
-#   make cross-check     the core's tests cross-built for aarch64, s390x, i686, run there
+#   make cross-check     the core's tests built for aarch64, s390x, i686 and Windows, run there
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
