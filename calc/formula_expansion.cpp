@@ -93,8 +93,7 @@ std::string_view FormulaErrorText(FormulaErrorKind kind) {
     case FormulaErrorKind::kNotUtf8:
       return "o texto não é UTF-8 válido"_latin1;
     case FormulaErrorKind::kUnknownCharacter:
-      return "caractere que não é símbolo de elemento, algarismo, parêntese, colchete nem "
-             "separador (· . *)"_latin1;
+      return "não é símbolo de elemento, algarismo, parêntese, colchete nem separador (· . *)"_latin1;
     case FormulaErrorKind::kMisplacedNumber:
       return "um número vem depois de um elemento ou de um grupo, ou no começo de uma parte"_latin1;
     case FormulaErrorKind::kZeroCount:

@@ -59,7 +59,8 @@ struct FormulaError {
   std::size_t position;  // the same character counted in characters, from 1
 };
 
-// Latin-1, one sentence without the position: "o grupo não foi fechado".
+// Latin-1, what is wrong, without the position: "grupo vazio". For
+// kUnknownCharacter it is said of the character, which goes before it.
 std::string_view FormulaErrorText(FormulaErrorKind kind);
 
 inline constexpr std::size_t kMaxCountDigits = 13;

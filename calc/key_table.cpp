@@ -79,12 +79,7 @@ std::span<const CalculatorKey> CalculatorKeys() {
 }
 
 std::optional<std::string> DispatchKey(Calculator& calculator, const CalculatorKey& key) {
-  try {
-    PressKey(calculator, key);
-  } catch (const FloatOverflowError& error) {
-    return std::string(error.what()) + ".";
-  }
-  return std::nullopt;
+  return RunAsHandler([&] { PressKey(calculator, key); });
 }
 
 }  // namespace pesolab
