@@ -25,8 +25,9 @@ Calculator::Calculator(Platform& platform, char decimalMark)
     : platform_(platform), decimalMark_(decimalMark) {}
 
 void Calculator::CommitTerm() {
-  if (IsZeroValue(state_.AtomCount))
+  if (IsZeroValue(state_.AtomCount)) {
     state_.AtomCount = kOneReal48;
+  }
   state_.TermMass = Real48::Store(ExtendedMul(state_.ElementMass.Load(), state_.AtomCount.Load()));
   state_.FormulaMass =
       Real48::Store(ExtendedAdd(state_.TermMass.Load(), state_.FormulaMass.Load()));

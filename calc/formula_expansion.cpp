@@ -4,6 +4,7 @@
 
 #include "calc/latin1_literal.h"
 #include "numbers/short_string.h"
+#include "numbers/text_encoding.h"
 
 namespace pesolab {
 namespace {
@@ -29,41 +30,6 @@ std::size_t SeparatorLength(std::string_view text, std::size_t at) {
     return 1;
   }
   return text.substr(at).starts_with(kMiddleDot) ? kMiddleDot.size() : 0;
-}
-
-// Whether a valid UTF-8 character starts at text[at]; only what the error
-// needs, since every character of the grammar is ASCII or "·".
-bool StartsUtf8Character(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at);
-  std::size_t length = 0;
-  if (lead < 0x80) {
-    return true;
-  }
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-  } else {
-    return false;
-  }
-  if (text.size() - at < length) {
-    return false;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) {
-      return false;
-    }
-  }
-  // Overlong three- and four-byte forms, surrogates and code points past U+10FFFF.
-  const unsigned char second = byte(at + 1);
-  if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||
-      (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90)) {
-    return false;
-  }
-  return true;
 }
 
 // Characters (UTF-8 lead bytes) before offset, plus one.
@@ -197,8 +163,8 @@ class FormulaExpander::Scan {
       } else if (IsDigit(c)) {
         return Error(FormulaErrorKind::kMisplacedNumber, at_);
       } else {
-        return Error(StartsUtf8Character(text_, at_) ? FormulaErrorKind::kUnknownCharacter
-                                                     : FormulaErrorKind::kNotUtf8,
+        return Error(DecodeUtf8Char(text_, at_).length != 0 ? FormulaErrorKind::kUnknownCharacter
+                                                            : FormulaErrorKind::kNotUtf8,
                      at_);
       }
     }

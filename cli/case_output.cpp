@@ -76,7 +76,7 @@ void AppendJsonNumber(std::string& out, std::string_view shown) {
 std::string ValidUtf8(std::string_view utf8) {
   std::string out;
   for (std::size_t at = 0; at < utf8.size();) {
-    const std::size_t length = Utf8CharLength(utf8, at);
+    const std::size_t length = DecodeUtf8Char(utf8, at).length;
     if (length == 0) {
       out += "\xEF\xBF\xBD";
       ++at;

@@ -49,11 +49,13 @@ struct Block {
 bool ReadBlock(LineReader& reader, std::string& line, Block& block) {
   while (block.size() < kBlockLines && block.text.size() < kBlockBytes) {
     const LineStatus status = reader.Next(line);
-    if (status == LineStatus::kEnd)
+    if (status == LineStatus::kEnd) {
       break;
+    }
     const bool tooLong = status == LineStatus::kTooLong;
-    if (!tooLong)
+    if (!tooLong) {
       block.text += line;
+    }
     block.ends.push_back(block.text.size());
     block.tooLong.push_back(tooLong);
   }
@@ -148,8 +150,9 @@ class WorkerPool {
       closing_ = true;
     }
     workAvailable_.notify_all();
-    for (std::thread& thread : threads_)
+    for (std::thread& thread : threads_) {
       thread.join();
+    }
   }
 
   void Submit(Block& block) {
@@ -173,8 +176,9 @@ class WorkerPool {
       {
         std::unique_lock lock(mutex_);
         workAvailable_.wait(lock, [&] { return closing_ || !queue_.empty(); });
-        if (queue_.empty())
+        if (queue_.empty()) {
           return;
+        }
         block = queue_.front();
         queue_.pop_front();
       }
@@ -196,8 +200,9 @@ class WorkerPool {
 };
 
 unsigned WorkerCount(unsigned asked) {
-  if (asked > 0)
+  if (asked > 0) {
     return std::min(asked, kMaxWorkers);
+  }
   return std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
 }
 
@@ -232,16 +237,19 @@ int RunFormulaBatch(FormulaCommand command, std::istream& in, char decimalMark, 
       oldest = (oldest + 1) % ring.size();
     };
     while (!writeFailed) {
-      if (inFlight == ring.size())
+      if (inFlight == ring.size()) {
         retireOldest();  // frees the slot at next
-      if (writeFailed || !ReadBlock(reader, line, ring[next]))
+      }
+      if (writeFailed || !ReadBlock(reader, line, ring[next])) {
         break;
+      }
       pool.Submit(ring[next]);
       ++inFlight;
       next = (next + 1) % ring.size();
     }
-    while (inFlight > 0)
+    while (inFlight > 0) {
       retireOldest();
+    }
   }
   out.flush();
   if (writeFailed || !out) {

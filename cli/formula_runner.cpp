@@ -104,23 +104,14 @@ class FormulaRunner::Platform : public pesolab::Platform {
 
 namespace {
 
-const CalculatorKey& ResultKey(KeyKind kind) {
-  for (const CalculatorKey& key : CalculatorKeys()) {
-    if (key.kind == kind) {
-      return key;
-    }
-  }
-  return CalculatorKeys().front();  // every kind has its key
-}
-
 const CalculatorKey& ResultKey(FormulaCommand command) {
   switch (command) {
     case FormulaCommand::kMgToMmol:
-      return ResultKey(KeyKind::kMgToMmol);
+      return CommandKey(KeyKind::kMgToMmol);
     case FormulaCommand::kMmolToMg:
-      return ResultKey(KeyKind::kMmolToMg);
+      return CommandKey(KeyKind::kMmolToMg);
     default:
-      return ResultKey(KeyKind::kMolarMass);
+      return CommandKey(KeyKind::kMolarMass);
   }
 }
 
@@ -132,7 +123,7 @@ std::string QuotedCharacter(std::string_view formula, std::size_t offset) {
     std::snprintf(code, sizeof code, "o caractere de controle U+%04X ", byte);
     return code;
   }
-  return "\"" + std::string(formula.substr(offset, Utf8CharLength(formula, offset))) + "\" ";
+  return "\"" + std::string(formula.substr(offset, DecodeUtf8Char(formula, offset).length)) + "\" ";
 }
 
 }  // namespace

@@ -110,8 +110,9 @@ class UiFlowTest : public QObject {
     const int exitCode = program.Run();
 
     QStringList expected;
-    for (const char* name : test.visibleAfter)
+    for (const char* name : test.visibleAfter) {
       expected << QString::fromLatin1(name);
+    }
     QCOMPARE(visible, expected);
     QCOMPARE(exitCode, 0);
     QCOMPARE(stoppedFromOutside, !test.ends);
@@ -204,8 +205,9 @@ class UiFlowTest : public QObject {
     for (QWidget* window :
          {static_cast<QWidget*>(&program.mainForm()), static_cast<QWidget*>(&program.credito()),
           static_cast<QWidget*>(&program.atent())}) {
-      if (window->isVisible())
+      if (window->isVisible()) {
         names << window->objectName();
+      }
     }
     return names;
   }
@@ -244,8 +246,9 @@ class UiFlowTest : public QObject {
         for (QWidget* candidate :
              {static_cast<QWidget*>(&program.mainForm()), static_cast<QWidget*>(&program.credito()),
               static_cast<QWidget*>(&program.atent())}) {
-          if (candidate->objectName() == visible.first())
+          if (candidate->objectName() == visible.first()) {
             window = candidate;
+          }
         }
         QVERIFY(QTest::qWaitForWindowActive(window));
         // A freshly shown window gives the focus to its first button.
