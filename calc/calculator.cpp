@@ -89,7 +89,7 @@ void Calculator::CommitFormula() {
 }
 
 void Calculator::MolarMass() {
-  if (!ExtendedLess(state_.FormulaMass.Load(), FormulaMassLimit())) {
+  if (!ExtendedLess(state_.FormulaMass.Load(), kFormulaMassLimit)) {
     platform_.ShowError(messages::kInvalidValues);
     return;
   }
@@ -105,8 +105,8 @@ void Calculator::MolarMass() {
 }
 
 Calculator::Conversion Calculator::MgToMmol() {
-  return Conversion{messages::kAskMilligrams, FormulaMassLimit(), ExtendedDiv,
-                    messages::kMillimoles, messages::kNoteAmountOfSubstance};
+  return Conversion{messages::kAskMilligrams, kFormulaMassLimit, ExtendedDiv, messages::kMillimoles,
+                    messages::kNoteAmountOfSubstance};
 }
 
 Calculator::Conversion Calculator::MmolToMg() {
