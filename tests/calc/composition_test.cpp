@@ -2,30 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "calc/calculator.h"
 #include "calc/formula_expansion.h"
 #include "random_formula.h"
-#include "recording_platform.h"
+#include "tests/support/recording_platform.h"
+#include "tests/support/to_double.h"
 
 namespace pesolab {
 namespace {
-
-// Real48 values fit a double exactly (40-bit significand, small exponents).
-double ToDouble(const Real48& value) {
-  const Real48::Bytes& bytes = value.bytes();
-  if (bytes[0] == 0) {
-    return 0;
-  }
-  std::uint64_t fraction = bytes[5] & 0x7Fu;
-  for (int i = 4; i >= 1; --i) {
-    fraction = (fraction << 8) | bytes[static_cast<std::size_t>(i)];
-  }
-  const double magnitude = std::ldexp(1.0 + std::ldexp(static_cast<double>(fraction), -39),
-                                      static_cast<int>(bytes[0]) - 129);
-  return (bytes[5] & 0x80u) != 0 ? -magnitude : magnitude;
-}
 
 // The stored molar mass the keys give: one more element key commits the
 // pending term exactly as a result key does.
@@ -50,17 +34,17 @@ TEST(CompositionTest, SharesAddUpToTheMolarMassAndToAHundredPercent) {
       continue;  // longer than the display
     }
     const Real48 molarMass = MolarMassOfKeys(keys);
-    if (ToDouble(molarMass) >= 999999) {
+    if (ToDouble(molarMass.Load()) >= 999999) {
       continue;  // refused by the result keys
     }
     const std::vector<ElementShare> shares = Composition(keys, molarMass);
     double masses = 0;
     double percents = 0;
     for (const ElementShare& share : shares) {
-      masses += ToDouble(share.mass);
-      percents += ToDouble(share.percent);
+      masses += ToDouble(share.mass.Load());
+      percents += ToDouble(share.percent.Load());
     }
-    const double molar = ToDouble(molarMass);
+    const double molar = ToDouble(molarMass.Load());
     EXPECT_NEAR(masses, molar, molar * 1e-11) << formula;
     EXPECT_NEAR(percents, 100, 100 * 1e-11) << formula;
     ++checked;
