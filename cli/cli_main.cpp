@@ -48,6 +48,13 @@ int RunCli(std::span<const std::string_view> args, CliIo& io) {
     io.WriteErr(cli_messages::kWriteFailed);
     return kExitBadInput;
   }
+  if (arguments.command == CliCommand::kVersion) {
+    if (io.WriteOut("pesolab-cli " PESOLAB_VERSION "\n")) {
+      return kExitOk;
+    }
+    io.WriteErr(cli_messages::kWriteFailed);
+    return kExitBadInput;
+  }
   const char decimalMark = arguments.decimalMark.value_or(SystemDecimalMark());
   if (arguments.command == CliCommand::kKeys) {
     return RunKeyScript(io.In(), io.Out(), io.Err(), {decimalMark, arguments.showState});

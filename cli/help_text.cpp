@@ -14,6 +14,7 @@ Uso:
   pesolab-cli [OPÇÕES] COMANDO -           (um caso por linha da entrada padrão)
   pesolab-cli [--decimal-mark C] keys [--state] < ROTEIRO
   pesolab-cli --help
+  pesolab-cli --version
 
 Comandos:
   mass FÓRMULA
@@ -126,6 +127,7 @@ Opções:
                      roteiro para keys, para digitar o mesmo no programa.
   --state            (keys) o estado da calculadora depois de cada tecla.
   --help             esta ajuda.
+  --version          a versão do programa.
 
 Códigos de saída:
   0  tudo certo.
