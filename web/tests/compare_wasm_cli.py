@@ -5,7 +5,8 @@ Runs the command-line case scripts and seeded random key scripts through
 both and requires byte-identical standard output, standard error and exit
 code.
 
-  compare_wasm_cli.py NATIVE_CLI WASM_CLI_JS CASES_DIR [--scripts N] [--seed S] [--jobs J]
+  compare_wasm_cli.py NATIVE_CLI WASM_CLI_JS CASES_DIR [--threaded THREADED_CLI_JS]
+                      [--scripts N] [--seed S] [--jobs J]
 """
 import argparse
 import concurrent.futures
@@ -15,8 +16,8 @@ import shlex
 import subprocess
 import sys
 
-# The batch commands work lines out on worker threads, which this build of
-# the program has no support for; every other case runs.
+# The batch commands work lines out on worker threads: these cases run on
+# the build with thread support (--threaded), or not at all without it.
 THREADED_CASES = {"batch_mass", "batch_mmol_to_mg"}
 
 CONVERSION_KEYS = {"mg < >  mmol", "mmol < > mg", "Button17", "Button46"}
@@ -87,6 +88,7 @@ def main():
     parser.add_argument("native")
     parser.add_argument("wasm_js")
     parser.add_argument("cases")
+    parser.add_argument("--threaded")
     parser.add_argument("--scripts", type=int, default=3000)
     parser.add_argument("--seed", type=int, default=14)
     parser.add_argument("--jobs", type=int, default=4)
@@ -98,13 +100,18 @@ def main():
     skipped = []
     for args_file in sorted(pathlib.Path(options.cases).glob("*.args")):
         name = args_file.stem
-        if name in THREADED_CASES:
-            skipped.append(name)
-            continue
+        program = wasm
+        if name in THREADED_CASES or name.startswith("batch_"):
+            if not options.threaded:
+                skipped.append(name)
+                continue
+            # Not one file (its workers load the script), so node must not
+            # fetch the .wasm beside it as a URL.
+            program = ["/usr/bin/node", "--no-experimental-fetch", options.threaded]
         args = shlex.split(args_file.read_text())
         stdin_file = args_file.with_suffix(".in")
         stdin_bytes = stdin_file.read_bytes() if stdin_file.exists() else b""
-        jobs.append((f"case {name}", native + args, wasm + args, stdin_bytes))
+        jobs.append((f"case {name}", native + args, program + args, stdin_bytes))
 
     rng = random.Random(options.seed)
     keys = key_names()
