@@ -16,9 +16,17 @@ import shlex
 import subprocess
 import sys
 
-# The batch commands work lines out on worker threads: these cases run on
-# the build with thread support (--threaded), or not at all without it.
-THREADED_CASES = {"batch_mass", "batch_mmol_to_mg"}
+# The batch commands (a formula command with "-" for the formula) work lines
+# out on worker threads: these cases run on the build with thread support
+# (--threaded), or not at all without it.
+FORMULA_COMMANDS = {"mass", "mg-to-mmol", "mmol-to-mg", "composition", "solution"}
+
+
+def is_threaded(args):
+    for at, arg in enumerate(args):
+        if arg in FORMULA_COMMANDS:
+            return at + 1 < len(args) and args[at + 1] == "-"
+    return False
 
 CONVERSION_KEYS = {"mg < >  mmol", "mmol < > mg", "Button17", "Button46"}
 
@@ -100,15 +108,15 @@ def main():
     skipped = []
     for args_file in sorted(pathlib.Path(options.cases).glob("*.args")):
         name = args_file.stem
+        args = shlex.split(args_file.read_text())
         program = wasm
-        if name in THREADED_CASES or name.startswith("batch_"):
+        if is_threaded(args):
             if not options.threaded:
                 skipped.append(name)
                 continue
             # Not one file (its workers load the script), so node must not
             # fetch the .wasm beside it as a URL.
             program = ["/usr/bin/node", "--no-experimental-fetch", options.threaded]
-        args = shlex.split(args_file.read_text())
         stdin_file = args_file.with_suffix(".in")
         stdin_bytes = stdin_file.read_bytes() if stdin_file.exists() else b""
         jobs.append((f"case {name}", native + args, program + args, stdin_bytes))
