@@ -5,13 +5,15 @@
 #   make screenshots  pictures of the windows, at scale 1 and 2, into $(BUILD_DIR)/screenshots
 #   make sanitize  every test again, built with AddressSanitizer and UBSan
 #   make fuzz      every fuzz target for FUZZ_SECONDS each, built by clang
+#   make install   the programs, menu entry, icons, man pages into $(DESTDIR)$(PREFIX)
+#   make package   the Debian package $(PACKAGE_DIR)/pesolab_<version>_<arch>.deb, checked by lintian
 #   make lint      clang-tidy (.clang-tidy) over every own source; any finding fails
 #   make web       the web edition, static files in $(WEB_DIR)
 #   make web-serve serve it on http://127.0.0.1:$(WEB_PORT)/ for a look
 #   make web-test  the WebAssembly core against the native one, and the page in headless Chromium
 #   make web-bench the page's compressed transfer size and start-up, next to a bare page
 #   make portable-check  the core's tests on the portable 128-bit arithmetic path
-#   make cross-check     the core's tests cross-built for aarch64, s390x, i686, run there
+#   make cross-check     the core's tests built for aarch64, s390x, i686 and Windows, run there
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -23,6 +25,9 @@ SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 30
 LINT_DIR ?= build-lint
+PREFIX ?= /usr/local
+PACKAGE_DIR ?= build-package
+DESTDIR ?=
 # Every own C++ source; headers are checked through them (.clang-tidy).
 LINT_SOURCES = $(shell git ls-files '*.cpp' | grep -E '^(numbers|calc|cli|ui|tests|bench|fuzz)/')
 PORTABLE_DIR ?= build-portable
@@ -35,7 +40,7 @@ SANITIZER_ENV = \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test bench sanitize fuzz lint screenshots clean portable-check cross-check
+.PHONY: all deps configure build run test bench sanitize fuzz lint install package screenshots clean portable-check cross-check
 
 all: build
 
@@ -71,6 +76,22 @@ fuzz: deps
 		-DPESOLAB_BUILD_TESTS=OFF -DPESOLAB_BUILD_BENCH=OFF $(WERROR_FLAG)
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# Built as Debian builds its packages (dpkg-buildflags: hardening, -g for the
+# stripped copies), without tests or benchmarks; lintian errors and warnings fail.
+package:
+	@scripts/install-deps test release
+	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+		LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+		cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DPESOLAB_BUILD_TESTS=OFF -DPESOLAB_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	rm -f $(PACKAGE_DIR)/pesolab_*.deb
+	cd $(PACKAGE_DIR) && cpack -G DEB
+	lintian --fail-on error,warning $(PACKAGE_DIR)/pesolab_*.deb
 
 # Configured with every part on (the fuzz targets too), nothing compiled but
 # Qt's generated sources, which the tests include.
@@ -133,4 +154,4 @@ cross-check:
 	JOBS=$(JOBS) scripts/cross-check $(CROSS_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) build-check $(PORTABLE_DIR) $(WASM_DIR) $(CROSS_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) $(PACKAGE_DIR) build-check $(PORTABLE_DIR) $(WASM_DIR) $(CROSS_DIR)

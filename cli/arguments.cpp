@@ -1,5 +1,7 @@
 #include "cli/arguments.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "cli/text_encoding.h"
@@ -9,6 +11,18 @@ namespace pesolab {
 namespace {
 
 constexpr std::string_view kDecimalMarkOption = "--decimal-mark";
+constexpr std::string_view kFormatOption = "--format";
+
+std::optional<OutputFormat> FormatFrom(std::string_view name) {
+  constexpr std::pair<std::string_view, OutputFormat> kFormats[] = {
+      {"text", OutputFormat::kText}, {"tsv", OutputFormat::kTsv}, {"json", OutputFormat::kJson}};
+  for (const auto& [formatName, format] : kFormats) {
+    if (name == formatName) {
+      return format;
+    }
+  }
+  return std::nullopt;
+}
 
 ParsedArguments Error(std::string text) {
   return {std::nullopt, std::move(text)};
@@ -29,6 +43,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
   CliArguments result;
   std::vector<std::string_view> positional;
   bool help = false;
+  bool version = false;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -38,8 +53,27 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       optionsEnded = true;
     } else if (arg == "--help" || arg == "-h") {
       help = true;
+    } else if (arg == "--version") {
+      version = true;
     } else if (arg == "--state") {
       result.showState = true;
+    } else if (arg == "--show-keys") {
+      result.showKeys = true;
+    } else if (arg == kFormatOption || arg.starts_with("--format=")) {
+      std::string_view value;
+      if (arg == kFormatOption) {
+        if (i + 1 == args.size()) {
+          return Error("falta o formato depois de --format (text, tsv ou json)");
+        }
+        value = args[++i];
+      } else {
+        value = arg.substr(kFormatOption.size() + 1);
+      }
+      const std::optional<OutputFormat> format = FormatFrom(value);
+      if (!format) {
+        return Error("--format pede text, tsv ou json");
+      }
+      result.format = *format;
     } else if (arg == kDecimalMarkOption || arg.starts_with("--decimal-mark=")) {
       std::string_view value;
       if (arg == kDecimalMarkOption) {
@@ -66,6 +100,10 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
   if (help) {
     return {result, {}};
   }
+  if (version) {
+    result.command = CliCommand::kVersion;
+    return {result, {}};
+  }
   if (positional.empty()) {
     return Error("falta o comando");
   }
@@ -75,6 +113,10 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
   if (name == kKeysCommandName) {
     if (!operands.empty()) {
       return Error("keys lê o roteiro da entrada padrão e não leva argumentos");
+    }
+    if (result.showKeys || result.format != OutputFormat::kText) {
+      return Error(
+          "keys escreve sempre a sua transcrição: --show-keys e --format não valem para ele");
     }
     result.command = CliCommand::kKeys;
     return {result, {}};
@@ -87,16 +129,24 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       continue;
     }
     const bool batch = !operands.empty() && operands.front() == "-";
-    const std::size_t wanted = command.command == FormulaCommand::kMass || batch ? 1 : 2;
+    const std::size_t wanted = batch ? 1 : 1 + command.amounts;
     if (operands.size() != wanted) {
-      return Error(std::string(name) + (wanted == 1 ? " leva uma fórmula (ou -)"
-                                                    : " leva uma fórmula e uma quantidade (ou -)"));
+      constexpr std::string_view kTakes[] = {
+          " leva uma fórmula (ou -)", " leva uma fórmula e uma quantidade (ou -)",
+          " leva uma fórmula, a concentração em mol/L e o volume em mL (ou -)"};
+      return Error(std::string(name) + std::string(kTakes[command.amounts]));
+    }
+    if (batch && result.showKeys) {
+      return Error("--show-keys vale para uma fórmula só; em lote, --format json traz as teclas");
     }
     result.command = CliCommand::kFormula;
     result.formulaCommand = command.command;
     result.formula = operands.front();
-    if (wanted == 2) {
+    if (wanted > 1) {
       result.amount = operands[1];
+    }
+    if (wanted > 2) {
+      result.volume = operands[2];
     }
     return {result, {}};
   }

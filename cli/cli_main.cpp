@@ -8,14 +8,20 @@
 #include "cli/formula_runner.h"
 #include "cli/help_text.h"
 #include "cli/key_script.h"
+#include "cli/one_formula.h"
 #include "numbers/system_decimal_mark.h"
 
 namespace pesolab {
 namespace {
 
 int RunOneFormula(const CliArguments& arguments, char decimalMark, CliIo& io) {
+  FormulaCase formulaCase;
+  formulaCase.command = arguments.formulaCommand;
+  formulaCase.formula = arguments.formula;
+  formulaCase.amounts = {arguments.amount, arguments.volume};
+  formulaCase.amountCount = NameOf(arguments.formulaCommand).amounts;
   const FormulaCommandOutput output =
-      RunFormulaCommand(arguments.formulaCommand, arguments.formula, arguments.amount, decimalMark);
+      RunFormulaCommand(formulaCase, decimalMark, arguments.format, arguments.showKeys);
   const bool written = io.WriteOut(output.out);
   io.WriteErr(output.err);
   if (!written) {
@@ -42,12 +48,20 @@ int RunCli(std::span<const std::string_view> args, CliIo& io) {
     io.WriteErr(cli_messages::kWriteFailed);
     return kExitBadInput;
   }
+  if (arguments.command == CliCommand::kVersion) {
+    if (io.WriteOut("pesolab-cli " PESOLAB_VERSION "\n")) {
+      return kExitOk;
+    }
+    io.WriteErr(cli_messages::kWriteFailed);
+    return kExitBadInput;
+  }
   const char decimalMark = arguments.decimalMark.value_or(SystemDecimalMark());
   if (arguments.command == CliCommand::kKeys) {
     return RunKeyScript(io.In(), io.Out(), io.Err(), {decimalMark, arguments.showState});
   }
   if (arguments.formula == "-") {
-    return RunFormulaBatch(arguments.formulaCommand, io.In(), decimalMark, io.Out(), io.Err());
+    return RunFormulaBatch(arguments.formulaCommand, io.In(), decimalMark, io.Out(), io.Err(), 0,
+                           arguments.format);
   }
   return RunOneFormula(arguments, decimalMark, io);
 }

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -49,16 +50,30 @@ class DiscardingBuffer : public std::streambuf {
   int_type overflow(int_type c) override { return traits_type::not_eof(c); }
 };
 
+// Formulas as chemists write them: groups, nesting, hydrates, coefficients.
+constexpr std::array<const char*, 8> kGroupFormulas = {
+    "Ca(OH)2",
+    "CuSO4\xC2\xB7"
+    "5H2O",
+    "K4[Fe(CN)6]",
+    "Al2(SO4)3",
+    "(NH4)2SO4",
+    "MgCl2*6H2O",
+    "2H2O",
+    "Na2CO3.10H2O",
+};
+
 // Makes up the cases as they are read, so the input takes no memory of its own.
 class GeneratedCases : public std::streambuf {
  public:
-  explicit GeneratedCases(std::size_t cases) : remaining_(cases) {}
+  explicit GeneratedCases(std::size_t cases, std::span<const char* const> formulas = kFormulas)
+      : remaining_(cases), formulas_(formulas) {}
 
  protected:
   int_type underflow() override {
     chunk_.clear();
     while (remaining_ > 0 && chunk_.size() < 4096) {
-      chunk_ += kFormulas[remaining_-- % kFormulas.size()];
+      chunk_ += formulas_[remaining_-- % formulas_.size()];
       chunk_ += '\n';
     }
     if (chunk_.empty()) {
@@ -70,6 +85,7 @@ class GeneratedCases : public std::streambuf {
 
  private:
   std::size_t remaining_;
+  std::span<const char* const> formulas_;
   std::string chunk_;
 };
 
@@ -108,6 +124,23 @@ BENCHMARK(BM_BatchMassInProcess)
     ->ArgName("workers")
     ->Arg(1)
     ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->UseRealTime();
+
+// The same on formulas with groups and hydrates, on one worker thread.
+void BM_BatchGroupFormulasInProcess(benchmark::State& state) {
+  DiscardingBuffer discard;
+  std::ostream out(&discard);
+  std::ostringstream err;
+  for (auto _ : state) {
+    GeneratedCases cases(kBatchCases, kGroupFormulas);
+    std::istream in(&cases);
+    benchmark::DoNotOptimize(RunFormulaBatch(FormulaCommand::kMass, in, '.', out, err, 1));
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kBatchCases));
+}
+BENCHMARK(BM_BatchGroupFormulasInProcess)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)
     ->UseRealTime();

@@ -63,6 +63,14 @@ TEST(ArgumentsTest, ReadsEachCommand) {
       {{"keys", "--state"}, CliCommand::kKeys, FormulaCommand::kMass, "", "", true, {}},
       {{"--help"}, CliCommand::kHelp, FormulaCommand::kMass, "", "", false, {}},
       {{"mass", "-h"}, CliCommand::kHelp, FormulaCommand::kMass, "", "", false, {}},
+      {{"--version"}, CliCommand::kVersion, FormulaCommand::kMass, "", "", false, {}},
+      {{"--version", "mass", "H2O"},
+       CliCommand::kVersion,
+       FormulaCommand::kMass,
+       "",
+       "",
+       false,
+       {}},
   };
   for (const Case& c : kCases) {
     const ParsedArguments parsed = Parse(c.args);
@@ -76,6 +84,27 @@ TEST(ArgumentsTest, ReadsEachCommand) {
     EXPECT_EQ(parsed.arguments->showState, c.showState);
     EXPECT_EQ(parsed.arguments->decimalMark, c.decimalMark);
   }
+}
+
+TEST(ArgumentsTest, ReadsTheNewCommandsAndOptions) {
+  ParsedArguments parsed = Parse({"--format", "json", "solution", "NaCl", "0.1", "250"});
+  ASSERT_TRUE(parsed.arguments) << parsed.error;
+  EXPECT_EQ(parsed.arguments->formulaCommand, FormulaCommand::kSolution);
+  EXPECT_EQ(parsed.arguments->formula, "NaCl");
+  EXPECT_EQ(parsed.arguments->amount, "0.1");
+  EXPECT_EQ(parsed.arguments->volume, "250");
+  EXPECT_EQ(parsed.arguments->format, OutputFormat::kJson);
+
+  parsed = Parse({"composition", "--format=tsv", "-"});
+  ASSERT_TRUE(parsed.arguments) << parsed.error;
+  EXPECT_EQ(parsed.arguments->formulaCommand, FormulaCommand::kComposition);
+  EXPECT_EQ(parsed.arguments->formula, "-");
+  EXPECT_EQ(parsed.arguments->format, OutputFormat::kTsv);
+
+  parsed = Parse({"mass", "Ca(OH)2", "--show-keys"});
+  ASSERT_TRUE(parsed.arguments) << parsed.error;
+  EXPECT_TRUE(parsed.arguments->showKeys);
+  EXPECT_EQ(parsed.arguments->format, OutputFormat::kText);
 }
 
 TEST(ArgumentsTest, RefusesWhatItCannotRun) {
@@ -97,6 +126,14 @@ TEST(ArgumentsTest, RefusesWhatItCannotRun) {
       {"--decimal-mark", "\t", "mass", "C"},
       {"--decimal-mark", "\xE2\x82\xAC", "mass", "C"},
       {"--verbose", "mass", "C"},
+      {"composition"},
+      {"composition", "H2O", "1"},
+      {"solution", "NaCl", "0.1"},
+      {"solution", "-", "0.1"},
+      {"--format", "xml", "mass", "C"},
+      {"--format"},
+      {"--show-keys", "mass", "-"},
+      {"--format", "json", "keys"},
   };
   for (const auto& args : kCases) {
     const ParsedArguments parsed = Parse(args);
