@@ -20,6 +20,18 @@ inline constexpr std::string_view kNoteAmountOfSubstance =
 inline constexpr std::string_view kNoteMilligrams =
     "Anote a massa em miligramas e clique OK."_latin1;
 
+// The notes that end a result key's work: the display then holds the result.
+inline constexpr std::string_view kResultNotes[] = {kNoteMolarMassResult, kNoteMolarMass,
+                                                    kNoteAmountOfSubstance, kNoteMilligrams};
+constexpr bool IsResultNote(std::string_view text) {
+  for (const std::string_view note : kResultNotes) {
+    if (text == note) {
+      return true;
+    }
+  }
+  return false;
+}
+
 inline constexpr std::string_view kAskCaption = "Pesolab-1.1"_latin1;
 inline constexpr std::string_view kAskMilligrams = "Entre com a massa, em miligramas. "_latin1;
 inline constexpr std::string_view kAskMillimoles =

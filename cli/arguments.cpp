@@ -9,17 +9,6 @@ namespace {
 
 constexpr std::string_view kDecimalMarkOption = "--decimal-mark";
 
-struct FormulaCommandName {
-  std::string_view name;
-  FormulaCommand command;
-};
-
-constexpr FormulaCommandName kFormulaCommands[] = {
-    {"mass", FormulaCommand::kMass},
-    {"mg-to-mmol", FormulaCommand::kMgToMmol},
-    {"mmol-to-mg", FormulaCommand::kMmolToMg},
-};
-
 ParsedArguments Error(std::string text) {
   return {std::nullopt, std::move(text)};
 }
@@ -86,7 +75,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
 
   const std::string_view name = positional.front();
   const std::span<const std::string_view> operands(positional.data() + 1, positional.size() - 1);
-  if (name == "keys") {
+  if (name == kKeysCommandName) {
     if (!operands.empty())
       return Error("keys lê o roteiro da entrada padrão e não leva argumentos");
     result.command = CliCommand::kKeys;
@@ -94,7 +83,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
   }
   if (result.showState)
     return Error("--state só vale para o comando keys");
-  for (const FormulaCommandName& command : kFormulaCommands) {
+  for (const FormulaCommandName& command : kFormulaCommandNames) {
     if (name != command.name)
       continue;
     const bool batch = !operands.empty() && operands.front() == "-";

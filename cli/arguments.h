@@ -6,11 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "cli/formula_runner.h"
+#include "cli/cli_contract.h"
 
 namespace pesolab {
-
-enum class CliCommand { kHelp, kKeys, kFormula };
 
 struct CliArguments {
   CliCommand command = CliCommand::kHelp;

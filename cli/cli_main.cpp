@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "cli/cli_contract.h"
 #include "cli/formula_batch.h"
 #include "cli/formula_runner.h"
 #include "cli/help_text.h"
@@ -12,15 +13,13 @@
 namespace pesolab {
 namespace {
 
-constexpr std::string_view kWriteFailed = "pesolab-cli: não foi possível escrever a saída\n";
-
 int RunOneFormula(const CliArguments& arguments, char decimalMark, CliIo& io) {
   const FormulaCommandOutput output =
       RunFormulaCommand(arguments.formulaCommand, arguments.formula, arguments.amount, decimalMark);
   const bool written = io.WriteOut(output.out);
   io.WriteErr(output.err);
   if (!written) {
-    io.WriteErr(kWriteFailed);
+    io.WriteErr(cli_messages::kWriteFailed);
     return kExitBadInput;
   }
   return output.exitCode;
@@ -31,15 +30,15 @@ int RunOneFormula(const CliArguments& arguments, char decimalMark, CliIo& io) {
 int RunCli(std::span<const std::string_view> args, CliIo& io) {
   const ParsedArguments parsed = ParseArguments(args);
   if (!parsed.arguments) {
-    io.WriteErr("pesolab-cli: " + parsed.error +
-                "\nUse pesolab-cli --help para ver os comandos.\n");
+    io.WriteErr(std::string(cli_messages::kPrefix) + parsed.error + "\n" +
+                std::string(cli_messages::kSeeHelp));
     return kExitBadInput;
   }
   const CliArguments& arguments = *parsed.arguments;
   if (arguments.command == CliCommand::kHelp) {
     if (io.WriteOut(kHelpText))
       return kExitOk;
-    io.WriteErr(kWriteFailed);
+    io.WriteErr(cli_messages::kWriteFailed);
     return kExitBadInput;
   }
   const char decimalMark = arguments.decimalMark.value_or(SystemDecimalMark());

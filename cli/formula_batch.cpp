@@ -10,12 +10,12 @@
 #include <thread>
 #include <vector>
 
+#include "cli/cli_contract.h"
 #include "cli/line_reader.h"
 
 namespace pesolab {
 namespace {
 
-constexpr std::size_t kMaxBatchLineBytes = 4096;
 constexpr std::size_t kBlockLines = 1024;
 constexpr std::size_t kBlockBytes = 1 << 16;  // a block stops taking lines past this
 constexpr unsigned kMaxWorkers = 8;
@@ -88,7 +88,7 @@ class BlockWorker {
  private:
   void RunCase(std::string_view line, bool tooLong) {
     if (tooLong) {
-      outcome_.SetBadInput("linha com mais de " + std::to_string(kMaxBatchLineBytes) + " bytes");
+      outcome_.SetBadInput(cli_messages::LineTooLong());
       return;
     }
     if (command_ == FormulaCommand::kMass) {
@@ -182,7 +182,7 @@ int RunFormulaBatch(FormulaCommand command, std::istream& in, char decimalMark, 
   const unsigned workerCount = WorkerCount(workers);
   // Two blocks a worker: one being worked out while the next one waits.
   std::vector<Block> ring(2 * workerCount);
-  LineReader reader(in, kMaxBatchLineBytes);
+  LineReader reader(in, kMaxLineBytes);
   std::string line;
   int worst = kExitOk;
   bool writeFailed = false;
@@ -216,7 +216,7 @@ int RunFormulaBatch(FormulaCommand command, std::istream& in, char decimalMark, 
   }
   out.flush();
   if (writeFailed || !out) {
-    err << "pesolab-cli: não foi possível escrever a saída\n";
+    err << cli_messages::kWriteFailed;
     return kExitBadInput;
   }
   return worst;

@@ -48,7 +48,7 @@ class FormulaRunner::Platform : public pesolab::Platform {
   void ShowInfo(std::string_view text) override {
     if (text == messages::kBlankCountIsOne)
       return;
-    if (IsNote(text)) {
+    if (messages::IsResultNote(text)) {
       outcome_->AddResult(display_);
       return;
     }
@@ -61,11 +61,6 @@ class FormulaRunner::Platform : public pesolab::Platform {
   }
 
  private:
-  static bool IsNote(std::string_view text) {
-    return text == messages::kNoteMolarMassResult || text == messages::kNoteMolarMass ||
-           text == messages::kNoteAmountOfSubstance || text == messages::kNoteMilligrams;
-  }
-
   void Refuse(std::string_view text) {
     outcome_->exitCode = kExitRefused;
     outcome_->message.clear();
@@ -164,7 +159,7 @@ FormulaCommandOutput RunFormulaCommand(FormulaCommand command, std::string_view 
     output.out += '\n';
   }
   if (!outcome.message.empty()) {
-    output.err = "pesolab-cli: " + outcome.message + "\n";
+    output.err = std::string(cli_messages::kPrefix) + outcome.message + "\n";
     if (outcome.badPosition != 0 && IsPrintable(formula)) {
       // The formula, with a mark under its first bad character.
       output.err +=

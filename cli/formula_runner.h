@@ -9,16 +9,10 @@
 #include <vector>
 
 #include "calc/key_table.h"
+#include "cli/cli_contract.h"
 #include "cli/formula.h"
 
 namespace pesolab {
-
-enum class FormulaCommand { kMass, kMgToMmol, kMmolToMg };
-
-// Exit codes, worst last.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitRefused = 1;  // a refusal or a fault of the calculator
-inline constexpr int kExitBadInput = 2;
 
 struct FormulaOutcome {
   int exitCode = kExitOk;

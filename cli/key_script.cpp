@@ -9,6 +9,7 @@
 
 #include "calc/calculator.h"
 #include "calc/key_table.h"
+#include "cli/cli_contract.h"
 #include "cli/json_string.h"
 #include "cli/key_names.h"
 #include "cli/line_reader.h"
@@ -47,7 +48,7 @@ bool IsCancel(std::string_view line) {
 // The script's lines, as the runner and the input boxes consume them.
 class Script {
  public:
-  explicit Script(std::istream& in) : reader_(in, kMaxScriptLineBytes) {}
+  explicit Script(std::istream& in) : reader_(in, kMaxLineBytes) {}
 
   // The next line that is neither blank nor a comment; nothing at the end.
   std::optional<std::string_view> NextItem() {
@@ -56,7 +57,7 @@ class Script {
       if (status == LineStatus::kEnd)
         return std::nullopt;
       if (status == LineStatus::kTooLong) {
-        Fail("linha com mais de " + std::to_string(kMaxScriptLineBytes) + " bytes");
+        Fail(cli_messages::LineTooLong());
       }
       if (!IsValidUtf8(line_))
         Fail("texto que não é UTF-8 válido");
@@ -224,15 +225,15 @@ int RunKeyScript(std::istream& in, std::ostream& out, std::ostream& err,
   } catch (const ScriptError& error) {
     Flush(transcript, out);
     out.flush();
-    err << "pesolab-cli: " << error.what() << '\n';
-    return 2;
+    err << cli_messages::kPrefix << error.what() << '\n';
+    return kExitBadInput;
   }
   out.flush();
   if (!out) {
-    err << "pesolab-cli: não foi possível escrever a saída\n";
-    return 2;
+    err << cli_messages::kWriteFailed;
+    return kExitBadInput;
   }
-  return 0;
+  return kExitOk;
 }
 
 }  // namespace pesolab

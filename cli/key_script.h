@@ -12,9 +12,7 @@ struct KeyScriptOptions {
   bool showState = false;  // a "state ..." line after each key
 };
 
-inline constexpr std::size_t kMaxScriptLineBytes = 4096;
-
-// Exit code: 0 when the script ran to its end, 2 on a script error (told on
+// Exit code: kExitOk when the script ran to its end, kExitBadInput on a script error (told on
 // err with its line number) or when out cannot be written. Reads no further
 // than in's end and keeps no more than one line of it at a time.
 int RunKeyScript(std::istream& in, std::ostream& out, std::ostream& err,

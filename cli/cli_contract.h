@@ -1,0 +1,48 @@
+// What pesolab-cli promises its callers, written down once: the commands it
+// knows, its exit codes, the longest input line it reads and the messages
+// any command can end with.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace pesolab {
+
+enum class CliCommand { kHelp, kKeys, kFormula };
+enum class FormulaCommand { kMass, kMgToMmol, kMmolToMg };
+
+inline constexpr std::string_view kKeysCommandName = "keys";
+
+struct FormulaCommandName {
+  std::string_view name;
+  FormulaCommand command;
+};
+inline constexpr FormulaCommandName kFormulaCommandNames[] = {
+    {"mass", FormulaCommand::kMass},
+    {"mg-to-mmol", FormulaCommand::kMgToMmol},
+    {"mmol-to-mg", FormulaCommand::kMmolToMg},
+};
+
+// Exit codes, worst last.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitRefused = 1;  // a refusal or a fault of the calculator
+inline constexpr int kExitBadInput =
+    2;  // bad input, a script error or output that cannot be written
+
+// No command keeps more of a line of standard input than this.
+inline constexpr std::size_t kMaxLineBytes = 4096;
+
+namespace cli_messages {
+
+// Every message on standard error starts so.
+inline constexpr std::string_view kPrefix = "pesolab-cli: ";
+inline constexpr std::string_view kWriteFailed = "pesolab-cli: não foi possível escrever a saída\n";
+inline constexpr std::string_view kSeeHelp = "Use pesolab-cli --help para ver os comandos.\n";
+
+inline std::string LineTooLong() {
+  return "linha com mais de " + std::to_string(kMaxLineBytes) + " bytes";
+}
+
+}  // namespace cli_messages
+}  // namespace pesolab
