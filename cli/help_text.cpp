@@ -9,6 +9,7 @@ Uso:
   pesolab-cli [--decimal-mark C] mass FÓRMULA
   pesolab-cli [--decimal-mark C] mg-to-mmol FÓRMULA MG
   pesolab-cli [--decimal-mark C] mmol-to-mg FÓRMULA MMOL
+  pesolab-cli [--decimal-mark C] [--jobs N] mass|mg-to-mmol|mmol-to-mg - < CASOS
   pesolab-cli [--decimal-mark C] keys [--state] < ROTEIRO
   pesolab-cli --help
 
@@ -71,6 +72,9 @@ O roteiro de teclas:
 Opções:
   --decimal-mark C   o separador decimal dos resultados; sem esta opção, o da
                      configuração regional do sistema ("." se não houver).
+  --jobs N           (lote) quantas linhas de execução calculam os casos, de 1
+                     a 8 (1: nenhuma além da principal); sem esta opção, uma
+                     por processador que o programa pode usar, até 8.
   --state            (keys) o estado da calculadora depois de cada tecla.
   --help             esta ajuda.
 

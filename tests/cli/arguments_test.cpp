@@ -67,6 +67,7 @@ TEST(ArgumentsTest, ReadsEachCommand) {
   for (const Case& c : kCases) {
     const ParsedArguments parsed = Parse(c.args);
     ASSERT_TRUE(parsed.arguments) << parsed.error;
+    EXPECT_EQ(parsed.arguments->jobs, 0u);
     EXPECT_EQ(parsed.arguments->command, c.command);
     if (c.command == CliCommand::kFormula) {
       EXPECT_EQ(parsed.arguments->formulaCommand, c.formulaCommand);
@@ -75,6 +76,22 @@ TEST(ArgumentsTest, ReadsEachCommand) {
     }
     EXPECT_EQ(parsed.arguments->showState, c.showState);
     EXPECT_EQ(parsed.arguments->decimalMark, c.decimalMark);
+  }
+}
+
+TEST(ArgumentsTest, JobsSetTheBatchWorkers) {
+  const struct {
+    std::vector<std::string_view> args;
+    unsigned jobs;
+  } kCases[] = {
+      {{"--jobs", "1", "mass", "-"}, 1},
+      {{"mg-to-mmol", "-", "--jobs=8"}, 8},
+      {{"--jobs", "3", "--decimal-mark", ",", "mmol-to-mg", "-"}, 3},
+  };
+  for (const auto& c : kCases) {
+    const ParsedArguments parsed = Parse(c.args);
+    ASSERT_TRUE(parsed.arguments) << parsed.error;
+    EXPECT_EQ(parsed.arguments->jobs, c.jobs);
   }
 }
 
@@ -97,6 +114,15 @@ TEST(ArgumentsTest, RefusesWhatItCannotRun) {
       {"--decimal-mark", "\t", "mass", "C"},
       {"--decimal-mark", "\xE2\x82\xAC", "mass", "C"},
       {"--verbose", "mass", "C"},
+      {"mass", "-", "--jobs"},
+      {"--jobs", "0", "mass", "-"},
+      {"--jobs", "9", "mass", "-"},
+      {"--jobs", "-2", "mass", "-"},
+      {"--jobs", "+2", "mass", "-"},
+      {"--jobs", "2x", "mass", "-"},
+      {"--jobs=", "mass", "-"},
+      {"--jobs", "2", "mass", "H2O"},
+      {"--jobs", "2", "keys"},
   };
   for (const auto& args : kCases) {
     const ParsedArguments parsed = Parse(args);
