@@ -1,4 +1,4 @@
-// The 58 element keys in the order of their control numbers. The masses are
+// The element keys in the order of their control numbers. The masses are
 // the stored words of the Real48 nearest to each decimal mass.
 #include "calc/element_table.h"
 
@@ -69,6 +69,7 @@ constexpr std::array kElements = std::to_array<ElementKey>({
     {"Button77", "Sc", "Escândio"_latin1, Real48::FromWords(0xFC86, 0xF1A9, 0x33D2)},     // 44.956
     {"Button78", "Ga", "Gálio"_latin1, Real48::FromWords(0x5687, 0x2D0E, 0x0B72)},        // 69.723
 });
+static_assert(kElements.size() == kElementCount);
 
 }  // namespace
 

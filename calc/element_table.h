@@ -1,6 +1,7 @@
-// The 58 element keys: control, symbol, Portuguese name and stored mass.
+// The element keys: control, symbol, Portuguese name and stored mass.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -15,7 +16,11 @@ struct ElementKey {
   Real48 mass;               // g/mol
 };
 
-// In the order of the control numbers.
+// How many element keys the main window has; layouts built on the table check
+// themselves against it.
+inline constexpr std::size_t kElementCount = 58;
+
+// In the order of the control numbers; kElementCount rows.
 std::span<const ElementKey> ElementTable();
 
 }  // namespace pesolab

@@ -1,5 +1,6 @@
 #include "calc/key_table.h"
 
+#include <algorithm>
 #include <array>
 
 #include "calc/calculator.h"
@@ -15,7 +16,7 @@ struct OtherKey {
   char digit;
 };
 
-constexpr std::array<OtherKey, 14> kOtherKeys{{
+constexpr std::array<OtherKey, kNonElementKeyCount> kOtherKeys{{
     {"Button4", "1", KeyKind::kDigit, '1'},
     {"Button5", "2", KeyKind::kDigit, '2'},
     {"Button6", "3", KeyKind::kDigit, '3'},
@@ -32,14 +33,13 @@ constexpr std::array<OtherKey, 14> kOtherKeys{{
     {"Button46", "mmol < > mg", KeyKind::kMmolToMg, '\0'},
 }};
 
-constexpr std::size_t kElementCount = 58;
-using KeyArray = std::array<CalculatorKey, kElementCount + kOtherKeys.size()>;
+using KeyArray = std::array<CalculatorKey, kCalculatorKeyCount>;
 
 KeyArray BuildKeys() {
   KeyArray keys{};
   const std::span<const ElementKey> elements = ElementTable();
   std::size_t next = 0;
-  for (const ElementKey& element : elements.first(kElementCount)) {
+  for (const ElementKey& element : elements) {
     keys[next++] = CalculatorKey{element.control, element.symbol, KeyKind::kElement, &element};
   }
   for (const OtherKey& other : kOtherKeys) {
@@ -76,6 +76,13 @@ void PressKey(Calculator& calculator, const CalculatorKey& key) {
 std::span<const CalculatorKey> CalculatorKeys() {
   static const KeyArray kKeys = BuildKeys();
   return kKeys;
+}
+
+const CalculatorKey& CommandKey(KeyKind kind) {
+  const auto keys = CalculatorKeys();
+  const auto found = std::find_if(keys.begin(), keys.end(),
+                                  [kind](const CalculatorKey& key) { return key.kind == kind; });
+  return found != keys.end() ? *found : keys.back();
 }
 
 std::optional<std::string> DispatchKey(Calculator& calculator, const CalculatorKey& key) {

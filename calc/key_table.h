@@ -1,7 +1,9 @@
-// The 72 calculator keys of the main window (element, digit, clear and the
-// three result keys), by control name and caption, and how to press one.
+// The calculator keys of the main window (element, digit, clear and the three
+// result keys), by control name and caption, and how to press one. Every
+// front end takes its key captions from here.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,7 +25,16 @@ struct CalculatorKey {
   char digit = '\0';                    // kDigit only
 };
 
+// The ten digits, "Limpar" and the three result keys.
+inline constexpr std::size_t kNonElementKeyCount = 14;
+inline constexpr std::size_t kCalculatorKeyCount = kElementCount + kNonElementKeyCount;
+
+// The element keys in the element table's order, then the digits 1 to 9 and
+// 0, "Limpar", "Massa Molar", "mg < >  mmol", "mmol < > mg".
 std::span<const CalculatorKey> CalculatorKeys();
+
+// The one key of a kind that is neither kElement nor kDigit.
+const CalculatorKey& CommandKey(KeyKind kind);
 
 // Runs the key's handler as the event loop does: a Real48 store overflow
 // abandons the rest of the handler and comes back as the fault box's text,

@@ -1,18 +1,12 @@
-// The fonts the layouts name, by character height in pixels and weight, each
-// with the installed family that stands in for it when it is missing.
+// The fonts the layouts name, by face, character height in pixels and weight,
+// each with the installed family that stands in for it when it is missing.
 #pragma once
 
 #include <QFont>
 
+#include "calc/window_layouts.h"
+
 namespace pesolab {
-
-enum class FontFace { kTimesNewRoman, kPerpetua, kSystem, kZapfHumanist };
-
-struct FontSpec {
-  FontFace face;
-  int pixels;  // character height, internal leading not counted
-  bool bold;
-};
 
 QFont MakeFont(const FontSpec& wanted);
 

@@ -3,11 +3,39 @@
 #include <QIcon>
 #include <QPalette>
 
+#include "ui/fonts.h"
+#include "ui/latin1.h"
+
 namespace pesolab {
+namespace {
+
+QLabel* AddLabel(QWidget& window, const LabelLayout& layout, const QString& text,
+                 const QString& hint) {
+  auto* label = new QLabel(&window);
+  label->setObjectName(ToQString(layout.control));
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(MakeFont(layout.font));
+  if (layout.colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(*layout.colour));
+    label->setPalette(palette);
+  }
+  label->setText(text);
+  label->setToolTip(hint);
+  label->move(layout.place.x, layout.place.y);
+  label->adjustSize();
+  return label;
+}
+
+}  // namespace
+
+QColor ToQColor(Rgb colour) {
+  return {colour.red, colour.green, colour.blue};
+}
 
 void ApplyWindowLayout(QWidget& window, const WindowLayout& layout) {
-  window.setObjectName(QString::fromLatin1(layout.control));
-  window.setWindowTitle(QString::fromUtf8(layout.caption));
+  window.setObjectName(ToQString(layout.control));
+  window.setWindowTitle(ToQString(layout.caption));
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint;
@@ -15,49 +43,47 @@ void ApplyWindowLayout(QWidget& window, const WindowLayout& layout) {
     flags |= Qt::WindowMinimizeButtonHint;
   }
   window.setWindowFlags(flags);
-  window.setFixedSize(layout.clientSize);
+  window.setFixedSize(layout.clientSize.width, layout.clientSize.height);
   // For a top-level window Qt's position is the frame's outer corner.
-  window.move(layout.outerPosition);
+  window.move(layout.outerPlace.x, layout.outerPlace.y);
   QPalette palette = window.palette();
-  palette.setColor(QPalette::Window, layout.background.value_or(palette.color(QPalette::Button)));
+  palette.setColor(QPalette::Window, layout.background ? ToQColor(*layout.background)
+                                                       : palette.color(QPalette::Button));
+  if (layout.textColour) {
+    palette.setColor(QPalette::WindowText, ToQColor(*layout.textColour));
+  }
   window.setPalette(palette);
   window.setAutoFillBackground(true);
-  window.setWindowIcon(QIcon(QString::fromLatin1(layout.icon)));
+  window.setWindowIcon(QIcon(QStringLiteral(":/") + ToQString(layout.icon)));
+  window.setFont(MakeFont(layout.font));
 }
 
-QLabel* AddLabel(QWidget& window, const LabelLayout& layout, const QString& text,
-                 const QString& hint) {
-  auto* label = new QLabel(&window);
-  label->setObjectName(QString::fromLatin1(layout.control));
-  label->setTextFormat(Qt::PlainText);
-  label->setFont(MakeFont(layout.font));
-  if (layout.colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, *layout.colour);
-    label->setPalette(palette);
+void AddLabels(QWidget& window, const WindowLayout& layout, const TextCatalog& texts) {
+  for (const LabelLayout& label : layout.labels) {
+    const QString text = label.text.empty()
+                             ? texts.Text(QString::fromStdString(DistributorTextKey(layout, label)))
+                             : ToQString(label.text);
+    const QString hint = label.hinted
+                             ? texts.Text(QString::fromStdString(DistributorHintKey(layout, label)))
+                             : QString();
+    AddLabel(window, label, text, hint);
   }
-  label->setText(text);
-  label->setToolTip(hint);
-  label->move(layout.left, layout.top);
-  label->adjustSize();
-  return label;
 }
 
-KeyButton* AddKey(QWidget& window, const KeyLayout& layout, const QString& caption,
-                  std::optional<QColor> colour, const QString& hint) {
-  auto* key = new KeyButton(caption, &window);
-  key->setObjectName(QString::fromLatin1(layout.control));
+KeyButton& AddKey(QWidget& window, const KeyLayout& layout) {
+  auto* key = new KeyButton(ToQString(layout.caption), &window);
+  key->setObjectName(ToQString(layout.control));
   key->setFont(MakeFont(layout.font));
-  if (colour) {
+  if (layout.colour) {
     QPalette palette = key->palette();
-    palette.setColor(QPalette::ButtonText, *colour);
+    palette.setColor(QPalette::ButtonText, ToQColor(*layout.colour));
     key->setPalette(palette);
   }
-  key->setToolTip(hint);
-  key->setAccessibleName(caption);
-  key->setGeometry(layout.left, layout.top, layout.width, layout.height);
+  key->setToolTip(ToQString(layout.hint));
+  key->setAccessibleName(ToQString(layout.spokenName.empty() ? layout.caption : layout.spokenName));
+  key->setGeometry(layout.box.left, layout.box.top, layout.box.width, layout.box.height);
   key->setAutoDefault(false);
-  return key;
+  return *key;
 }
 
 }  // namespace pesolab

@@ -1,10 +1,12 @@
-// The program's three windows, created once in this order and hidden, and
-// its run: the main window shown, the event loop until the main window closes.
+// The program's three windows, created once in this order and hidden, the
+// flow between them, and its run: the main window shown, the event loop until
+// the main window closes.
 #pragma once
 
 #include "ui/credits_form.h"
 #include "ui/main_form.h"
 #include "ui/notice_form.h"
+#include "ui/show_window.h"
 #include "ui/text_catalog.h"
 
 namespace pesolab {

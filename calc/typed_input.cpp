@@ -1,0 +1,177 @@
+#include "calc/typed_input.h"
+
+#include <algorithm>
+
+#include "numbers/short_string.h"
+
+namespace pesolab {
+namespace {
+
+bool IsFormulaKey(const CalculatorKey& key) {
+  return key.kind == KeyKind::kElement || key.kind == KeyKind::kDigit;
+}
+
+// Keys that always say something in a box, and a digit with nothing keyed,
+// which the calculator answers with its box.
+bool AnswersWithBox(const CalculatorKey& key, const std::string& displayBefore) {
+  switch (key.kind) {
+    case KeyKind::kMolarMass:
+    case KeyKind::kMgToMmol:
+    case KeyKind::kMmolToMg:
+      return true;
+    case KeyKind::kDigit:
+      return displayBefore.empty();
+    case KeyKind::kElement:
+    case KeyKind::kClear:
+      return false;
+  }
+  return false;
+}
+
+// Whether some element symbol starts with letter.
+bool StartsASymbol(char letter) {
+  const auto keys = CalculatorKeys();
+  return std::any_of(keys.begin(), keys.end(), [letter](const CalculatorKey& key) {
+    return key.kind == KeyKind::kElement && key.element->symbol.front() == letter;
+  });
+}
+
+bool IsUpper(char32_t c) {
+  return c >= U'A' && c <= U'Z';
+}
+bool IsLower(char32_t c) {
+  return c >= U'a' && c <= U'z';
+}
+bool IsDigit(char32_t c) {
+  return c >= U'0' && c <= U'9';
+}
+
+TypedResult Beep() {
+  return {TypedEffect::kBeep, nullptr, std::nullopt};
+}
+
+}  // namespace
+
+const CalculatorKey* ElementKeyWithSymbol(std::string_view symbol) {
+  const auto keys = CalculatorKeys();
+  const auto found = std::find_if(keys.begin(), keys.end(), [symbol](const CalculatorKey& key) {
+    return key.kind == KeyKind::kElement && key.element->symbol == symbol;
+  });
+  return found == keys.end() ? nullptr : &*found;
+}
+
+const CalculatorKey* DigitKey(char digit) {
+  const auto keys = CalculatorKeys();
+  const auto found = std::find_if(keys.begin(), keys.end(), [digit](const CalculatorKey& key) {
+    return key.kind == KeyKind::kDigit && key.digit == digit;
+  });
+  return found == keys.end() ? nullptr : &*found;
+}
+
+const CalculatorKey* KeyWithControl(std::string_view control) {
+  const auto keys = CalculatorKeys();
+  const auto found = std::find_if(keys.begin(), keys.end(), [control](const CalculatorKey& key) {
+    return key.control == control;
+  });
+  return found == keys.end() ? nullptr : &*found;
+}
+
+TypedInput::TypedInput(Calculator& calculator, const Platform& platform)
+    : calculator_(calculator), platform_(platform) {}
+
+TypedResult TypedInput::Press(const CalculatorKey& key) {
+  waiting_.reset();
+  const std::string displayBefore = platform_.DisplayText();
+  const CalcState stateBefore = calculator_.state();
+  std::optional<std::string> fault = DispatchKey(calculator_, key);
+  const std::string displayAfter = platform_.DisplayText();
+  const bool changed = displayAfter != displayBefore || calculator_.state() != stateBefore;
+
+  if (displayAfter.empty()) {
+    formula_.clear();
+  } else if (changed && IsFormulaKey(key)) {
+    formula_.push_back(&key);
+  }
+  if (!changed && !fault && !AnswersWithBox(key, displayBefore)) {
+    return Beep();
+  }
+  return {TypedEffect::kPressed, &key, std::move(fault)};
+}
+
+TypedResult TypedInput::Type(char32_t character) {
+  if (waiting_) {
+    const char first = *waiting_;
+    waiting_.reset();
+    if (IsLower(character)) {
+      const char symbol[] = {first, static_cast<char>(character)};
+      const CalculatorKey* key = ElementKeyWithSymbol({symbol, 2});
+      return key != nullptr ? Press(*key) : Beep();
+    }
+  }
+  if (IsDigit(character)) {
+    return Press(*DigitKey(static_cast<char>(character)));
+  }
+  if (IsUpper(character)) {
+    const char letter = static_cast<char>(character);
+    if (const CalculatorKey* key = ElementKeyWithSymbol({&letter, 1})) {
+      return Press(*key);
+    }
+    if (StartsASymbol(letter)) {
+      waiting_ = letter;
+      return {TypedEffect::kWaiting, nullptr, std::nullopt};
+    }
+    return Beep();
+  }
+  if (IsLower(character)) {
+    return TypeLowerCase(static_cast<char>(character));
+  }
+  return Beep();
+}
+
+TypedResult TypedInput::TypeLowerCase(char letter) {
+  if (formula_.empty() || formula_.back()->kind != KeyKind::kElement) {
+    return Beep();
+  }
+  const std::string_view last = formula_.back()->element->symbol;
+  if (last.size() != 1) {
+    return Beep();
+  }
+  const char symbol[] = {last.front(), letter};
+  const CalculatorKey* joined = ElementKeyWithSymbol({symbol, 2});
+  // The display ends with the one letter; the joined symbol adds one more.
+  if (joined == nullptr || platform_.DisplayText().size() + 1 > kShortStringMax) {
+    return Beep();
+  }
+  TakeBackLast();
+  TypedResult result = Press(*joined);
+  if (result.effect == TypedEffect::kPressed) {
+    result.effect = TypedEffect::kJoined;
+  }
+  return result;
+}
+
+TypedResult TypedInput::Backspace() {
+  if (waiting_) {
+    waiting_.reset();
+    return {TypedEffect::kTakenBack, nullptr, std::nullopt};
+  }
+  if (formula_.empty()) {
+    return Beep();
+  }
+  TakeBackLast();
+  return {TypedEffect::kTakenBack, nullptr, std::nullopt};
+}
+
+void TypedInput::TakeBackLast() {
+  std::vector<const CalculatorKey*> kept = std::move(formula_);
+  kept.pop_back();
+  formula_.clear();
+  calculator_.Clear();
+  // Every kept key was accepted once from the same state, so each is again;
+  // the first is an element key, so no digit meets an empty display.
+  for (const CalculatorKey* key : kept) {
+    Press(*key);
+  }
+}
+
+}  // namespace pesolab

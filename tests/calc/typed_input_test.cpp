@@ -1,0 +1,364 @@
+// Typed characters against the key presses they give, and taking back keys,
+// checked against clicking the same keys on a second calculator.
+#include "calc/typed_input.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/latin1_literal.h"
+#include "calculator_fixture.h"
+
+namespace pesolab {
+namespace {
+
+constexpr char kBackspace = '\b';
+
+char EffectLetter(TypedEffect effect) {
+  switch (effect) {
+    case TypedEffect::kPressed:
+      return 'P';
+    case TypedEffect::kJoined:
+      return 'J';
+    case TypedEffect::kWaiting:
+      return 'W';
+    case TypedEffect::kTakenBack:
+      return 'T';
+    case TypedEffect::kBeep:
+      return 'B';
+  }
+  return '?';
+}
+
+// A calculator driven through the typed-input layer.
+struct Keyboard {
+  RecordingPlatform platform;
+  Calculator calculator{platform, '.'};
+  TypedInput input{calculator, platform};
+
+  // One letter per character (see EffectLetter); '\b' is Backspace.
+  std::string Type(std::u32string_view text) {
+    std::string effects;
+    for (char32_t c : text) {
+      const TypedResult result = c == kBackspace ? input.Backspace() : input.Type(c);
+      effects += EffectLetter(result.effect);
+    }
+    return effects;
+  }
+
+  std::vector<std::string_view> FormulaCaptions() const {
+    std::vector<std::string_view> captions;
+    for (const CalculatorKey* key : input.FormulaKeys()) {
+      captions.push_back(key->caption);
+    }
+    return captions;
+  }
+};
+
+struct Clicked {
+  RecordingPlatform platform;
+  Calculator calculator{platform, '.'};
+
+  void Click(const std::vector<std::string_view>& captions) {
+    for (std::string_view caption : captions) {
+      DispatchKey(calculator, Key(caption));
+    }
+  }
+};
+
+TEST(TypedInputTest, CharactersGiveTheirKeyPressesAndTheClickedState) {
+  struct Case {
+    std::u32string_view typed;
+    std::string_view effects;
+    std::vector<std::string_view> keys;  // the formula's keys afterwards
+  };
+  const Case kCases[] = {
+      {U"H2O", "PPP", {"H", "2", "O"}},
+      {U"Na", "PJ", {"Na"}},
+      {U"NaCl", "PJPJ", {"Na", "Cl"}},
+      {U"Co", "PJ", {"Co"}},
+      {U"CO", "PP", {"C", "O"}},
+      {U"Al2O3", "WPPPP", {"Al", "2", "O", "3"}},
+      {U"C6H12O6", "PPPPPPP", {"C", "6", "H", "1", "2", "O", "6"}},
+      {U"KMnO4", "PWPPP", {"K", "Mn", "O", "4"}},
+      {U"CuSO4", "PJPPP", {"Cu", "S", "O", "4"}},
+      // Lower-case letters that spell no symbol, and characters with no meaning.
+      {U"Hx", "PB", {"H"}},
+      {U"Naa", "PJB", {"Na"}},
+      {U"N2a", "PPB", {"N", "2"}},
+      {U"a", "B", {}},
+      {U"Xe", "BB", {}},
+      {U"H 2", "PBP", {"H", "2"}},
+      {U"H+é", "PBB", {"H"}},
+      // A waiting letter is dropped by any other character.
+      {U"Ax", "WB", {}},
+      {U"AU", "WP", {"U"}},
+      {U"HA2", "PWP", {"H", "2"}},
+      {U"NAa", "PWB", {"N"}},
+      // Taking back keys, whole keys.
+      {U"C\bO", "PTP", {"O"}},
+      {U"Na\b", "PJT", {}},
+      {U"H2O\b\b", "PPPTT", {"H"}},
+      {U"NO\ba", "PPTJ", {"Na"}},
+      {U"A\bl", "WTB", {}},
+      {U"\b", "B", {}},
+      {U"H\b\b", "PTB", {}},
+      {U"H12\b3", "PPPTP", {"H", "1", "3"}},
+  };
+  for (const Case& c : kCases) {
+    Keyboard typed;
+    const std::string effects = typed.Type(c.typed);
+    Clicked clicked;
+    clicked.Click(c.keys);
+    SCOPED_TRACE(testing::Message() << "keys " << testing::PrintToString(c.keys));
+    EXPECT_EQ(effects, c.effects);
+    EXPECT_EQ(typed.FormulaCaptions(), c.keys);
+    EXPECT_EQ(typed.platform.DisplayText(), clicked.platform.DisplayText());
+    EXPECT_EQ(typed.calculator.state(), clicked.calculator.state());
+  }
+}
+
+TEST(TypedInputTest, DigitWithNothingKeyedGetsTheBoxAsAClickDoes) {
+  Keyboard typed;
+  EXPECT_EQ(typed.Type(U"2"), "P");
+  EXPECT_EQ(typed.platform.events(),
+            std::vector<Event>{Info("Clíque no símbolo do elemento."_latin1)});
+  EXPECT_EQ(typed.platform.DisplayText(), "");
+  // A waiting letter does not count as keyed.
+  typed.platform.ForgetEvents();
+  EXPECT_EQ(typed.Type(U"A5"), "WP");
+  EXPECT_EQ(typed.platform.events(),
+            std::vector<Event>{Info("Clíque no símbolo do elemento."_latin1)});
+}
+
+TEST(TypedInputTest, TakingBackOpensNoBoxAndKeepsTheConversionFields) {
+  Keyboard typed;
+  typed.platform.QueueAnswer("abc");  // a refused amount sets AmountText, ParseCode, Amount
+  typed.Type(U"H");
+  typed.input.Press(Key("mmol < > mg"));
+  typed.Type(U"2O");
+  const CalcState before = typed.calculator.state();
+  typed.platform.ForgetEvents();
+
+  EXPECT_EQ(typed.Type(U"\b"), "T");
+  for (const Event& event : typed.platform.events()) {
+    EXPECT_EQ(event.kind, Event::Kind::kDisplay);
+  }
+  EXPECT_EQ(typed.platform.DisplayText(), "H2");
+  EXPECT_EQ(typed.calculator.state().ParseCode, before.ParseCode);
+  EXPECT_EQ(typed.calculator.state().Amount, before.Amount);
+  EXPECT_EQ(typed.calculator.state().AmountText, before.AmountText);
+}
+
+TEST(TypedInputTest, ResultsAndTheClearKeyEndTheFormula) {
+  struct Case {
+    std::string_view key;
+    std::string_view effectAfter;  // of a following Backspace
+  };
+  for (const Case& c : {Case{"Massa Molar", "B"}, Case{"Limpar", "B"}}) {
+    Keyboard typed;
+    typed.Type(U"NaCl");
+    EXPECT_EQ(typed.input.Press(Key(c.key)).effect, TypedEffect::kPressed);
+    EXPECT_TRUE(typed.input.FormulaKeys().empty()) << c.key;
+    EXPECT_EQ(typed.Type(U"\b"), c.effectAfter) << c.key;
+  }
+  // A refused result key leaves the formula to finish or take back.
+  Keyboard typed;
+  typed.Type(U"H");
+  typed.platform.QueueAnswer("0");
+  typed.input.Press(Key("mg < >  mmol"));
+  EXPECT_EQ(typed.Type(U"a\b"), "BT");
+  EXPECT_EQ(typed.platform.DisplayText(), "");
+}
+
+TEST(TypedInputTest, ClickedElementTakesALowerCaseLetter) {
+  Keyboard typed;
+  typed.input.Press(Key("C"));
+  EXPECT_EQ(typed.Type(U"l"), "J");
+  EXPECT_EQ(typed.FormulaCaptions(), std::vector<std::string_view>{"Cl"});
+}
+
+TEST(TypedInputTest, EscapeOnNothingAndRefusedKeysBeep) {
+  Keyboard typed;
+  EXPECT_EQ(typed.input.Press(Key("Limpar")).effect, TypedEffect::kBeep);
+  typed.Type(U"H1234567890123");
+  EXPECT_EQ(typed.Type(U"4"), "B");  // a fourteenth digit is refused silently
+  EXPECT_EQ(typed.platform.DisplayText(), "H1234567890123");
+}
+
+// 127 "C2" fill 254 characters of the display.
+std::u32string NearlyFullDisplay() {
+  std::u32string text;
+  for (int i = 0; i < 127; ++i) {
+    text += U"C2";
+  }
+  return text;
+}
+
+TEST(TypedInputTest, TwoLetterSymbolThatWouldNotFitIsRefused) {
+  struct Case {
+    std::u32string_view tail;
+    std::string_view effects;
+    std::size_t displaySize;
+  };
+  const Case kCases[] = {
+      {U"Na", "PB", 255},    // N fits, Na would not
+      {U"Al", "WB", 254},    // Al would not fit, and A alone is no key
+      {U"HNa", "PBB", 255},  // full display: nothing more
+  };
+  for (const Case& c : kCases) {
+    Keyboard typed;
+    typed.Type(NearlyFullDisplay());
+    ASSERT_EQ(typed.platform.DisplayText().size(), 254u);
+    EXPECT_EQ(typed.Type(c.tail), c.effects);
+    EXPECT_EQ(typed.platform.DisplayText().size(), c.displaySize);
+  }
+  // One character earlier the two letters still fit.
+  Keyboard typed;
+  typed.Type(NearlyFullDisplay().substr(1));
+  EXPECT_EQ(typed.Type(U"Na"), "PJ");
+  EXPECT_TRUE(typed.platform.DisplayText().ends_with("2Na"));
+}
+
+TEST(TypedInputTest, LookUps) {
+  EXPECT_EQ(ElementKeyWithSymbol("Co")->control, "Button47");
+  EXPECT_EQ(ElementKeyWithSymbol("co"), nullptr);
+  EXPECT_EQ(ElementKeyWithSymbol("A"), nullptr);
+  EXPECT_EQ(DigitKey('0')->control, "Button13");
+  EXPECT_EQ(DigitKey('x'), nullptr);
+  EXPECT_EQ(KeyWithControl("Button18")->kind, KeyKind::kClear);
+  EXPECT_EQ(KeyWithControl("Button99"), nullptr);
+}
+
+// Random formulas: element and digit keys, long enough at times to fill the
+// display, with runs of digits long enough at times to fill the count.
+std::vector<const CalculatorKey*> RandomFormula(std::mt19937& random) {
+  std::vector<const CalculatorKey*> elements;
+  for (const CalculatorKey& key : CalculatorKeys()) {
+    if (key.kind == KeyKind::kElement) {
+      elements.push_back(&key);
+    }
+  }
+  std::vector<const CalculatorKey*> keys;
+  const int length = std::uniform_int_distribution<int>(1, 300)(random);
+  while (static_cast<int>(keys.size()) < length) {
+    const int pick = std::uniform_int_distribution<int>(0, 99)(random);
+    if (pick < 55) {
+      keys.push_back(
+          elements[std::uniform_int_distribution<std::size_t>(0, elements.size() - 1)(random)]);
+    } else {
+      const int run = pick < 97 ? 1 : 15;
+      for (int i = 0; i < run; ++i) {
+        keys.push_back(DigitKey(static_cast<char>('0' + random() % 10)));
+      }
+    }
+  }
+  return keys;
+}
+
+std::u32string TypedText(const std::vector<const CalculatorKey*>& keys) {
+  std::u32string text;
+  for (const CalculatorKey* key : keys) {
+    for (char c : key->caption) {
+      text += static_cast<char32_t>(c);
+    }
+  }
+  return text;
+}
+
+// What a click gives that typing gives too: a two-letter key that would not
+// fit while its first letter alone would is typed as that one letter.
+// cut counts how often that happened.
+const CalculatorKey& ClickedFor(const CalculatorKey& key, const std::string& display, int& cut) {
+  if (key.kind == KeyKind::kElement && key.caption.size() == 2 && display.size() == 254) {
+    if (const CalculatorKey* first = ElementKeyWithSymbol(key.caption.substr(0, 1))) {
+      ++cut;
+      return *first;
+    }
+  }
+  return key;
+}
+
+std::string Describe(const std::vector<const CalculatorKey*>& keys) {
+  std::string text;
+  for (const CalculatorKey* key : keys) {
+    text += key->caption;
+    text += ' ';
+  }
+  return text;
+}
+
+TEST(TypedInputProperty, TypingAFormulaGivesTheTranscriptOfClickingIt) {
+  std::mt19937 random(20261224);
+  int cut = 0;
+  for (int round = 0; round < 400; ++round) {
+    const std::vector<const CalculatorKey*> keys = RandomFormula(random);
+    Keyboard typed;
+    Clicked clicked;
+    SCOPED_TRACE(Describe(keys));
+    for (const CalculatorKey* key : keys) {
+      DispatchKey(clicked.calculator, ClickedFor(*key, clicked.platform.DisplayText(), cut));
+      typed.Type(TypedText({key}));
+      ASSERT_EQ(typed.platform.DisplayText(), clicked.platform.DisplayText());
+      ASSERT_EQ(typed.calculator.state(), clicked.calculator.state());
+    }
+    // Boxes in the same order; display writes differ only by the joins.
+    std::vector<Event> typedBoxes;
+    std::vector<Event> clickedBoxes;
+    for (const Event& event : typed.platform.events()) {
+      if (event.kind != Event::Kind::kDisplay) {
+        typedBoxes.push_back(event);
+      }
+    }
+    for (const Event& event : clicked.platform.events()) {
+      if (event.kind != Event::Kind::kDisplay) {
+        clickedBoxes.push_back(event);
+      }
+    }
+    ASSERT_EQ(typedBoxes, clickedBoxes);
+  }
+  EXPECT_GT(cut, 0) << "no formula met the display's edge with a two-letter key";
+}
+
+TEST(TypedInputProperty, BackspaceKTimesEqualsClickingAllButTheLastKKeys) {
+  std::mt19937 random(5);
+  int cut = 0;
+  for (int round = 0; round < 400; ++round) {
+    const std::vector<const CalculatorKey*> keys = RandomFormula(random);
+    // The keys the calculator takes, as clicking them shows.
+    Clicked reference;
+    std::vector<const CalculatorKey*> taken;
+    for (const CalculatorKey* key : keys) {
+      const std::string before = reference.platform.DisplayText();
+      const CalculatorKey& clicked = ClickedFor(*key, before, cut);
+      DispatchKey(reference.calculator, clicked);
+      if (reference.platform.DisplayText() != before) {
+        taken.push_back(&clicked);
+      }
+    }
+    const std::size_t k = std::uniform_int_distribution<std::size_t>(0, taken.size() + 1)(random);
+
+    Keyboard typed;
+    typed.Type(TypedText(keys));
+    std::size_t takenBack = 0;
+    for (std::size_t i = 0; i < k; ++i) {
+      takenBack += typed.input.Backspace().effect == TypedEffect::kTakenBack ? 1 : 0;
+    }
+    Clicked shorter;
+    const std::size_t kept = taken.size() - std::min(k, taken.size());
+    for (std::size_t i = 0; i < kept; ++i) {
+      DispatchKey(shorter.calculator, *taken[i]);
+    }
+    SCOPED_TRACE(testing::Message() << Describe(keys) << " k=" << k);
+    ASSERT_EQ(takenBack, std::min(k, taken.size()));
+    ASSERT_EQ(typed.platform.DisplayText(), shorter.platform.DisplayText());
+    ASSERT_EQ(typed.calculator.state(), shorter.calculator.state());
+  }
+  EXPECT_GT(cut, 0) << "no formula met the display's edge with a two-letter key";
+}
+
+}  // namespace
+}  // namespace pesolab

@@ -1,0 +1,11 @@
+// Showing one of the program's windows.
+#pragma once
+
+#include <QWidget>
+
+namespace pesolab {
+
+// Makes a window visible, in front and active.
+void ShowWindow(QWidget& window);
+
+}  // namespace pesolab
