@@ -1,46 +1,22 @@
 #include "calc/calculator.h"
 
-#include <algorithm>
-#include <array>
-
 #include "calc/limits.h"
 #include "calc/messages.h"
 #include "calc/shown_number.h"
 #include "numbers/number_text.h"
+#include "numbers/short_string.h"
 
 namespace pesolab {
 namespace {
 
-// Room for what the display can hold.
-using DisplayBuffer = std::array<char, kShortStringMax>;
+// What the keys see of the display: its first 255 characters.
+using DisplayText = ShortString<kShortStringMax>;
 
 const Real48 kZeroReal48{};
 const Real48 kOneReal48 = Real48::FromWords(0x0081, 0x0000, 0x0000);
 
 bool IsZeroValue(const Real48& value) {
   return ExtendedEqual(value.Load(), kZero);
-}
-
-// Whether appending tail keeps the whole text within the display.
-bool FitsDisplay(std::string_view display, std::string_view tail) {
-  return display.size() + tail.size() <= kShortStringMax;
-}
-
-// The display as the keys read it: its first 255 characters.
-std::string ReadDisplay(const Platform& platform) {
-  std::string text = platform.DisplayText();
-  if (text.size() > kShortStringMax)
-    text.resize(kShortStringMax);
-  return text;
-}
-
-// head followed by tail, kept to the display's 255 characters, in buffer.
-std::string_view Joined(std::string_view head, std::string_view tail, DisplayBuffer& buffer) {
-  const std::size_t headSize = std::min(head.size(), buffer.size());
-  const std::size_t tailSize = std::min(tail.size(), buffer.size() - headSize);
-  std::copy_n(head.begin(), headSize, buffer.begin());
-  std::copy_n(tail.begin(), tailSize, buffer.begin() + headSize);
-  return {buffer.data(), headSize + tailSize};
 }
 
 }  // namespace
@@ -57,23 +33,24 @@ void Calculator::CommitTerm() {
 }
 
 void Calculator::EnterElement(const ElementKey& key) {
-  const std::string display = ReadDisplay(platform_);
+  DisplayText display(platform_.DisplayText());
   // A symbol that would not show whole is refused outright, so the formula
   // computed is always the formula shown.
-  if (!FitsDisplay(display, key.symbol))
+  if (!display.HasRoomFor(key.symbol)) {
     return;
+  }
 
   CommitTerm();
   state_.AtomCount = kZeroReal48;
   state_.TermMass = kZeroReal48;
   state_.CountText.Assign({});
-  DisplayBuffer buffer;
-  platform_.SetDisplayText(Joined(display, key.symbol, buffer));
+  display.Append(key.symbol);
+  platform_.SetDisplayText(display.view());
   state_.ElementMass = key.mass;
 }
 
 void Calculator::EnterDigit(char digit) {
-  const std::string display = ReadDisplay(platform_);
+  DisplayText display(platform_.DisplayText());
   if (display.empty()) {
     platform_.ShowInfo(messages::kPickElementFirst);
     return;
@@ -81,16 +58,13 @@ void Calculator::EnterDigit(char digit) {
   const std::string_view digitText(&digit, 1);
   // A digit the count cannot hold, or the display cannot show, changes
   // nothing: the display never shows digits the count does not use.
-  if (state_.CountText.size() == state_.CountText.capacity())
+  if (!state_.CountText.HasRoomFor(digitText) || !display.HasRoomFor(digitText)) {
     return;
-  if (!FitsDisplay(display, digitText))
-    return;
+  }
 
-  std::string digits(state_.CountText.view());
-  digits += digit;
-  state_.CountText.Assign(digits);
-  DisplayBuffer buffer;
-  platform_.SetDisplayText(Joined(display, digitText, buffer));
+  state_.CountText.Append(digitText);
+  display.Append(digitText);
+  platform_.SetDisplayText(display.view());
   state_.AtomCount = Real48::Store(TextToReal(state_.CountText.view(), decimalMark_));
 }
 
@@ -186,8 +160,7 @@ void Calculator::Convert(const Conversion& conversion) {
 }
 
 void Calculator::ShowWithUnit(std::string_view unit) {
-  DisplayBuffer buffer;
-  platform_.SetDisplayText(Joined(state_.CountText.view(), unit, buffer));
+  platform_.SetDisplayText(Concat(state_.CountText.view(), unit).view());
 }
 
 void Calculator::ClearFormulaAfterResult() {

@@ -6,10 +6,11 @@
 #include <cstdint>
 
 #include "numbers/extended.h"
+#include "numbers/uint128.h"
 
 namespace pesolab::extended_bits {
 
-__extension__ typedef unsigned __int128 UInt128;
+using pesolab::UInt128;
 
 inline constexpr std::uint64_t kIntegerBit = 0x8000000000000000u;
 inline constexpr std::uint64_t kQuietBit = 0x4000000000000000u;

@@ -49,6 +49,11 @@ class ShortString {
     length_ += added;
   }
 
+  // Whether text would be appended whole.
+  constexpr bool HasRoomFor(std::string_view text) const {
+    return text.size() <= Capacity - length_;
+  }
+
   constexpr std::string_view view() const { return {chars_.data(), length_}; }
   std::string str() const { return std::string(view()); }
   constexpr std::size_t size() const { return length_; }
@@ -64,7 +69,7 @@ class ShortString {
   }
 
  private:
-  std::array<char, Capacity> chars_{};
+  std::array<char, Capacity> chars_;  // only the first length_ are ever read
   std::size_t length_ = 0;
 };
 

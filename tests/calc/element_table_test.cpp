@@ -2,18 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 
 #include "calc/key_table.h"
 #include "calc/latin1_literal.h"
 #include "numbers/number_text.h"
+#include "numbers/uint128.h"
 #include "real48_bytes.h"
 
 namespace pesolab {
 namespace {
 
-__extension__ typedef __int128 Int128;
+// The arithmetic's own 128-bit integer, so that this builds where the
+// compiler has none.
+UInt128 AbsoluteDifference(UInt128 a, UInt128 b) {
+  return a < b ? b - a : a - b;
+}
 
 struct Row {
   std::string_view control;
@@ -87,11 +93,13 @@ constexpr Row kExpected[] = {
 // Twice the distance between the Real48 and the decimal, in units of 10^-k
 // times the Real48's unit in the last place: the value is the nearest Real48
 // exactly when this is below 10^k.
-Int128 TwiceDistanceScaled(const Real48& value, std::string_view decimal, Int128& powerOfTen) {
+UInt128 TwiceDistanceScaled(const Real48& value, std::string_view decimal, UInt128& powerOfTen) {
   const Real48::Bytes& b = value.bytes();
-  Int128 significand = (Int128{1} << 39) | (Int128{b[5] & 0x7F} << 32) | (Int128{b[4]} << 24) |
-                       (Int128{b[3]} << 16) | (Int128{b[2]} << 8) | b[1];
-  Int128 digits = 0;
+  std::uint64_t significand = std::uint64_t{1} << 39;
+  for (int i = 5; i >= 1; --i) {
+    significand |= static_cast<std::uint64_t>(i == 5 ? b[i] & 0x7F : b[i]) << (8 * (i - 1));
+  }
+  UInt128 digits = 0;
   powerOfTen = 1;
   bool fraction = false;
   for (char c : decimal) {
@@ -99,14 +107,15 @@ Int128 TwiceDistanceScaled(const Real48& value, std::string_view decimal, Int128
       fraction = true;
       continue;
     }
-    digits = digits * 10 + (c - '0');
-    if (fraction)
-      powerOfTen *= 10;
+    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    if (fraction) {
+      powerOfTen = powerOfTen * 10;
+    }
   }
   // value = significand * 2^(e - 168); decimal = digits / 10^k.
   const int shift = 168 - b[0];
-  const Int128 difference = significand * powerOfTen - (digits << shift);
-  return 2 * (difference < 0 ? -difference : difference);
+  const UInt128 difference = AbsoluteDifference(powerOfTen * significand, digits << shift);
+  return difference + difference;
 }
 
 TEST(ElementTableTest, EveryRowHoldsItsControlSymbolNameAndStoredMass) {
@@ -130,7 +139,7 @@ TEST(ElementTableTest, EveryStoredMassIsTheReal48NearestToItsDecimal) {
         row = &candidate;
     }
     ASSERT_NE(row, nullptr);
-    Int128 powerOfTen = 0;
+    UInt128 powerOfTen = 0;
     EXPECT_LT(TwiceDistanceScaled(key.mass, row->decimal, powerOfTen), powerOfTen);
     // Typing the decimal gives the same Real48.
     EXPECT_EQ(Real48::Store(ValReal(row->decimal).value), key.mass);

@@ -2,29 +2,36 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include "numbers/uint128.h"
 #include "real48_bytes.h"
 
 namespace pesolab {
 namespace {
 
-__extension__ typedef __int128 Int128;
+// The arithmetic's own 128-bit integer, so that this builds where the
+// compiler has none.
+UInt128 AbsoluteDifference(UInt128 a, UInt128 b) {
+  return a < b ? b - a : a - b;
+}
 
 // Whether x is the extended value nearest to numerator / denominator (> 0).
-bool IsNearest(Extended x, Int128 numerator, Int128 denominator) {
+bool IsNearest(Extended x, std::uint64_t numerator, std::uint64_t denominator) {
   // x = significand * 2^shift; compare 2 * |significand * 2^shift * den - num|
   // with 2^shift * den, all scaled by 2^-shift when shift is negative.
   const int shift = static_cast<int>(x.exponent) - kExtendedBias - 63;
-  Int128 scaledValue = static_cast<Int128>(x.significand) * denominator;
-  Int128 scaledTarget = numerator;
-  Int128 halfUnit = denominator;  // one unit of the significand, times 2 below
+  UInt128 scaledValue = UInt128{x.significand} * denominator;
+  UInt128 scaledTarget = numerator;
+  UInt128 halfUnit = denominator;  // one unit of the significand, times 2 below
   if (shift < 0) {
     scaledTarget <<= -shift;
   } else {
     scaledValue <<= shift;
     halfUnit <<= shift;
   }
-  const Int128 difference = scaledValue - scaledTarget;
-  return 2 * (difference < 0 ? -difference : difference) < halfUnit;
+  const UInt128 difference = AbsoluteDifference(scaledValue, scaledTarget);
+  return difference + difference < halfUnit;
 }
 
 TEST(LimitsTest, ConstantsAreTheValuesTheyStandFor) {

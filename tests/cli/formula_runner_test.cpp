@@ -133,8 +133,9 @@ TEST(FormulaBatchTest, WritesOneLinePerCaseAndTheWorstExitCode) {
 TEST(FormulaBatchTest, ManyBlocksComeOutInOrderWhateverTheWorkers) {
   // Enough cases for many blocks, each one answered differently.
   std::string input;
-  for (int i = 1; i <= 5000; ++i)
-    input += "C" + std::to_string(i) + (i % 7 == 0 ? "x\n" : "\n");
+  for (int i = 1; i <= 5000; ++i) {
+    input.append("C").append(std::to_string(i)).append(i % 7 == 0 ? "x\n" : "\n");
+  }
   std::string expected;
   for (unsigned workers : {1u, 0u, 2u, 3u, 8u}) {
     std::istringstream in(input);

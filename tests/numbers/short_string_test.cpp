@@ -73,5 +73,21 @@ TEST(ShortStringTest, AppendStopsAtTheCapacity) {
   EXPECT_EQ(text, "abcde");
 }
 
+// The keys refuse a symbol or digit that would not show whole.
+TEST(ShortStringTest, HasRoomForTellsWhetherAnAppendWouldKeepTheWholeText) {
+  const struct {
+    std::size_t length;
+    std::string tail;
+    bool room;
+  } cases[] = {
+      {0, "", true},     {0, "abcde", true}, {0, "abcdef", false}, {3, "ab", true},
+      {3, "abc", false}, {5, "", true},      {5, "a", false},
+  };
+  for (const auto& check : cases) {
+    const ShortString<5> text(std::string(check.length, 'x'));
+    EXPECT_EQ(text.HasRoomFor(check.tail), check.room) << check.length << " + " << check.tail;
+  }
+}
+
 }  // namespace
 }  // namespace pesolab

@@ -49,7 +49,7 @@ const ReadCase kReadCases[] = {
     {"1E-4990", '.', X(0x0000, 0)},
     // Only 63 characters are looked at: the 64th and later do not count.
     {std::string(63, '1') + "999", '.', X(0x40CD, 0x8A4A0ADF49D23DC0u)},
-    {"1" + std::string(62, ' ') + "x", '.', ExtendedFromInt64(1)},
+    {std::string("1").append(62, ' ').append("x"), '.', ExtendedFromInt64(1)},
 };
 
 TEST(TextToRealTest, ReadsTheValueStepByStep) {

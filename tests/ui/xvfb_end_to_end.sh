@@ -4,6 +4,11 @@
 # keys at their pixel places, leaves through "Saída" and "Ciente", and expects
 # the program to end by itself with exit code 0.
 set -euo pipefail
+# Qt writes a window's legacy title (the one xdotool searches) in the
+# program's locale: a UTF-8 locale for both sides keeps "Créditos" findable
+# whatever the caller's settings (a minimal container has none).
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 program=${1:?usage: xvfb_end_to_end.sh <path of pesolab>}
 for tool in Xvfb xdotool; do
@@ -45,7 +50,8 @@ wait_for_window() {
     [[ -n "$id" ]] && break
     sleep 0.1
   done
-  [[ -n "$id" ]] || { echo "FAIL: no visible window \"$title\""; cat "$work/program.log"; exit 1; }
+  # Called inside $(...): what went wrong goes to standard error, into the log.
+  [[ -n "$id" ]] || { echo "FAIL: no visible window \"$title\"" >&2; cat "$work/program.log" >&2; exit 1; }
   sleep 0.3  # let the program paint it before it is clicked
   echo "$id"
 }
