@@ -42,7 +42,7 @@ class FormulaRunner::Platform : public pesolab::Platform {
     display_.clear();
   }
 
-  std::string DisplayText() const override { return display_; }
+  std::string_view DisplayText() const override { return display_; }
   void SetDisplayText(std::string_view text) override { display_.assign(text); }
 
   void ShowInfo(std::string_view text) override {

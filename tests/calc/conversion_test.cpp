@@ -39,7 +39,7 @@ class ConversionTest : public CalculatorTest {
       DispatchKey(calculator, Key(caption));
     platform.ForgetEvents();
     const CalcState before = calculator.state();
-    const std::string displayBefore = platform.DisplayText();
+    const std::string displayBefore(platform.DisplayText());
     platform.QueueAnswer(c.answer);
 
     EXPECT_EQ(DispatchKey(calculator, Key(c.key)), std::nullopt);

@@ -40,7 +40,7 @@ inline Event Ask(std::string_view prompt) {
 
 class RecordingPlatform : public Platform {
  public:
-  std::string DisplayText() const override { return display_; }
+  std::string_view DisplayText() const override { return display_; }
   void SetDisplayText(std::string_view text) override {
     display_ = text;
     events_.push_back(Display(text));

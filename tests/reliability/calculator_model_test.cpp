@@ -289,7 +289,7 @@ class Walk {
       script_ += answer ? "answer: " + Printable(*answer) + "\n" : "cancel\n";
     }
     const CalcState before = calculator_.state();
-    const std::string displayBefore = platform_.DisplayText();
+    const std::string displayBefore(platform_.DisplayText());
     const std::optional<std::string> fault = DispatchKey(calculator_, key);
     const ScriptedPlatform::KeyEvents events = platform_.TakeEvents();
 
@@ -321,7 +321,7 @@ class Walk {
   // What holds after every key, whatever it was.
   void CheckInvariants() {
     const CalcState& state = calculator_.state();
-    const std::string display = platform_.DisplayText();
+    const std::string display(platform_.DisplayText());
     bool onlyDigits = true;
     for (char c : state.CountText.view()) {
       onlyDigits = onlyDigits && c >= '0' && c <= '9';

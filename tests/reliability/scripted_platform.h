@@ -33,7 +33,7 @@ class ScriptedPlatform : public Platform {
   // The next input box's answer: a text for OK, nothing for Cancel.
   void QueueAnswer(std::optional<std::string> answer) { answers_.push_back(std::move(answer)); }
 
-  std::string DisplayText() const override { return display_; }
+  std::string_view DisplayText() const override { return display_; }
   void SetDisplayText(std::string_view text) override {
     display_ = text;
     ++displayWrites_;
