@@ -5,7 +5,12 @@
 #   make screenshots  pictures of the three windows into $(BUILD_DIR)/screenshots
 #   make sanitize  every test again, built with AddressSanitizer and UBSan
 #   make fuzz      every fuzz target for FUZZ_SECONDS each, built by clang
+#   make lint      clang-tidy (.clang-tidy) over every own source; any finding fails
+#   make web       the web edition, static files in $(WEB_DIR)
+#   make web-serve serve it on http://127.0.0.1:$(WEB_PORT)/ for a look
+#   make web-test  the WebAssembly core against the native one, and the page in headless Chromium
 #   make portable-check  the core's tests on the portable 128-bit arithmetic path
+#   make cross-check     the core's tests cross-built for aarch64, s390x, i686, run there
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -16,7 +21,11 @@ WERROR_FLAG = -DPESOLAB_WERROR=ON
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 30
+LINT_DIR ?= build-lint
+# Every own C++ source; headers are checked through them (.clang-tidy).
+LINT_SOURCES = $(shell git ls-files '*.cpp' | grep -E '^(numbers|calc|cli|ui|tests|bench|fuzz)/')
 PORTABLE_DIR ?= build-portable
+CROSS_DIR ?= build-cross
 
 # Any report ends the test that made it; the suppressions cover leaks inside
 # third-party libraries only (tests/sanitizer/lsan.supp), never our code.
@@ -25,7 +34,7 @@ SANITIZER_ENV = \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test bench sanitize fuzz screenshots clean portable-check
+.PHONY: all deps configure build run test bench sanitize fuzz lint screenshots clean portable-check cross-check
 
 all: build
 
@@ -62,8 +71,44 @@ fuzz: deps
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
+# Configured with every part on (the fuzz targets too), nothing compiled but
+# Qt's generated sources, which the tests include.
+lint:
+	@scripts/install-deps test lint
+	cmake -S . -B $(LINT_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DPESOLAB_BUILD_FUZZ=ON \
+		-DCMAKE_GLOBAL_AUTOGEN_TARGET=ON >/dev/null
+	cmake --build $(LINT_DIR) --target autogen >/dev/null
+	@printf '%s\n' $(LINT_SOURCES) | xargs -P $(JOBS) -n 4 clang-tidy -p $(LINT_DIR) --quiet \
+		2>$(LINT_DIR)/stderr.log || { grep -v 'warnings\? generated\.$$' $(LINT_DIR)/stderr.log; \
+		echo "make lint: clang-tidy found the problems above"; exit 1; }
+	@echo "make lint: clang-tidy clean over $(words $(LINT_SOURCES)) sources"
+
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/pesolab-screenshots $(BUILD_DIR)/screenshots
+
+# The web edition: emscripten's tools find their node modules (acorn) here.
+WASM_DIR ?= build-wasm
+WEB_DIR ?= $(BUILD_DIR)/web
+WEB_PORT ?= 8014
+WEB_SCRIPTS ?= 3000
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
+
+.PHONY: web web-serve web-test
+
+web:
+	@scripts/install-deps web
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WASM_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DPESOLAB_BUILD_UI=OFF -DPESOLAB_BUILD_TESTS=OFF -DPESOLAB_BUILD_BENCH=OFF \
+		$(WERROR_FLAG) -DPESOLAB_WEB_SITE_DIR=$(abspath $(WEB_DIR))
+	$(EMSCRIPTEN_ENV) cmake --build $(WASM_DIR) -j $(JOBS)
+
+web-serve: web
+	@echo "Pesolab on http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
+	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_DIR) $(WEB_PORT)
+
+web-test: web build
+	web/tests/compare_wasm_cli.py $(BUILD_DIR)/cli/pesolab-cli $(WASM_DIR)/cli/pesolab-cli.js \
+		tests/cli/cases --scripts $(WEB_SCRIPTS) --jobs $(JOBS)
 
 # The arithmetic on plain 64-bit halves instead of the compiler's 128-bit
 # integer, the core compiled as strict standard C++ (no GNU extensions), and
@@ -71,9 +116,14 @@ screenshots: build
 portable-check: deps
 	cmake -S . -B $(PORTABLE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DPESOLAB_PORTABLE_MATH=ON -DPESOLAB_BUILD_UI=OFF -DPESOLAB_BUILD_BENCH=OFF \
-		-DCMAKE_CXX_FLAGS=-pedantic-errors
+		-DCMAKE_CXX_FLAGS=-pedantic-errors $(WERROR_FLAG)
 	cmake --build $(PORTABLE_DIR) -j $(JOBS)
 	cd $(PORTABLE_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# Only this target installs the cross compilers, qemu-user and wine.
+cross-check:
+	@scripts/install-deps cross
+	JOBS=$(JOBS) scripts/cross-check $(CROSS_DIR)
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) build-check $(PORTABLE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) build-check $(PORTABLE_DIR) $(WASM_DIR) $(CROSS_DIR)

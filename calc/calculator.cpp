@@ -36,8 +36,9 @@ Calculator::Calculator(Platform& platform, char decimalMark)
     : platform_(platform), decimalMark_(decimalMark) {}
 
 void Calculator::CommitTerm() {
-  if (IsZeroValue(state_.AtomCount))
+  if (IsZeroValue(state_.AtomCount)) {
     state_.AtomCount = kOneReal48;
+  }
   state_.TermMass = Real48::Store(ExtendedMul(state_.ElementMass.Load(), state_.AtomCount.Load()));
   state_.FormulaMass =
       Real48::Store(ExtendedAdd(state_.TermMass.Load(), state_.FormulaMass.Load()));
@@ -200,8 +201,9 @@ std::string Calculator::ShownText(const Real48& value) const {
   // Cut with "." so that no decimal mark can be mistaken for part of the number.
   std::string text = ShownNumberText(RealToText(value.Load(), '.'));
   for (char& c : text) {
-    if (c == '.')
+    if (c == '.') {
       c = decimalMark_;
+    }
   }
   return text;
 }

@@ -82,7 +82,7 @@ const CalculatorKey& CommandKey(KeyKind kind) {
   const auto keys = CalculatorKeys();
   const auto found = std::find_if(keys.begin(), keys.end(),
                                   [kind](const CalculatorKey& key) { return key.kind == kind; });
-  return found != keys.end() ? *found : keys.back();
+  return found != keys.end() ? *found : keys.front();  // every kind has a key
 }
 
 std::optional<std::string> DispatchKey(Calculator& calculator, const CalculatorKey& key) {

@@ -33,7 +33,7 @@ inline constexpr std::size_t kCalculatorKeyCount = kElementCount + kNonElementKe
 // 0, "Limpar", "Massa Molar", "mg < >  mmol", "mmol < > mg".
 std::span<const CalculatorKey> CalculatorKeys();
 
-// The one key of a kind that is neither kElement nor kDigit.
+// The first key of a kind: for kClear and the three result kinds, their only key.
 const CalculatorKey& CommandKey(KeyKind kind);
 
 // Runs the key's handler as the event loop does: a Real48 store overflow

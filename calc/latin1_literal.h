@@ -14,8 +14,9 @@ namespace latin1_literal {
 template <std::size_t N>
 struct Utf8Source {
   consteval Utf8Source(const char (&text)[N]) {  // NOLINT: implicit by design
-    for (std::size_t i = 0; i < N; ++i)
+    for (std::size_t i = 0; i < N; ++i) {
       chars[i] = text[i];
+    }
   }
   char chars[N]{};
 };
@@ -30,12 +31,15 @@ constexpr std::size_t Latin1Length(const Utf8Source<N>& source) {
   std::size_t length = 0;
   for (std::size_t i = 0; i + 1 < N; ++i, ++length) {
     const unsigned char lead = Byte(source.chars[i]);
-    if (lead < 0x80)
+    if (lead < 0x80) {
       continue;
-    if (lead != 0xC2 && lead != 0xC3)
+    }
+    if (lead != 0xC2 && lead != 0xC3) {
       throw "character outside Latin-1";
-    if (i + 2 >= N || (Byte(source.chars[i + 1]) & 0xC0) != 0x80)
+    }
+    if (i + 2 >= N || (Byte(source.chars[i + 1]) & 0xC0) != 0x80) {
       throw "malformed UTF-8";
+    }
     ++i;
   }
   return length;

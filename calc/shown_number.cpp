@@ -12,8 +12,9 @@ bool IsDigit(char c) {
 }
 
 std::string_view StripTrailingZeros(std::string_view digits) {
-  while (!digits.empty() && digits.back() == '0')
+  while (!digits.empty() && digits.back() == '0') {
     digits.remove_suffix(1);
+  }
   return digits;
 }
 
@@ -38,8 +39,9 @@ std::string ExponentForm(std::string_view sign, std::string_view digits,
 }  // namespace
 
 std::string ShownNumberText(std::string_view text) {
-  if (text.size() <= kShownNumberMax)
+  if (text.size() <= kShownNumberMax) {
     return std::string(text);
+  }
 
   const std::size_t signLength = !text.empty() && text.front() == '-' ? 1 : 0;
   const std::string_view sign = text.substr(0, signLength);
@@ -49,16 +51,18 @@ std::string ShownNumberText(std::string_view text) {
     // d1, then the mark and the other digits if there are any.
     const std::string_view mantissa = text.substr(signLength, exponentAt - signLength);
     std::string digits(mantissa.substr(0, 1));
-    if (mantissa.size() > 2)
+    if (mantissa.size() > 2) {
       digits += mantissa.substr(2);
+    }
     return ExponentForm(sign, digits, text.substr(exponentAt + 1));
   }
 
   const std::size_t markAt = std::min(text.find(kMark), text.size());
   if (markAt <= kShownNumberMax) {
     std::string cut(text.substr(0, kShownNumberMax));
-    if (cut.back() == kMark)
+    if (cut.back() == kMark) {
       cut.pop_back();
+    }
     return cut;
   }
 
@@ -66,11 +70,13 @@ std::string ShownNumberText(std::string_view text) {
   // the exponent that the integer part's length gives.
   const std::string_view integerPart = text.substr(signLength, markAt - signLength);
   std::string digits(integerPart);
-  if (markAt < text.size())
+  if (markAt < text.size()) {
     digits += text.substr(markAt + 1);
+  }
   const bool allDigits = std::all_of(digits.begin(), digits.end(), IsDigit);
-  if (!allDigits || integerPart.empty())
+  if (!allDigits || integerPart.empty()) {
     return std::string(text.substr(0, kShownNumberMax));
+  }
   return ExponentForm(sign, digits, std::to_string(integerPart.size() - 1));
 }
 

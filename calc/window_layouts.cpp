@@ -301,6 +301,20 @@ const WindowLayout& NoticeWindowLayout() {
   return kWindow;
 }
 
+FontFamilies FamiliesOf(FontFace face) {
+  switch (face) {
+    case FontFace::kTimesNewRoman:
+      return {"Times New Roman", "Liberation Serif", true};
+    case FontFace::kPerpetua:
+      return {"Perpetua", "Liberation Serif", true};
+    case FontFace::kSystem:
+      return {"System", "Liberation Sans", false};
+    case FontFace::kZapfHumanist:
+      return {"ZapfHumnst BT", "Liberation Sans", false};
+  }
+  return {"", "Liberation Sans", false};
+}
+
 std::string DistributorTextKey(const WindowLayout& window, const LabelLayout& label) {
   std::string key(window.textSection);
   key += '.';

@@ -14,7 +14,17 @@
 //   4. the keys in the order listed, which is also the tab order.
 // A label or key listed later lies above an earlier one where they overlap.
 // A key press runs its calculator key (KeyLayout::key, through DispatchKey),
-// or else moves between the windows as its FlowAction says.
+// or else moves between the windows as its FlowAction says. The distributor's
+// texts live in data/pesolab-texts.txt, under DistributorTextKey.
+//
+//   for (const WindowLayout* window :
+//        {&MainWindowLayout(), &CreditsWindowLayout(), &NoticeWindowLayout()}) {
+//     for (const KeyLayout& key : window->keys) {
+//       // a button key.control at key.box, captioned key.caption
+//     }
+//   }
+//
+// Everything returned lives for the whole run and never changes.
 #pragma once
 
 #include <cstddef>
@@ -28,8 +38,7 @@
 
 namespace pesolab {
 
-// The faces the layouts name; a front end maps each to an installed family
-// when the named one is missing.
+// The faces the layouts name; FamiliesOf gives the families to ask for.
 enum class FontFace { kTimesNewRoman, kPerpetua, kSystem, kZapfHumanist };
 
 struct FontSpec {
@@ -37,6 +46,17 @@ struct FontSpec {
   int pixels;  // character height, internal leading not counted
   bool bold;
 };
+
+// The family a face names, the family that stands in for it where it is not
+// installed (the dependency script installs these), and the generic kind for
+// any other fallback.
+struct FontFamilies {
+  std::string_view named;    // "Times New Roman"
+  std::string_view standIn;  // "Liberation Serif"
+  bool serif;
+};
+
+FontFamilies FamiliesOf(FontFace face);
 
 struct Rgb {
   std::uint8_t red;
@@ -66,6 +86,14 @@ struct Box {
   int width;
   int height;
 };
+
+// The application's own picture, a file under data/.
+inline constexpr std::string_view kApplicationIcon = "icons/application.xpm";
+
+// A hint shows after the pointer has rested this long, in a pale yellow box.
+inline constexpr int kHintDelayMs = 800;
+inline constexpr Rgb kHintBackground{255, 255, 128};
+inline constexpr Rgb kHintText = kBlack;
 
 // What a key does to the windows; kNone for a calculator key.
 enum class FlowAction {

@@ -5,6 +5,7 @@
 
 #include "cli/formula_batch.h"
 #include "cli/text_encoding.h"
+#include "numbers/decimal_mark.h"
 
 namespace pesolab {
 namespace {
@@ -45,20 +46,13 @@ ParsedArguments Error(std::string text) {
   return {std::nullopt, std::move(text)};
 }
 
-// One Latin-1 character; a digit would make the numbers it writes unreadable.
+// One Latin-1 character that IsUsableDecimalMark takes.
 std::optional<char> DecimalMarkFrom(std::string_view utf8) {
   const std::optional<std::string> latin1 = Utf8ToLatin1(utf8);
-  if (!latin1 || latin1->size() != 1)
+  if (!latin1 || latin1->size() != 1 || !IsUsableDecimalMark(latin1->front())) {
     return std::nullopt;
-  // A mark that can stand in a number text, or one that does not print,
-  // would make the results unreadable.
-  const auto mark = static_cast<unsigned char>(latin1->front());
-  const bool partOfNumbers =
-      (mark >= '0' && mark <= '9') || mark == '-' || mark == 'E' || mark == 'e';
-  const bool control = mark < 0x20 || (mark >= 0x7F && mark <= 0x9F);
-  if (partOfNumbers || control)
-    return std::nullopt;
-  return static_cast<char>(mark);
+  }
+  return latin1->front();
 }
 
 }  // namespace
@@ -106,27 +100,32 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       positional.push_back(arg);  // a negative amount, say
     }
   }
-  if (help)
+  if (help) {
     return {result, {}};
-  if (positional.empty())
+  }
+  if (positional.empty()) {
     return Error("falta o comando");
+  }
 
   const std::string_view name = positional.front();
   const std::span<const std::string_view> operands(positional.data() + 1, positional.size() - 1);
   if (name == kKeysCommandName) {
-    if (!operands.empty())
+    if (!operands.empty()) {
       return Error("keys lê o roteiro da entrada padrão e não leva argumentos");
+    }
     if (result.jobs != 0) {
       return Error(kJobsOnlyInBatch);
     }
     result.command = CliCommand::kKeys;
     return {result, {}};
   }
-  if (result.showState)
+  if (result.showState) {
     return Error("--state só vale para o comando keys");
+  }
   for (const FormulaCommandName& command : kFormulaCommandNames) {
-    if (name != command.name)
+    if (name != command.name) {
       continue;
+    }
     const bool batch = !operands.empty() && operands.front() == "-";
     if (result.jobs != 0 && !batch) {
       return Error(kJobsOnlyInBatch);
@@ -139,8 +138,9 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     result.command = CliCommand::kFormula;
     result.formulaCommand = command.command;
     result.formula = operands.front();
-    if (wanted == 2)
+    if (wanted == 2) {
       result.amount = operands[1];
+    }
     return {result, {}};
   }
   return Error(IsValidUtf8(name) ? "comando desconhecido: " + std::string(name)

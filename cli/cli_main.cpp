@@ -36,8 +36,9 @@ int RunCli(std::span<const std::string_view> args, CliIo& io) {
   }
   const CliArguments& arguments = *parsed.arguments;
   if (arguments.command == CliCommand::kHelp) {
-    if (io.WriteOut(kHelpText))
+    if (io.WriteOut(kHelpText)) {
       return kExitOk;
+    }
     io.WriteErr(cli_messages::kWriteFailed);
     return kExitBadInput;
   }

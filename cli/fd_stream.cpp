@@ -14,10 +14,12 @@ constexpr std::size_t kBufferBytes = 1 << 16;
 bool WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     const ssize_t written = ::write(fd, data, size);
-    if (written < 0 && errno == EINTR)
+    if (written < 0 && errno == EINTR) {
       continue;
-    if (written <= 0)
+    }
+    if (written <= 0) {
       return false;
+    }
     data += written;
     size -= static_cast<std::size_t>(written);
   }
@@ -29,10 +31,12 @@ FdInputBuffer::FdInputBuffer(int fd) : fd_(fd), buffer_(kBufferBytes) {}
 FdInputBuffer::int_type FdInputBuffer::underflow() {
   for (;;) {
     const ssize_t count = ::read(fd_, buffer_.data(), buffer_.size());
-    if (count < 0 && errno == EINTR)
+    if (count < 0 && errno == EINTR) {
       continue;
-    if (count <= 0)
+    }
+    if (count <= 0) {
       return traits_type::eof();  // the end, or an input that cannot be read
+    }
     setg(buffer_.data(), buffer_.data(), buffer_.data() + count);
     return traits_type::to_int_type(buffer_.front());
   }
@@ -54,10 +58,12 @@ bool FdOutputBuffer::Drain() {
 }
 
 FdOutputBuffer::int_type FdOutputBuffer::overflow(int_type c) {
-  if (!Drain())
+  if (!Drain()) {
     return traits_type::eof();
-  if (!traits_type::eq_int_type(c, traits_type::eof()))
+  }
+  if (!traits_type::eq_int_type(c, traits_type::eof())) {
     sputc(traits_type::to_char_type(c));
+  }
   return traits_type::not_eof(c);
 }
 

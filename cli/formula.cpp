@@ -39,14 +39,17 @@ std::size_t FormulaKeys::Parse(std::string_view formula,
       const auto& withCapital = symbols_[c - 'A'];
       if (at + 1 < formula.size() && IsSmall(formula[at + 1])) {
         key = withCapital[formula[at + 1] - 'a'];
-        if (key != nullptr)
+        if (key != nullptr) {
           ++at;
+        }
       }
-      if (key == nullptr)
+      if (key == nullptr) {
         key = withCapital[kNoSecondLetter];
+      }
     }
-    if (key == nullptr)
+    if (key == nullptr) {
       return at + 1;
+    }
     keys.push_back(key);
     ++at;
   }

@@ -51,11 +51,13 @@ struct Block {
 bool ReadBlock(LineReader& reader, std::string& line, Block& block) {
   while (block.size() < kBlockLines && block.text.size() < kBlockBytes) {
     const LineStatus status = reader.Next(line);
-    if (status == LineStatus::kEnd)
+    if (status == LineStatus::kEnd) {
       break;
+    }
     const bool tooLong = status == LineStatus::kTooLong;
-    if (!tooLong)
+    if (!tooLong) {
       block.text += line;
+    }
     block.ends.push_back(block.text.size());
     block.tooLong.push_back(tooLong);
   }
@@ -65,8 +67,9 @@ bool ReadBlock(LineReader& reader, std::string& line, Block& block) {
 void AppendOutcome(const FormulaOutcome& outcome, std::string& output) {
   if (outcome.message.empty()) {
     for (std::size_t i = 0; i < outcome.resultCount; ++i) {
-      if (i > 0)
+      if (i > 0) {
         output += '\t';
+      }
       output += outcome.resultSlots[i];
     }
   } else {
@@ -125,8 +128,9 @@ class WorkerPool {
       closing_ = true;
     }
     workAvailable_.notify_all();
-    for (std::thread& thread : threads_)
+    for (std::thread& thread : threads_) {
       thread.join();
+    }
   }
 
   void Submit(Block& block) {
@@ -150,8 +154,9 @@ class WorkerPool {
       {
         std::unique_lock lock(mutex_);
         workAvailable_.wait(lock, [&] { return closing_ || !queue_.empty(); });
-        if (queue_.empty())
+        if (queue_.empty()) {
           return;
+        }
         block = queue_.front();
         queue_.pop_front();
       }

@@ -12,8 +12,9 @@
 namespace pesolab {
 
 void FormulaOutcome::AddResult(std::string_view latin1) {
-  if (resultCount == resultSlots.size())
+  if (resultCount == resultSlots.size()) {
     return;  // no command shows more
+  }
   std::string& slot = resultSlots[resultCount++];
   slot.clear();
   AppendLatin1AsUtf8(slot, latin1);
@@ -46,8 +47,9 @@ class FormulaRunner::Platform : public pesolab::Platform {
   void SetDisplayText(std::string_view text) override { display_.assign(text); }
 
   void ShowInfo(std::string_view text) override {
-    if (text == messages::kBlankCountIsOne)
+    if (text == messages::kBlankCountIsOne) {
       return;
+    }
     if (messages::IsResultNote(text)) {
       outcome_->AddResult(display_);
       return;
@@ -79,8 +81,9 @@ const CalculatorKey& ResultKey(FormulaCommand command) {
                        : command == FormulaCommand::kMgToMmol ? KeyKind::kMgToMmol
                                                               : KeyKind::kMmolToMg;
   for (const CalculatorKey& key : CalculatorKeys()) {
-    if (key.kind == kind)
+    if (key.kind == kind) {
       return key;
+    }
   }
   return CalculatorKeys().front();  // every kind has its key
 }
@@ -88,9 +91,10 @@ const CalculatorKey& ResultKey(FormulaCommand command) {
 std::string BadFormulaMessage(std::string_view formula, std::size_t position) {
   std::string message = "fórmula inválida na posição " + std::to_string(position) + ": ";
   const std::size_t at = position - 1;
-  const std::size_t length = Utf8CharLength(formula, at);
-  if (length == 0)
+  const std::size_t length = DecodeUtf8Char(formula, at).length;
+  if (length == 0) {
     return message + "o texto não é UTF-8 válido";
+  }
   const auto byte = static_cast<unsigned char>(formula[at]);
   if (byte < 0x20 || byte == 0x7F) {
     char code[8];
@@ -130,8 +134,9 @@ void FormulaRunner::Run(FormulaCommand command, std::string_view formula, std::s
     // A character the input box could not take stands as one that is no part
     // of a number, and the edit line holds at most 255 characters.
     typed_ = Utf8ToLatin1Replacing(amount, '?');
-    if (typed_.size() > kShortStringMax)
+    if (typed_.size() > kShortStringMax) {
       typed_.resize(kShortStringMax);
+    }
   }
 
   platform_->Start(typed_, outcome);
@@ -142,8 +147,9 @@ void FormulaRunner::Run(FormulaCommand command, std::string_view formula, std::s
       outcome.exitCode = kExitRefused;
       outcome.message = std::move(*fault);
     }
-    if (outcome.exitCode != kExitOk)
+    if (outcome.exitCode != kExitOk) {
       return;
+    }
   }
 }
 

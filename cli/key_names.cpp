@@ -14,8 +14,9 @@ bool SameWithBlanksFolded(std::string_view a, std::string_view b) {
   std::size_t j = 0;
   const auto skipBlanks = [](std::string_view s, std::size_t& at) {
     bool skipped = false;
-    while (at < s.size() && IsBlank(s[at]))
+    while (at < s.size() && IsBlank(s[at])) {
       ++at, skipped = true;
+    }
     return skipped;
   };
   skipBlanks(a, i);
@@ -23,12 +24,15 @@ bool SameWithBlanksFolded(std::string_view a, std::string_view b) {
   while (i < a.size() && j < b.size()) {
     const bool blankA = skipBlanks(a, i);
     const bool blankB = skipBlanks(b, j);
-    if (blankA != blankB)
+    if (blankA != blankB) {
       return false;
-    if (i == a.size() || j == b.size())
+    }
+    if (i == a.size() || j == b.size()) {
       break;
-    if (a[i] != b[j])
+    }
+    if (a[i] != b[j]) {
       return false;
+    }
     ++i, ++j;
   }
   skipBlanks(a, i);
@@ -40,8 +44,9 @@ bool SameWithBlanksFolded(std::string_view a, std::string_view b) {
 
 const CalculatorKey* FindKeyByName(std::string_view name) {
   for (const CalculatorKey& key : CalculatorKeys()) {
-    if (key.control == name || SameWithBlanksFolded(key.caption, name))
+    if (key.control == name || SameWithBlanksFolded(key.caption, name)) {
       return &key;
+    }
   }
   return nullptr;
 }

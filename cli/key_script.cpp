@@ -30,8 +30,9 @@ class ScriptError : public std::runtime_error {
 
 std::string_view TrimBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos)
+  if (first == std::string_view::npos) {
     return {};
+  }
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
@@ -54,15 +55,18 @@ class Script {
   std::optional<std::string_view> NextItem() {
     for (;;) {
       const LineStatus status = reader_.Next(line_);
-      if (status == LineStatus::kEnd)
+      if (status == LineStatus::kEnd) {
         return std::nullopt;
+      }
       if (status == LineStatus::kTooLong) {
         Fail(cli_messages::LineTooLong());
       }
-      if (!IsValidUtf8(line_))
+      if (!IsValidUtf8(line_)) {
         Fail("texto que não é UTF-8 válido");
-      if (!IsIgnored(line_))
+      }
+      if (!IsIgnored(line_)) {
         return line_;
+      }
     }
   }
 
@@ -193,8 +197,9 @@ void RunItem(std::string_view line, Script& script, TranscriptPlatform& platform
                 " sem caixa de entrada aberta");
   }
   const CalculatorKey* key = FindKeyByName(line);
-  if (key == nullptr)
+  if (key == nullptr) {
     script.Fail("tecla desconhecida: \"" + std::string(line) + "\"");
+  }
   platform.SetKeyLine(script.lineNumber());
   transcript += "key ";
   AppendLatin1AsJsonString(transcript, key->caption);
@@ -204,8 +209,9 @@ void RunItem(std::string_view line, Script& script, TranscriptPlatform& platform
     AppendLatin1AsJsonString(transcript, *fault);
     transcript += '\n';
   }
-  if (options.showState)
+  if (options.showState) {
     AppendState(transcript, calculator.state());
+  }
 }
 
 }  // namespace
@@ -219,8 +225,9 @@ int RunKeyScript(std::istream& in, std::ostream& out, std::ostream& err,
   try {
     while (const std::optional<std::string_view> line = script.NextItem()) {
       RunItem(*line, script, platform, calculator, transcript, options);
-      if (!Flush(transcript, out))
+      if (!Flush(transcript, out)) {
         break;
+      }
     }
   } catch (const ScriptError& error) {
     Flush(transcript, out);

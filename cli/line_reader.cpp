@@ -20,8 +20,9 @@ LineStatus LineReader::Next(std::string& line) {
       tooLong = true;
     }
   }
-  if (length > 0 && buffer_[length - 1] == '\r')
+  if (length > 0 && buffer_[length - 1] == '\r') {
     --length;
+  }
   line.assign(buffer_.data(), length);
   return tooLong || length > maxBytes_ ? LineStatus::kTooLong : LineStatus::kLine;
 }

@@ -5,21 +5,25 @@
 namespace pesolab {
 
 ProcessIo::~ProcessIo() {
-  if (out_)
+  if (out_) {
     out_->stream.flush();
-  if (err_)
+  }
+  if (err_) {
     err_->stream.flush();
+  }
 }
 
 std::istream& ProcessIo::In() {
-  if (!in_)
+  if (!in_) {
     in_.emplace(STDIN_FILENO);
+  }
   return in_->stream;
 }
 
 std::ostream& ProcessIo::Out() {
-  if (!out_)
+  if (!out_) {
     out_.emplace(STDOUT_FILENO);
+  }
   return out_->stream;
 }
 

@@ -1,10 +1,12 @@
-// The driver talks UTF-8; the calculator holds Latin-1.
+// The driver talks UTF-8; the calculator holds Latin-1. The decoder itself
+// (DecodeUtf8Char, IsValidUtf8) is the numbers library's.
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "numbers/text_encoding.h"
 
 namespace pesolab {
 
@@ -19,11 +21,5 @@ std::optional<std::string> Utf8ToLatin1(std::string_view utf8);
 // The same, with every character that Latin-1 lacks, and every byte that
 // starts no valid character, written as replacement.
 std::string Utf8ToLatin1Replacing(std::string_view utf8, char replacement);
-
-bool IsValidUtf8(std::string_view text);
-
-// Length in bytes of the UTF-8 character that starts at text[at], or 0 when
-// no valid character starts there.
-std::size_t Utf8CharLength(std::string_view text, std::size_t at);
 
 }  // namespace pesolab

@@ -1,5 +1,8 @@
 #include "numbers/system_decimal_mark.h"
 
+#include "numbers/decimal_mark.h"
+#include "numbers/text_encoding.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -22,7 +25,7 @@
 namespace pesolab {
 namespace {
 
-constexpr char kDefaultMark = '.';
+constexpr char kDefaultMark = kDefaultDecimalMark;
 
 // "UTF-8", "utf8" and "UTF_8" are the same name.
 std::string NormalizedCodeset(std::string_view codeset) {
@@ -33,43 +36,6 @@ std::string NormalizedCodeset(std::string_view codeset) {
     }
   }
   return name;
-}
-
-// The one code point of a UTF-8 text, or -1 when there is not exactly one
-// well-formed code point.
-long SingleUtf8CodePoint(std::string_view text) {
-  if (text.empty()) {
-    return -1;
-  }
-  const auto lead = static_cast<unsigned char>(text[0]);
-  std::size_t length = 0;
-  long codePoint = 0;
-  if (lead < 0x80) {
-    length = 1;
-    codePoint = lead;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    codePoint = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    codePoint = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    codePoint = lead & 0x07;
-  } else {
-    return -1;
-  }
-  if (text.size() != length) {
-    return -1;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[i]);
-    if ((next & 0xC0) != 0x80) {
-      return -1;
-    }
-    codePoint = (codePoint << 6) | (next & 0x3F);
-  }
-  return codePoint;
 }
 
 #if defined(_WIN32)
@@ -152,14 +118,18 @@ char ReadSystemDecimalMark() {
 
 }  // namespace
 
-char DecimalMarkFromLocaleText(std::string_view separator, std::string_view codeset) {
+namespace {
+
+// The separator as one Latin-1 character, before the rule for marks.
+char Latin1FromLocaleText(std::string_view separator, std::string_view codeset) {
   if (separator.size() == 1 && static_cast<unsigned char>(separator[0]) < 0x80) {
     return separator[0];  // ASCII reads the same in every locale encoding
   }
   const std::string name = NormalizedCodeset(codeset);
   if (name == "utf8") {
-    const long codePoint = SingleUtf8CodePoint(separator);
-    return codePoint >= 0 && codePoint <= 0xFF ? static_cast<char>(codePoint) : kDefaultMark;
+    const Utf8Char decoded = DecodeUtf8Char(separator, 0);
+    const bool single = decoded.length != 0 && decoded.length == separator.size();
+    return single && decoded.code <= 0xFF ? static_cast<char>(decoded.code) : kDefaultMark;
   }
   if (name == "iso88591" && separator.size() == 1) {
     return separator[0];
@@ -167,8 +137,19 @@ char DecimalMarkFromLocaleText(std::string_view separator, std::string_view code
   return kDefaultMark;
 }
 
+char UsableOrDefault(char mark) {
+  return IsUsableDecimalMark(mark) ? mark : kDefaultMark;
+}
+
+}  // namespace
+
+char DecimalMarkFromLocaleText(std::string_view separator, std::string_view codeset) {
+  return UsableOrDefault(Latin1FromLocaleText(separator, codeset));
+}
+
 char SystemDecimalMark() {
-  return ReadSystemDecimalMark();
+  // Whatever way the system was read, the same rule as for --decimal-mark.
+  return UsableOrDefault(ReadSystemDecimalMark());
 }
 
 }  // namespace pesolab

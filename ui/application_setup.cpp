@@ -1,9 +1,11 @@
 #include "ui/application_setup.h"
 
-#include <QIcon>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QToolTip>
+
+#include "calc/window_layouts.h"
+#include "ui/form_builder.h"
 
 namespace pesolab {
 namespace {
@@ -13,7 +15,7 @@ class ToolTipDelayStyle : public QProxyStyle {
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override {
     if (hint == SH_ToolTip_WakeUpDelay) {
-      return kToolTipWakeUpDelayMs;
+      return kHintDelayMs;
     }
     return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
@@ -24,14 +26,14 @@ class ToolTipDelayStyle : public QProxyStyle {
 void ConfigureApplication(QApplication& application) {
   // Hidden windows and the notice window's close must not end the run.
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setWindowIcon(QIcon(QString::fromLatin1(kApplicationIcon)));
+  QApplication::setWindowIcon(IconFromData(kApplicationIcon));
   // The application takes ownership of the style.
   application.setStyle(new ToolTipDelayStyle);
   QPalette tips = QToolTip::palette();
-  tips.setColor(QPalette::ToolTipBase, QColor(255, 255, 128));
-  tips.setColor(QPalette::ToolTipText, QColor(0, 0, 0));
-  tips.setColor(QPalette::Window, QColor(255, 255, 128));
-  tips.setColor(QPalette::WindowText, QColor(0, 0, 0));
+  tips.setColor(QPalette::ToolTipBase, ToQColor(kHintBackground));
+  tips.setColor(QPalette::ToolTipText, ToQColor(kHintText));
+  tips.setColor(QPalette::Window, ToQColor(kHintBackground));
+  tips.setColor(QPalette::WindowText, ToQColor(kHintText));
   QToolTip::setPalette(tips);
 }
 

@@ -6,9 +6,6 @@
 
 namespace pesolab {
 
-inline constexpr int kToolTipWakeUpDelayMs = 800;
-inline const char kApplicationIcon[] = ":/icons/application.xpm";
-
 void ConfigureApplication(QApplication& application);
 
 }  // namespace pesolab

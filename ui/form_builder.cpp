@@ -1,6 +1,5 @@
 #include "ui/form_builder.h"
 
-#include <QIcon>
 #include <QPalette>
 
 #include "ui/fonts.h"
@@ -33,6 +32,10 @@ QColor ToQColor(Rgb colour) {
   return {colour.red, colour.green, colour.blue};
 }
 
+QIcon IconFromData(std::string_view file) {
+  return QIcon(QStringLiteral(":/") + ToQString(file));
+}
+
 void ApplyWindowLayout(QWidget& window, const WindowLayout& layout) {
   window.setObjectName(ToQString(layout.control));
   window.setWindowTitle(ToQString(layout.caption));
@@ -54,7 +57,7 @@ void ApplyWindowLayout(QWidget& window, const WindowLayout& layout) {
   }
   window.setPalette(palette);
   window.setAutoFillBackground(true);
-  window.setWindowIcon(QIcon(QStringLiteral(":/") + ToQString(layout.icon)));
+  window.setWindowIcon(IconFromData(layout.icon));
   window.setFont(MakeFont(layout.font));
 }
 

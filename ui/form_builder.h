@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QLabel>
 #include <QWidget>
+#include <string_view>
 
 #include "calc/window_layouts.h"
 #include "ui/key_button.h"
@@ -13,6 +15,9 @@
 namespace pesolab {
 
 QColor ToQColor(Rgb colour);
+
+// A picture the layouts name by its file under data/, compiled in as a resource.
+QIcon IconFromData(std::string_view file);
 
 // Object name, title, a fixed frame with system menu and close box and no
 // maximize box, size, place, background, window font and text colour, icon;

@@ -131,8 +131,9 @@ class GeneratedCases : public std::streambuf {
       chunk_ += '\n';
       --remaining_;
     }
-    if (chunk_.empty())
+    if (chunk_.empty()) {
       return traits_type::eof();
+    }
     setg(chunk_.data(), chunk_.data(), chunk_.data() + chunk_.size());
     return traits_type::to_int_type(chunk_.front());
   }
@@ -205,8 +206,9 @@ double RunProcess(const std::vector<std::string>& argv, const char* stdinPath) {
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, stdinPath, O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<char*> args;
-  for (const std::string& arg : argv)
+  for (const std::string& arg : argv) {
     args.push_back(const_cast<char*>(arg.c_str()));
+  }
   args.push_back(nullptr);
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;

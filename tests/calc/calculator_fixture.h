@@ -16,8 +16,9 @@ namespace pesolab {
 
 inline const CalculatorKey& Key(std::string_view caption) {
   for (const CalculatorKey& key : CalculatorKeys()) {
-    if (key.caption == caption)
+    if (key.caption == caption) {
       return key;
+    }
   }
   ADD_FAILURE() << "no key " << caption;
   return CalculatorKeys().front();

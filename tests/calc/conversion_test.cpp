@@ -35,8 +35,9 @@ class ConversionTest : public CalculatorTest {
   void Run(const Case& c) {
     RecordingPlatform platform;
     Calculator calculator(platform, '.');
-    for (std::string_view caption : c.formula)
+    for (std::string_view caption : c.formula) {
       DispatchKey(calculator, Key(caption));
+    }
     platform.ForgetEvents();
     const CalcState before = calculator.state();
     const std::string displayBefore(platform.DisplayText());
@@ -123,8 +124,9 @@ TEST_F(ConversionTest, ShowTheMolarMassThenTheResult) {
        {kAskMg, kBlankCount, Display("18.0148000000 g/mol"), kNoteMolarMass,
         Display("68530757495.1 mmol"), kNoteMmol, Display("")}},
   };
-  for (const Case& c : kCases)
+  for (const Case& c : kCases) {
     Run(c);
+  }
 }
 
 TEST_F(ConversionTest, RefusalsKeepTheFormula) {
@@ -147,8 +149,9 @@ TEST_F(ConversionTest, RefusalsKeepTheFormula) {
       {{"C", "9", "0", "H"}, kMmolToMg, "1", {kAskMmol, kInvalid}},
       {{"C", "9", "9", "9", "9", "9", "9", "9", "9", "H"}, kMgToMmol, "1", {kAskMg, kInvalid}},
   };
-  for (const Case& c : kCases)
+  for (const Case& c : kCases) {
     Run(c);
+  }
 }
 
 TEST_F(ConversionTest, RefusedAmountIsKeptAsTyped) {

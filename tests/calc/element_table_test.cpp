@@ -135,8 +135,9 @@ TEST(ElementTableTest, EveryStoredMassIsTheReal48NearestToItsDecimal) {
     SCOPED_TRACE(key.control);
     const Row* row = nullptr;
     for (const Row& candidate : kExpected) {
-      if (candidate.control == key.control)
+      if (candidate.control == key.control) {
         row = &candidate;
+      }
     }
     ASSERT_NE(row, nullptr);
     UInt128 powerOfTen = 0;

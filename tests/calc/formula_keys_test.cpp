@@ -80,8 +80,9 @@ TEST_F(FormulaKeysTest, DigitWithNothingKeyedAsksForAnElementAndChangesNothing) 
     RecordingPlatform platform;
     Calculator calculator(platform, '.');
     platform.QueueAnswer("1000");
-    for (std::string_view caption : keys)
+    for (std::string_view caption : keys) {
       DispatchKey(calculator, Key(caption));
+    }
     platform.ForgetEvents();
     const CalcState before = calculator.state();
     DispatchKey(calculator, Key("7"));
@@ -129,8 +130,9 @@ TEST_F(FormulaKeysTest, FourteenthDigitChangesNothing) {
 }
 
 TEST_F(FormulaKeysTest, KeyWhoseTextWouldNotShowWholeChangesNothing) {
-  for (int i = 0; i < 127; ++i)
+  for (int i = 0; i < 127; ++i) {
     PressAll({"Cl"});
+  }
   ASSERT_EQ(platform_.DisplayText().size(), 254u);
   platform_.ForgetEvents();
   const CalcState before = state();

@@ -14,8 +14,9 @@ inline Real48 Real48FromHex(std::string_view hex) {
   Real48::Bytes bytes{};
   std::size_t at = 0;
   for (std::uint8_t& byte : bytes) {
-    while (at < hex.size() && hex[at] == ' ')
+    while (at < hex.size() && hex[at] == ' ') {
       ++at;
+    }
     byte = static_cast<std::uint8_t>(std::stoul(std::string(hex.substr(at, 2)), nullptr, 16));
     at += 2;
   }

@@ -11,8 +11,9 @@ namespace {
 std::string Presses(const std::vector<const CalculatorKey*>& keys) {
   std::string text;
   for (const CalculatorKey* key : keys) {
-    if (!text.empty())
+    if (!text.empty()) {
       text += ' ';
+    }
     text += key->caption;
   }
   return text;

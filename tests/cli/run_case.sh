@@ -13,7 +13,9 @@ trap 'rm -rf "$work"' EXIT
 eval "args=($(cat "$base.args"))"
 input=/dev/null
 [[ -f "$base.in" ]] && input="$base.in"
-LC_ALL=C "$program" "${args[@]}" <"$input" >"$work/out" 2>"$work/err"
+# A cross build names its emulator (words) in PESOLAB_EMULATOR.
+read -r -a emulator <<<"${PESOLAB_EMULATOR:-}"
+LC_ALL=C "${emulator[@]}" "$program" "${args[@]}" <"$input" >"$work/out" 2>"$work/err"
 code=$?
 
 status=0

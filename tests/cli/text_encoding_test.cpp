@@ -58,8 +58,9 @@ TEST(TextEncodingTest, Utf8ValidityFollowsTheStandard) {
 
 TEST(TextEncodingTest, Latin1RoundTripsThroughUtf8) {
   std::string all;
-  for (int c = 0; c < 256; ++c)
+  for (int c = 0; c < 256; ++c) {
     all += static_cast<char>(c);
+  }
   EXPECT_EQ(Utf8ToLatin1(Latin1ToUtf8(all)), all);
 }
 

@@ -20,7 +20,7 @@
 namespace pesolab {
 namespace {
 
-#if PESOLAB_HAVE_X87
+#if PESOLAB_HAVE_X87 && !defined(PESOLAB_X87_EMULATED)
 
 constexpr std::uint64_t kIntegerBit = 0x8000000000000000u;
 constexpr int kTrialsPerGenerator = 200000;
@@ -431,8 +431,12 @@ TEST_F(ExtendedDifferentialTest, ConversionsInMatchTheHardware) {
 
 #else
 
-TEST(ExtendedDifferentialTest, NeedsTheX87Format) {
+TEST(ExtendedDifferentialTest, NeedsTheX87Hardware) {
+#if PESOLAB_HAVE_X87
+  GTEST_SKIP() << "the x87 runs emulated here (qemu-user): it is compared only on the hardware";
+#else
   GTEST_SKIP() << "long double is not the x87 80-bit format here; nothing to compare against";
+#endif
 }
 
 #endif

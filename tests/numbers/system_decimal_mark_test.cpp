@@ -9,6 +9,7 @@
 #include <string_view>
 
 #if defined(__linux__)
+#include <bit>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +41,9 @@ TEST(DecimalMarkFromLocaleTextTest, KeepsOnlyASingleLatin1Character) {
       {"\xD9\xAB", "UTF-8", '.'},      // U+066B, the Arabic decimal separator
       {"\xE2\x80\xA4", "UTF-8", '.'},  // U+2024, three bytes
       {"\xC0\xAC", "UTF-8", '.'},      // an overlong ",": malformed
+      {"\xE0\x80\xAC", "UTF-8", '.'},  // the same in three bytes
+      {"\xF0\x80\x80\xAC", "UTF-8", '.'},
+      {"\xED\xA0\x80", "UTF-8", '.'},  // a surrogate
       {"\xC2", "UTF-8", '.'},          // cut short
       {"\xB7", "UTF-8", '.'},          // a continuation byte alone
       {"\xB7", "ISO-8859-1", '\xB7'},
@@ -48,6 +52,17 @@ TEST(DecimalMarkFromLocaleTextTest, KeepsOnlyASingleLatin1Character) {
       {"", "UTF-8", '.'},
       {",,", "UTF-8", '.'},
       {"\xC2\xB7\xC2\xB7", "UTF-8", '.'},
+      // Characters no mark may be, as for --decimal-mark.
+      {"5", "UTF-8", '.'},
+      {"0", "ANSI_X3.4-1968", '.'},
+      {"-", "UTF-8", '.'},
+      {"E", "UTF-8", '.'},
+      {"e", "ISO-8859-1", '.'},
+      {"\t", "UTF-8", '.'},
+      {"\x7F", "UTF-8", '.'},
+      {"\xC2\x85", "UTF-8", '.'},  // U+0085, a control character
+      {"\x85", "ISO-8859-1", '.'},
+      {" ", "UTF-8", ' '},  // a blank prints
   };
   for (const auto& conversion : cases) {
     EXPECT_EQ(DecimalMarkFromLocaleText(conversion.separator, conversion.codeset), conversion.mark)
@@ -123,7 +138,11 @@ class SystemDecimalMarkTest : public testing::Test {
       std::cout << "note: no locale source " << source << ", " << name << " not tested\n";
       return false;
     }
-    const std::string command = "localedef -c -i '" + source.string() + "' -f " + charmap + " '" +
+    // The host's localedef writes its own byte order; a big-endian C library
+    // (s390x under qemu) reads only big-endian locale files.
+    const char* byteOrder = std::endian::native == std::endian::big ? " --big-endian" : "";
+    const std::string command = "localedef -c" + std::string(byteOrder) + " -i '" +
+                                source.string() + "' -f " + charmap + " '" +
                                 (folder_ / name).string() + "' >/dev/null 2>&1";
     [[maybe_unused]] const int status = std::system(command.c_str());  // warnings are normal
     const bool built = std::filesystem::exists(folder_ / name / "LC_NUMERIC");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,24 @@
 
 namespace pesolab::reliability {
 namespace {
+
+// pesolab-cli as ctest starts the tests: behind the emulator of a cross build.
+ChildResult RunCli(const std::vector<std::string>& args, const std::string& input,
+                   StandardOutput output) {
+  std::istringstream emulatorWords(PESOLAB_CLI_EMULATOR);
+  std::vector<std::string> command;
+  for (std::string word; emulatorWords >> word;) {
+    command.push_back(word);
+  }
+  if (command.empty()) {
+    return RunChild(PESOLAB_CLI_PATH, args, input, output);
+  }
+  command.push_back(PESOLAB_CLI_PATH);
+  command.insert(command.end(), args.begin(), args.end());
+  const std::string emulator = command.front();
+  command.erase(command.begin());
+  return RunChild(emulator, command, input, output);
+}
 
 constexpr int kExitOk = 0;
 constexpr int kExitRefused = 1;
@@ -36,7 +55,7 @@ const std::vector<CliCase>& Cases() {
   static const std::vector<CliCase> cases = {
       {"keys, binary garbage",
        {"keys"},
-       std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xd8\xff", 20),
+       std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xd8\xff\0", 20),
        StandardOutput::kCaptured,
        kExitBadInput,
        {"linha 1", "UTF-8"},
@@ -181,7 +200,7 @@ class CliBadInput : public ::testing::TestWithParam<CliCase> {};
 
 TEST_P(CliBadInput, EndsCleanlyWithItsExitCodeAndMessage) {
   const CliCase& c = GetParam();
-  const ChildResult result = RunChild(PESOLAB_CLI_PATH, c.args, c.input, c.output);
+  const ChildResult result = RunCli(c.args, c.input, c.output);
   ASSERT_FALSE(result.timedOut) << "pesolab-cli did not end";
   ASSERT_TRUE(result.exited) << "pesolab-cli ended by signal " << result.signal << "\n"
                              << result.err;
@@ -222,8 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliBadInput, ::testing::ValuesIn(Cases()),
 // One case a line, whatever the lines hold: the batch answers each in order.
 TEST(CliBatch, AnswersEveryGarbageLineInItsPlace) {
   const std::string input = std::string("H2O\n\xff\xfe\nC\0H\n", 11) + kMegabyte + "\nCO2\n\n";
-  const ChildResult result =
-      RunChild(PESOLAB_CLI_PATH, {"mass", "-"}, input, StandardOutput::kCaptured);
+  const ChildResult result = RunCli({"mass", "-"}, input, StandardOutput::kCaptured);
   ASSERT_TRUE(result.exited);
   std::vector<std::string> lines;
   std::size_t start = 0;

@@ -2,6 +2,7 @@
 // real event loop: "Créditos"/"OK", "Saída"/"Ciente", frame closes, Enter.
 #include <QApplication>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -109,8 +110,9 @@ class UiFlowTest : public QObject {
     const int exitCode = program.Run();
 
     QStringList expected;
-    for (const char* name : test.visibleAfter)
+    for (const char* name : test.visibleAfter) {
       expected << QString::fromLatin1(name);
+    }
     QCOMPARE(visible, expected);
     QCOMPARE(exitCode, 0);
     QCOMPARE(stoppedFromOutside, !test.ends);
@@ -145,6 +147,48 @@ class UiFlowTest : public QObject {
     QCOMPARE(answerer.seen()[1].display, QStringLiteral("18.0148000000 g/mol"));
   }
 
+  // Each window hides itself and says where to go; none needs another window.
+  void WindowsAskToMoveOnBySignal_data() {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("control");  // empty: a close through the frame
+    QTest::newRow("Créditos") << 0 << "Button19";
+    QTest::newRow("Saída") << 1 << "Button14";
+    QTest::newRow("OK") << 2 << "Button1";
+    QTest::newRow("credits frame close") << 2 << "";
+    QTest::newRow("Ciente") << 3 << "Button1";
+    QTest::newRow("notice frame close") << 3 << "";
+  }
+  void WindowsAskToMoveOnBySignal() {
+    QFETCH(int, window);
+    QFETCH(QString, control);
+    const TextCatalog texts = TextCatalog::FromResource();
+    std::unique_ptr<QWidget> form;
+    std::unique_ptr<QSignalSpy> spy;
+    if (window < 2) {
+      auto main = std::make_unique<TPesolabForm001>(texts, '.');
+      spy = window == 0
+                ? std::make_unique<QSignalSpy>(main.get(), &TPesolabForm001::creditsRequested)
+                : std::make_unique<QSignalSpy>(main.get(), &TPesolabForm001::exitRequested);
+      form = std::move(main);
+    } else if (window == 2) {
+      auto credits = std::make_unique<TCredito>(texts);
+      spy = std::make_unique<QSignalSpy>(credits.get(), &TCredito::backRequested);
+      form = std::move(credits);
+    } else {
+      auto notice = std::make_unique<TAtent>(texts);
+      spy = std::make_unique<QSignalSpy>(notice.get(), &TAtent::exitRequested);
+      form = std::move(notice);
+    }
+    ShowWindow(*form);
+    if (control.isEmpty()) {
+      QVERIFY(form->close());
+    } else {
+      QTest::mouseClick(Button(*form, qPrintable(control)), Qt::LeftButton);
+    }
+    QCOMPARE(spy->count(), 1);
+    QVERIFY(!form->isVisible());
+  }
+
   void MovedWindowKeepsItsPlace() {
     PesolabProgram program('.');
     ShowWindow(program.mainForm());
@@ -161,8 +205,9 @@ class UiFlowTest : public QObject {
     for (QWidget* window :
          {static_cast<QWidget*>(&program.mainForm()), static_cast<QWidget*>(&program.credito()),
           static_cast<QWidget*>(&program.atent())}) {
-      if (window->isVisible())
+      if (window->isVisible()) {
         names << window->objectName();
+      }
     }
     return names;
   }
@@ -201,8 +246,9 @@ class UiFlowTest : public QObject {
         for (QWidget* candidate :
              {static_cast<QWidget*>(&program.mainForm()), static_cast<QWidget*>(&program.credito()),
               static_cast<QWidget*>(&program.atent())}) {
-          if (candidate->objectName() == visible.first())
+          if (candidate->objectName() == visible.first()) {
             window = candidate;
+          }
         }
         QVERIFY(QTest::qWaitForWindowActive(window));
         // A freshly shown window gives the focus to its first button.

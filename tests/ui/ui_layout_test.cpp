@@ -1,5 +1,8 @@
 // Every window and control against the layout the program must reproduce:
-// geometry, captions, hints, fonts, colours, frames, icons and tab order.
+// one table per window (geometry, hints, fonts, colours, frames, icons, tab
+// order), and the properties every layout keeps: keys apart, controls inside
+// their window, every key in the tab order once, every calculator key on one
+// widget with its caption, the element grid evenly spaced.
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -8,7 +11,13 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "calc/key_table.h"
 #include "ui/application_setup.h"
+#include "ui/latin1.h"
 #include "ui/program.h"
 
 namespace pesolab {
@@ -34,108 +43,96 @@ const WindowRow kWindows[] = {
     {"Atent", " Atenção !", {120, 88}, {427, 273}, false, false},
 };
 
+// The main window's keys in tab order, which is also their creation order.
+// A calculator key's caption is its key table caption, an element key's hint
+// and spoken name its element's name; the property checks below see to those.
 struct KeyRow {
   const char* control;
-  int left, top, width, height;
-  const char* caption;
-  const char* hint;  // nullptr: none
+  QRect box;
   int fontPixels;
+  const char* caption;  // the flow keys only
+  const char* hint;     // nullptr: none, or the element's name
 };
 
-// The digit and function keys.
-const KeyRow kCommandKeys[] = {
-    {"Button4", 392, 32, 41, 33, "1", nullptr, 16},
-    {"Button5", 456, 32, 41, 33, "2", nullptr, 16},
-    {"Button6", 520, 32, 41, 33, "3", nullptr, 16},
-    {"Button7", 392, 72, 41, 33, "4", nullptr, 16},
-    {"Button8", 456, 72, 41, 33, "5", nullptr, 16},
-    {"Button9", 520, 72, 41, 33, "6", nullptr, 16},
-    {"Button10", 392, 112, 41, 33, "7", nullptr, 16},
-    {"Button11", 456, 112, 41, 33, "8", nullptr, 16},
-    {"Button12", 520, 112, 41, 33, "9", nullptr, 16},
-    {"Button13", 392, 152, 41, 33, "0", nullptr, 16},
-    {"Button18", 456, 152, 105, 33, "Limpar", "Use esta tecla para limpar as variáveis e o display",
-     16},
-    {"Button15", 392, 192, 169, 25, "Massa Molar", "Cálculo da massa molar (g/mol)", 15},
-    {"Button17", 392, 224, 169, 25, "mg < >  mmol", "Conversão miligramas para milimols", 16},
-    {"Button46", 392, 256, 169, 25, "mmol < > mg", "Conversão milimols para miligramas", 16},
-    {"Button19", 392, 288, 81, 25, "Créditos", "Autoria deste projeto", 16},
-    {"Button14", 480, 288, 81, 25, "Saída", "Clique sempre aqui para sair ", 16},
-};
-
-// The element keys: caption is the symbol, hint and accessible name the name.
-const KeyRow kElementKeys[] = {
-    {"Button1", 16, 72, 73, 33, "C", "Carbono", 16},
-    {"Button2", 112, 72, 73, 33, "H", "Hidrogênio", 16},
-    {"Button3", 200, 72, 73, 33, "O", "Oxigênio", 16},
-    {"Button20", 296, 72, 73, 33, "N", "Nitrogênio", 16},
-    {"Button27", 16, 112, 33, 25, "Li", "Lítio", 16},
-    {"Button24", 56, 112, 33, 25, "Ca", "Cálcio", 16},
-    {"Button42", 96, 112, 33, 25, "In", "Índio", 16},
-    {"Button37", 136, 112, 33, 25, "As", "Arsênio", 16},
-    {"Button30", 176, 112, 33, 25, "Cl", "Cloro", 16},
-    {"Button59", 216, 112, 33, 25, "Cr", "Cromo", 16},
-    {"Button60", 256, 112, 33, 25, "Zn", "Zinco", 16},
-    {"Button48", 296, 112, 33, 25, "Pd", "Paládio", 16},
-    {"Button44", 336, 112, 33, 25, "Pt", "Platina", 16},
-    {"Button22", 16, 144, 33, 25, "Na", "Sódio", 16},
-    {"Button41", 56, 144, 33, 25, "Sr", "Estrôncio", 16},
-    {"Button33", 96, 144, 33, 25, "Si", "Silício", 16},
-    {"Button38", 136, 144, 33, 25, "Sb", "Antimônio", 16},
-    {"Button31", 176, 144, 33, 25, "Br", "Bromo", 16},
-    {"Button55", 216, 144, 33, 25, "Mn", "Manganês", 16},
-    {"Button45", 256, 144, 33, 25, "Zr", "Zircônio", 16},
-    {"Button70", 296, 144, 33, 25, "Ag", "Prata", 16},
-    {"Button71", 336, 144, 33, 25, "Au", "Ouro", 16},
-    {"Button16", 16, 176, 33, 25, "K", "Potássio", 16},
-    {"Button66", 56, 176, 33, 25, "Ba", "Bário", 16},
-    {"Button34", 96, 176, 33, 25, "Ge", "Germânio", 16},
-    {"Button39", 136, 176, 33, 25, "Bi", "Bismuto", 16},
-    {"Button32", 176, 176, 33, 25, "I", "Iodo", 16},
-    {"Button51", 216, 176, 33, 25, "Fe", "Ferro", 16},
-    {"Button49", 256, 176, 33, 25, "Nb", "Nióbio", 16},
-    {"Button56", 296, 176, 33, 25, "Cd", "Cádmio", 16},
-    {"Button52", 336, 176, 33, 25, "Hg", "Mercúrio", 16},
-    {"Button53", 16, 208, 33, 25, "Cs", "Césio", 16},
-    {"Button63", 56, 208, 33, 25, "B", "Boro", 16},
-    {"Button35", 96, 208, 33, 25, "Sn", "Estanho", 16},
-    {"Button23", 136, 208, 33, 25, "S", "Enxofre", 16},
-    {"Button77", 176, 208, 33, 25, "Sc", "Escândio", 16},
-    {"Button47", 216, 208, 33, 25, "Co", "Cobalto", 16},
-    {"Button40", 256, 208, 33, 25, "Mo", "Molibidênio", 16},
-    {"Button65", 296, 208, 33, 25, "W", "Tungstênio", 16},
-    {"Button75", 336, 208, 33, 25, "Eu", "Európio", 16},
-    {"Button28", 16, 240, 33, 25, "Be", "Berílio", 16},
-    {"Button64", 56, 240, 33, 25, "Al", "Alumínio", 16},
-    {"Button36", 96, 240, 33, 25, "Pb", "Chumbo", 16},
-    {"Button26", 136, 240, 33, 25, "Se", "Selênio", 16},
-    {"Button67", 176, 240, 33, 25, "Ti", "Titânio", 16},
-    {"Button43", 216, 240, 33, 25, "Ni", "Níquel", 16},
-    {"Button72", 256, 240, 33, 25, "Ru", "Rutênio", 16},
-    {"Button61", 296, 240, 33, 25, "Os", "Ósmio", 16},
-    {"Button76", 336, 240, 33, 25, "Gd", "Gadolínio", 16},
-    {"Button25", 16, 272, 33, 25, "Mg", "Magnésio", 16},
-    {"Button78", 56, 272, 33, 25, "Ga", "Gálio", 16},
-    {"Button21", 96, 272, 33, 25, "P", "Fósforo", 16},
-    {"Button29", 136, 272, 33, 25, "F", "Flúor", 16},
-    {"Button68", 176, 272, 33, 25, "V", "Vanádio", 16},
-    {"Button69", 216, 272, 33, 25, "Cu", "Cobre", 16},
-    {"Button73", 256, 272, 33, 25, "Rh", "Ródio", 16},
-    {"Button74", 296, 272, 33, 25, "Ir", "Irídio", 16},
-    {"Button57", 336, 272, 33, 25, "U", "Urânio", 16},
-};
-
-const char* const kTabOrder[] = {
-    "Button1",  "Button2",  "Button3",  "Button4",  "Button5",  "Button6",  "Button7",  "Button8",
-    "Button9",  "Button10", "Button11", "Button12", "Button13", "Button14", "Button15", "Button17",
-    "Button18", "Button19", "Button20", "Button21", "Button22", "Button23", "Button16", "Button24",
-    "Button25", "Button26", "Button27", "Button28", "Button29", "Button30", "Button31", "Button32",
-    "Button33", "Button34", "Button35", "Button36", "Button37", "Button38", "Button39", "Button40",
-    "Button41", "Button42", "Button43", "Button44", "Button45", "Button47", "Button48", "Button49",
-    "Button51", "Button52", "Button53", "Button55", "Button56", "Button57", "Button59", "Button60",
-    "Button61", "Button63", "Button64", "Button65", "Button66", "Button67", "Button68", "Button69",
-    "Button70", "Button71", "Button72", "Button73", "Button74", "Button75", "Button76", "Button77",
-    "Button78", "Button46",
+const KeyRow kMainWindowKeys[] = {
+    {"Button1", {16, 72, 73, 33}, 16, nullptr, nullptr},   // C
+    {"Button2", {112, 72, 73, 33}, 16, nullptr, nullptr},  // H
+    {"Button3", {200, 72, 73, 33}, 16, nullptr, nullptr},  // O
+    {"Button4", {392, 32, 41, 33}, 16, nullptr, nullptr},
+    {"Button5", {456, 32, 41, 33}, 16, nullptr, nullptr},
+    {"Button6", {520, 32, 41, 33}, 16, nullptr, nullptr},
+    {"Button7", {392, 72, 41, 33}, 16, nullptr, nullptr},
+    {"Button8", {456, 72, 41, 33}, 16, nullptr, nullptr},
+    {"Button9", {520, 72, 41, 33}, 16, nullptr, nullptr},
+    {"Button10", {392, 112, 41, 33}, 16, nullptr, nullptr},
+    {"Button11", {456, 112, 41, 33}, 16, nullptr, nullptr},
+    {"Button12", {520, 112, 41, 33}, 16, nullptr, nullptr},
+    {"Button13", {392, 152, 41, 33}, 16, nullptr, nullptr},
+    {"Button14", {480, 288, 81, 25}, 16, "Saída", "Clique sempre aqui para sair "},
+    {"Button15", {392, 192, 169, 25}, 15, nullptr, "Cálculo da massa molar (g/mol)"},
+    {"Button17", {392, 224, 169, 25}, 16, nullptr, "Conversão miligramas para milimols"},
+    {"Button18",
+     {456, 152, 105, 33},
+     16,
+     nullptr,
+     "Use esta tecla para limpar as variáveis e o display"},
+    {"Button19", {392, 288, 81, 25}, 16, "Créditos", "Autoria deste projeto"},
+    {"Button20", {296, 72, 73, 33}, 16, nullptr, nullptr},   // N
+    {"Button21", {96, 272, 33, 25}, 16, nullptr, nullptr},   // P
+    {"Button22", {16, 144, 33, 25}, 16, nullptr, nullptr},   // Na
+    {"Button23", {136, 208, 33, 25}, 16, nullptr, nullptr},  // S
+    {"Button16", {16, 176, 33, 25}, 16, nullptr, nullptr},   // K
+    {"Button24", {56, 112, 33, 25}, 16, nullptr, nullptr},   // Ca
+    {"Button25", {16, 272, 33, 25}, 16, nullptr, nullptr},   // Mg
+    {"Button26", {136, 240, 33, 25}, 16, nullptr, nullptr},  // Se
+    {"Button27", {16, 112, 33, 25}, 16, nullptr, nullptr},   // Li
+    {"Button28", {16, 240, 33, 25}, 16, nullptr, nullptr},   // Be
+    {"Button29", {136, 272, 33, 25}, 16, nullptr, nullptr},  // F
+    {"Button30", {176, 112, 33, 25}, 16, nullptr, nullptr},  // Cl
+    {"Button31", {176, 144, 33, 25}, 16, nullptr, nullptr},  // Br
+    {"Button32", {176, 176, 33, 25}, 16, nullptr, nullptr},  // I
+    {"Button33", {96, 144, 33, 25}, 16, nullptr, nullptr},   // Si
+    {"Button34", {96, 176, 33, 25}, 16, nullptr, nullptr},   // Ge
+    {"Button35", {96, 208, 33, 25}, 16, nullptr, nullptr},   // Sn
+    {"Button36", {96, 240, 33, 25}, 16, nullptr, nullptr},   // Pb
+    {"Button37", {136, 112, 33, 25}, 16, nullptr, nullptr},  // As
+    {"Button38", {136, 144, 33, 25}, 16, nullptr, nullptr},  // Sb
+    {"Button39", {136, 176, 33, 25}, 16, nullptr, nullptr},  // Bi
+    {"Button40", {256, 208, 33, 25}, 16, nullptr, nullptr},  // Mo
+    {"Button41", {56, 144, 33, 25}, 16, nullptr, nullptr},   // Sr
+    {"Button42", {96, 112, 33, 25}, 16, nullptr, nullptr},   // In
+    {"Button43", {216, 240, 33, 25}, 16, nullptr, nullptr},  // Ni
+    {"Button44", {336, 112, 33, 25}, 16, nullptr, nullptr},  // Pt
+    {"Button45", {256, 144, 33, 25}, 16, nullptr, nullptr},  // Zr
+    {"Button47", {216, 208, 33, 25}, 16, nullptr, nullptr},  // Co
+    {"Button48", {296, 112, 33, 25}, 16, nullptr, nullptr},  // Pd
+    {"Button49", {256, 176, 33, 25}, 16, nullptr, nullptr},  // Nb
+    {"Button51", {216, 176, 33, 25}, 16, nullptr, nullptr},  // Fe
+    {"Button52", {336, 176, 33, 25}, 16, nullptr, nullptr},  // Hg
+    {"Button53", {16, 208, 33, 25}, 16, nullptr, nullptr},   // Cs
+    {"Button55", {216, 144, 33, 25}, 16, nullptr, nullptr},  // Mn
+    {"Button56", {296, 176, 33, 25}, 16, nullptr, nullptr},  // Cd
+    {"Button57", {336, 272, 33, 25}, 16, nullptr, nullptr},  // U
+    {"Button59", {216, 112, 33, 25}, 16, nullptr, nullptr},  // Cr
+    {"Button60", {256, 112, 33, 25}, 16, nullptr, nullptr},  // Zn
+    {"Button61", {296, 240, 33, 25}, 16, nullptr, nullptr},  // Os
+    {"Button63", {56, 208, 33, 25}, 16, nullptr, nullptr},   // B
+    {"Button64", {56, 240, 33, 25}, 16, nullptr, nullptr},   // Al
+    {"Button65", {296, 208, 33, 25}, 16, nullptr, nullptr},  // W
+    {"Button66", {56, 176, 33, 25}, 16, nullptr, nullptr},   // Ba
+    {"Button67", {176, 240, 33, 25}, 16, nullptr, nullptr},  // Ti
+    {"Button68", {176, 272, 33, 25}, 16, nullptr, nullptr},  // V
+    {"Button69", {216, 272, 33, 25}, 16, nullptr, nullptr},  // Cu
+    {"Button70", {296, 144, 33, 25}, 16, nullptr, nullptr},  // Ag
+    {"Button71", {336, 144, 33, 25}, 16, nullptr, nullptr},  // Au
+    {"Button72", {256, 240, 33, 25}, 16, nullptr, nullptr},  // Ru
+    {"Button73", {256, 272, 33, 25}, 16, nullptr, nullptr},  // Rh
+    {"Button74", {296, 272, 33, 25}, 16, nullptr, nullptr},  // Ir
+    {"Button75", {336, 208, 33, 25}, 16, nullptr, nullptr},  // Eu
+    {"Button76", {336, 240, 33, 25}, 16, nullptr, nullptr},  // Gd
+    {"Button77", {176, 208, 33, 25}, 16, nullptr, nullptr},  // Sc
+    {"Button78", {56, 272, 33, 25}, 16, nullptr, nullptr},   // Ga
+    {"Button46", {392, 256, 169, 25}, 16, nullptr, "Conversão milimols para miligramas"},
 };
 
 struct LabelRow {
@@ -170,6 +167,15 @@ const NoticeRow kNoticeLabels[] = {
 
 QString U(const char* text) {
   return QString::fromUtf8(text);
+}
+
+const CalculatorKey* CalculatorKeyNamed(std::string_view control) {
+  for (const CalculatorKey& key : CalculatorKeys()) {
+    if (key.control == control) {
+      return &key;
+    }
+  }
+  return nullptr;
 }
 
 template <typename T>
@@ -236,23 +242,23 @@ class UiLayoutTest : public QObject {
 
   void MainWindowKeysMatchTheirRows_data() {
     QTest::addColumn<int>("row");
-    QTest::addColumn<bool>("element");
-    for (int i = 0; i < int(std::size(kCommandKeys)); ++i) {
-      QTest::newRow(kCommandKeys[i].control) << i << false;
-    }
-    for (int i = 0; i < int(std::size(kElementKeys)); ++i) {
-      QTest::newRow(kElementKeys[i].control) << i << true;
+    for (int i = 0; i < int(std::size(kMainWindowKeys)); ++i) {
+      QTest::newRow(kMainWindowKeys[i].control) << i;
     }
   }
   void MainWindowKeysMatchTheirRows() {
     QFETCH(int, row);
-    QFETCH(bool, element);
-    const KeyRow& expected = element ? kElementKeys[row] : kCommandKeys[row];
+    const KeyRow& expected = kMainWindowKeys[row];
     auto* key = Child<QPushButton>(program_->mainForm(), expected.control);
     QVERIFY(key != nullptr);
-    QCOMPARE(key->geometry(), QRect(expected.left, expected.top, expected.width, expected.height));
-    QCOMPARE(key->text(), U(expected.caption));
-    QCOMPARE(key->toolTip(), expected.hint ? U(expected.hint) : QString());
+    QCOMPARE(key->geometry(), expected.box);
+    const CalculatorKey* calculatorKey = CalculatorKeyNamed(expected.control);
+    QCOMPARE(calculatorKey == nullptr, expected.caption != nullptr);
+    QCOMPARE(key->text(),
+             calculatorKey ? QString::fromLatin1(calculatorKey->caption) : U(expected.caption));
+    const bool element = calculatorKey != nullptr && calculatorKey->kind == KeyKind::kElement;
+    const QString hint = element ? ToQString(calculatorKey->element->name) : U(expected.hint);
+    QCOMPARE(key->toolTip(), hint);
     CheckFont(key->font(), "Times New Roman", expected.fontPixels, true);
     QCOMPARE(key->palette().color(QPalette::ButtonText), kExpectNavy);
     QCOMPARE(key->focusPolicy(), Qt::StrongFocus);
@@ -261,13 +267,13 @@ class UiLayoutTest : public QObject {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(key);
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->role(), QAccessible::PushButton);
-    QCOMPARE(accessible->text(QAccessible::Name), U(element ? expected.hint : expected.caption));
+    QCOMPARE(accessible->text(QAccessible::Name), element ? hint : key->text());
   }
 
   void MainWindowHasNoOtherControls() {
     QStringList expected = {"Label1", "Label2", "Label3"};
-    for (const char* control : kTabOrder) {
-      expected << QString::fromLatin1(control);
+    for (const KeyRow& row : kMainWindowKeys) {
+      expected << QString::fromLatin1(row.control);
     }
     QStringList found;
     for (QWidget* child :
@@ -395,20 +401,10 @@ class UiLayoutTest : public QObject {
   }
 
   void TabWalksTheKeysInOrder() {
-    // The Tab column of the function keys agrees with the order walked here.
-    const QStringList order = [] {
-      QStringList names;
-      for (const char* control : kTabOrder)
-        names << QString::fromLatin1(control);
-      return names;
-    }();
-    const std::pair<const char*, int> tabColumn[] = {
-        {"Button4", 3},   {"Button13", 12}, {"Button18", 16}, {"Button15", 14},
-        {"Button17", 15}, {"Button46", 73}, {"Button19", 17}, {"Button14", 13}};
-    for (const auto& [control, position] : tabColumn) {
-      QCOMPARE(order.indexOf(QString::fromLatin1(control)), position);
+    QStringList order;
+    for (const KeyRow& row : kMainWindowKeys) {
+      order << QString::fromLatin1(row.control);
     }
-
     TPesolabForm001& form = program_->mainForm();
     ShowWindow(form);
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -425,6 +421,116 @@ class UiLayoutTest : public QObject {
     form.hide();
   }
 
+  // Properties every window keeps whatever its table says.
+
+  void KeysDoNotOverlap_data() { WindowColumn(); }
+  void KeysDoNotOverlap() {
+    QFETCH(int, window);
+    const QList<QPushButton*> keys = Keys(Window(window));
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+      for (qsizetype j = i + 1; j < keys.size(); ++j) {
+        QVERIFY2(!keys[i]->geometry().intersects(keys[j]->geometry()),
+                 qPrintable(keys[i]->objectName() + QLatin1Char('/') + keys[j]->objectName()));
+      }
+    }
+  }
+
+  void ControlsLieInsideTheClientArea_data() { WindowColumn(); }
+  void ControlsLieInsideTheClientArea() {
+    QFETCH(int, window);
+    QWidget& form = Window(window);
+    const QRect client(QPoint(0, 0), form.size());
+    const auto children = form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(!children.isEmpty());
+    for (QWidget* child : children) {
+      QVERIFY2(client.contains(child->geometry()), qPrintable(child->objectName()));
+    }
+  }
+
+  void TabOrderIsAPermutationOfTheKeys_data() { WindowColumn(); }
+  void TabOrderIsAPermutationOfTheKeys() {
+    QFETCH(int, window);
+    QWidget& form = Window(window);
+    const QList<QPushButton*> keys = Keys(form);
+    // Qt's focus chain, from the first key, back to where it started.
+    QList<QWidget*> chain;
+    QWidget* next = keys.first();
+    do {
+      if (next->focusPolicy() & Qt::TabFocus) {
+        chain << next;
+      }
+      next = next->nextInFocusChain();
+    } while (next != keys.first() && chain.size() <= keys.size());
+    QCOMPARE(chain.size(), keys.size());
+    QCOMPARE(QSet<QWidget*>(chain.begin(), chain.end()).size(), keys.size());
+    for (QPushButton* key : keys) {
+      QVERIFY2(chain.contains(key), qPrintable(key->objectName()));
+    }
+    // The labels take no focus.
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+      QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    }
+  }
+
+  void EveryCalculatorKeyHasOneWidgetWithItsCaption() {
+    const QList<QPushButton*> keys = Keys(program_->mainForm());
+    for (const CalculatorKey& calculatorKey : CalculatorKeys()) {
+      const QString caption = QString::fromLatin1(calculatorKey.caption);
+      QList<QPushButton*> captioned;
+      for (QPushButton* key : keys) {
+        if (key->text() == caption) {
+          captioned << key;
+        }
+      }
+      QCOMPARE(captioned.size(), 1);
+      QCOMPARE(captioned.first()->objectName(), QString::fromLatin1(calculatorKey.control));
+    }
+  }
+
+  void ElementGridStepsAreUniform() {
+    // The small element keys: one size, on a lattice filled in every cell.
+    QList<QRect> small;
+    for (const CalculatorKey& key : CalculatorKeys()) {
+      if (key.kind != KeyKind::kElement) {
+        continue;
+      }
+      auto* widget = Child<QPushButton>(program_->mainForm(), std::string(key.control).c_str());
+      QVERIFY(widget != nullptr);
+      if (widget->size() == QSize(33, 25)) {
+        small << widget->geometry();
+      }
+    }
+    QCOMPARE(small.size(), 54);
+    QSet<int> lefts;
+    QSet<int> tops;
+    for (const QRect& box : small) {
+      lefts.insert(box.left());
+      tops.insert(box.top());
+    }
+    const auto steps = [](const QSet<int>& set) {
+      QList<int> sorted(set.begin(), set.end());
+      std::sort(sorted.begin(), sorted.end());
+      QSet<int> found;
+      for (qsizetype i = 1; i < sorted.size(); ++i) {
+        found.insert(sorted[i] - sorted[i - 1]);
+      }
+      return std::make_pair(sorted, found);
+    };
+    const auto [columns, columnSteps] = steps(lefts);
+    const auto [rows, rowSteps] = steps(tops);
+    QCOMPARE(columns.size(), 9);
+    QCOMPARE(rows.size(), 6);
+    QCOMPARE(columnSteps, QSet<int>{40});
+    QCOMPARE(rowSteps, QSet<int>{32});
+    QCOMPARE(QPoint(columns.first(), rows.first()), QPoint(16, 112));
+    // Nine columns times six rows, each box on its own cell.
+    QSet<QPair<int, int>> cells;
+    for (const QRect& box : small) {
+      cells.insert({box.left(), box.top()});
+    }
+    QCOMPARE(cells.size(), 54);
+  }
+
   void ApplicationLooksAsTheLayoutAsks() {
     QVERIFY(!QApplication::quitOnLastWindowClosed());
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 800);
@@ -432,6 +538,20 @@ class UiLayoutTest : public QObject {
   }
 
  private:
+  static void WindowColumn() {
+    QTest::addColumn<int>("window");
+    QTest::newRow("main") << 0;
+    QTest::newRow("credits") << 1;
+    QTest::newRow("notice") << 2;
+  }
+  QWidget& Window(int index) {
+    QWidget* windows[] = {&program_->mainForm(), &program_->credito(), &program_->atent()};
+    return *windows[index];
+  }
+  static QList<QPushButton*> Keys(QWidget& window) {
+    return window.findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
+  }
+
   std::unique_ptr<PesolabProgram> program_;
 };
 

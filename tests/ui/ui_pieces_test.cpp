@@ -58,8 +58,9 @@ class UiPiecesTest : public QObject {
              QString::fromUtf8("Clíque no símbolo do elemento."));
     const std::string all = [] {
       std::string s;
-      for (int c = 1; c < 256; ++c)
+      for (int c = 1; c < 256; ++c) {
         s.push_back(static_cast<char>(c));
+      }
       return s;
     }();
     QCOMPARE(ToLatin1(ToQString(all)), all);

@@ -1,0 +1,70 @@
+#include "numbers/text_encoding.h"
+
+namespace pesolab {
+namespace {
+
+struct LeadByte {
+  unsigned char first;
+  unsigned char last;
+  std::size_t length;
+  char32_t payloadMask;
+  char32_t minimum;  // below this the same character has a shorter form
+};
+
+// 0xC0, 0xC1 and 0xF5 to 0xFF start nothing: what they could start is overlong or too large.
+constexpr LeadByte kLeadBytes[] = {
+    {0xC2, 0xDF, 2, 0x1F, 0x80},
+    {0xE0, 0xEF, 3, 0x0F, 0x800},
+    {0xF0, 0xF4, 4, 0x07, 0x10000},
+};
+
+bool IsContinuation(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+Utf8Char DecodeUtf8Char(std::string_view text, std::size_t at) {
+  if (at >= text.size()) {
+    return {};
+  }
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  if (lead < 0x80) {
+    return {lead, 1};
+  }
+  for (const LeadByte& form : kLeadBytes) {
+    if (lead < form.first || lead > form.last) {
+      continue;
+    }
+    if (text.size() - at < form.length) {
+      return {};
+    }
+    char32_t code = lead & form.payloadMask;
+    for (std::size_t i = 1; i < form.length; ++i) {
+      if (!IsContinuation(byte(at + i))) {
+        return {};
+      }
+      code = (code << 6) | (byte(at + i) & 0x3Fu);
+    }
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    if (code < form.minimum || code > 0x10FFFF || surrogate) {
+      return {};
+    }
+    return {code, form.length};
+  }
+  return {};
+}
+
+bool IsValidUtf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = DecodeUtf8Char(text, at).length;
+    if (length == 0) {
+      return false;
+    }
+    at += length;
+  }
+  return true;
+}
+
+}  // namespace pesolab

@@ -1,0 +1,53 @@
+// What a front end relies on when it walks the layout data without a
+// toolkit: the main window presses every calculator key from exactly one
+// key, and the other keys move between the windows.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string_view>
+
+#include "calc/key_table.h"
+#include "calc/window_layouts.h"
+
+namespace pesolab {
+namespace {
+
+TEST(WindowLayoutsTest, KeysPressTheirCalculatorKeyOrMoveBetweenTheWindows) {
+  struct Expected {
+    const WindowLayout& window;
+    std::map<std::string_view, FlowAction> flowKeys;
+  };
+  const Expected windows[] = {
+      {MainWindowLayout(),
+       {{"Button19", FlowAction::kShowCredits}, {"Button14", FlowAction::kShowNotice}}},
+      {CreditsWindowLayout(), {{"Button1", FlowAction::kReturnToMain}}},
+      {NoticeWindowLayout(), {{"Button1", FlowAction::kEndProgram}}},
+  };
+  std::multiset<const CalculatorKey*> pressed;
+  for (const Expected& expected : windows) {
+    SCOPED_TRACE(expected.window.control);
+    std::map<std::string_view, FlowAction> flowKeys;
+    for (const KeyLayout& key : expected.window.keys) {
+      SCOPED_TRACE(key.control);
+      EXPECT_FALSE(key.caption.empty());
+      if (key.key == nullptr) {
+        flowKeys[key.control] = key.flow;
+        continue;
+      }
+      EXPECT_EQ(key.flow, FlowAction::kNone);
+      EXPECT_EQ(key.control, key.key->control);
+      EXPECT_EQ(key.caption, key.key->caption);
+      pressed.insert(key.key);
+    }
+    EXPECT_EQ(flowKeys, expected.flowKeys);
+  }
+  EXPECT_EQ(MainWindowLayout().keys.size(), kMainWindowKeyCount);
+  ASSERT_EQ(pressed.size(), CalculatorKeys().size());
+  for (const CalculatorKey& key : CalculatorKeys()) {
+    EXPECT_EQ(pressed.count(&key), 1U) << key.control;
+  }
+}
+
+}  // namespace
+}  // namespace pesolab

@@ -1,0 +1,57 @@
+// The strict UTF-8 decoder: each well-formed length, and each way a byte
+// sequence can pretend to be a character it is not.
+#include "numbers/text_encoding.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace pesolab {
+namespace {
+
+TEST(DecodeUtf8CharTest, TakesWellFormedCharactersAndRefusesEveryOtherForm) {
+  const struct {
+    std::string_view text;
+    std::size_t at;
+    char32_t code;
+    std::size_t length;  // 0: malformed
+  } cases[] = {
+      {"A", 0, U'A', 1},
+      {"\x7F", 0, 0x7F, 1},
+      {"\xC2\x80", 0, 0x80, 2},  // the shortest two-byte form
+      {"\xC3\xBF", 0, 0xFF, 2},  // the last Latin-1 character
+      {"\xDF\xBF", 0, 0x7FF, 2},
+      {"\xE0\xA0\x80", 0, 0x800, 3},   // the shortest three-byte form
+      {"\xE2\x82\xAC", 0, 0x20AC, 3},  // the euro sign
+      {"\xF0\x90\x80\x80", 0, 0x10000, 4},
+      {"\xF4\x8F\xBF\xBF", 0, 0x10FFFF, 4},
+      {"x\xC3\xA9y", 1, 0xE9, 2},     // from the middle of a text
+      {"\xC0\xAC", 0, 0, 0},          // overlong ",", two bytes
+      {"\xC1\xBF", 0, 0, 0},          // overlong, two bytes
+      {"\xE0\x80\xAC", 0, 0, 0},      // overlong ",", three bytes
+      {"\xE0\x9F\xBF", 0, 0, 0},      // overlong U+07FF
+      {"\xF0\x80\x80\xAC", 0, 0, 0},  // overlong ",", four bytes
+      {"\xF0\x8F\xBF\xBF", 0, 0, 0},  // overlong U+FFFF
+      {"\xED\xA0\x80", 0, 0, 0},      // a surrogate
+      {"\xED\xBF\xBF", 0, 0, 0},      // the last surrogate
+      {"\xF4\x90\x80\x80", 0, 0, 0},  // past U+10FFFF
+      {"\xF5\x80\x80\x80", 0, 0, 0},
+      {"\xC3", 0, 0, 0},  // cut short
+      {"\xE2\x82", 0, 0, 0},
+      {"\xC3(", 0, 0, 0},  // not a continuation
+      {"\xE2\x28\xAC", 0, 0, 0},
+      {"\x80", 0, 0, 0},  // a stray continuation
+      {"\xFF", 0, 0, 0},
+      {"A", 1, 0, 0},  // past the end
+  };
+  for (const auto& c : cases) {
+    const Utf8Char decoded = DecodeUtf8Char(c.text, c.at);
+    EXPECT_EQ(decoded.length, c.length) << testing::PrintToString(c.text) << " at " << c.at;
+    if (c.length != 0) {
+      EXPECT_EQ(decoded.code, c.code) << testing::PrintToString(c.text);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pesolab

@@ -1,0 +1,20 @@
+// What the page reads from the core, as JSON text (UTF-8).
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "web/core/key_session.h"
+
+namespace pesolab {
+
+// {"events":[{"kind":"display","text":"H"}, {"kind":"info","caption":...,
+// "text":...}, {"kind":"ask","caption":...,"text":PROMPT,"default":...}],
+// "boxOpen":false,"display":"H"}
+std::string SessionReplyJson(std::span<const SessionEvent> events, const KeySession& session);
+
+// The keys the calculator handles: [{"control":"Button2","caption":"H",
+// "kind":"element","name":"Hidrogênio"}, ...], in the key table's order.
+std::string CalculatorKeysJson();
+
+}  // namespace pesolab

@@ -1,0 +1,132 @@
+#!/usr/bin/python3
+"""pesolab-cli built to WebAssembly, run under node, against the native build.
+
+Runs the command-line case scripts and seeded random key scripts through
+both and requires byte-identical standard output, standard error and exit
+code.
+
+  compare_wasm_cli.py NATIVE_CLI WASM_CLI_JS CASES_DIR [--scripts N] [--seed S] [--jobs J]
+"""
+import argparse
+import concurrent.futures
+import pathlib
+import random
+import shlex
+import subprocess
+import sys
+
+# The batch commands work lines out on worker threads, which this build of
+# the program has no support for; every other case runs.
+THREADED_CASES = {"batch_mass", "batch_mmol_to_mg"}
+
+CONVERSION_KEYS = {"mg < >  mmol", "mmol < > mg", "Button17", "Button46"}
+
+ANSWERS = [
+    "1", "2", "1000", "0.002", "0.001", "0.0011", "0", "-5", " 5", "5 ", "1,5",
+    "1E37", "1E39", "1e-40", "abc", "", "12345678901234", "0000000000001",
+    "3.14159265358979", "1.5E3", ".5", "5.", "+7", "ção", "日本", "9" * 13,
+]
+
+
+def random_answer(rng):
+    return "cancel" if rng.random() < 0.15 else "answer: " + rng.choice(ANSWERS)
+
+
+def random_script(rng, keys, native):
+    """Random keys, each input box answered: the native program tells which
+    keys open one, and the script is mended until it runs to its end."""
+    lines = []
+    for _ in range(rng.randint(1, 120)):
+        key = rng.choice(keys)
+        lines.append(key)
+        if key in CONVERSION_KEYS:
+            lines.append(random_answer(rng))
+    for _ in range(len(lines) + 1):
+        code, _, err = run(native + ["keys"], ("\n".join(lines) + "\n").encode())
+        if code != 2:
+            break
+        message = err.decode()
+        line = int(message.split("linha ", 1)[1].split(":", 1)[0])
+        if "sem caixa de entrada aberta" in message:
+            del lines[line - 1]
+        elif "acaba sem responder" in message:
+            lines.append(random_answer(rng))
+        else:
+            lines.insert(line - 1, random_answer(rng))
+    return "\n".join(lines) + "\n"
+
+
+def key_names():
+    """Every key's caption, a few by control name, the other keys weighted up."""
+    elements = ("C H O N P F K I S B U V W Li Ca In As Cl Cr Zn Pd Pt Na Sr Si Sb Br Mn Zr Ag "
+                "Au Ba Ge Bi Fe Nb Cd Hg Cs Sn Sc Co Mo Eu Be Al Pb Se Ti Ni Ru Os Gd Mg Ga "
+                "Cu Rh Ir").split()
+    others = [str(d) for d in range(10)] + ["Limpar", "Massa Molar", "mg < >  mmol",
+                                            "mmol < > mg", "Button17", "Button46", "Button2"]
+    return elements + others * 3
+
+
+def run(command, stdin_bytes):
+    done = subprocess.run(command, input=stdin_bytes, capture_output=True,
+                          env={"LC_ALL": "C", "PATH": "/usr/bin:/bin"})
+    return done.returncode, done.stdout, done.stderr
+
+
+def compare(name, native_cmd, wasm_cmd, stdin_bytes):
+    native = run(native_cmd, stdin_bytes)
+    wasm = run(wasm_cmd, stdin_bytes)
+    if native == wasm:
+        return None
+    return (f"{name}: native exit {native[0]}, wasm exit {wasm[0]}\n"
+            f"  native out {native[1][:300]!r}\n  wasm   out {wasm[1][:300]!r}\n"
+            f"  native err {native[2][:300]!r}\n  wasm   err {wasm[2][:300]!r}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("native")
+    parser.add_argument("wasm_js")
+    parser.add_argument("cases")
+    parser.add_argument("--scripts", type=int, default=3000)
+    parser.add_argument("--seed", type=int, default=14)
+    parser.add_argument("--jobs", type=int, default=4)
+    options = parser.parse_args()
+
+    native = [options.native]
+    wasm = ["/usr/bin/node", options.wasm_js]
+    jobs = []
+    skipped = []
+    for args_file in sorted(pathlib.Path(options.cases).glob("*.args")):
+        name = args_file.stem
+        if name in THREADED_CASES:
+            skipped.append(name)
+            continue
+        args = shlex.split(args_file.read_text())
+        stdin_file = args_file.with_suffix(".in")
+        stdin_bytes = stdin_file.read_bytes() if stdin_file.exists() else b""
+        jobs.append((f"case {name}", native + args, wasm + args, stdin_bytes))
+
+    rng = random.Random(options.seed)
+    keys = key_names()
+    for number in range(options.scripts):
+        script = random_script(rng, keys, native).encode()
+        mark = rng.choice([[], ["--decimal-mark", ","], ["--decimal-mark", "."]])
+        args = mark + ["keys", "--state"]
+        jobs.append((f"random script {number} (seed {options.seed})", native + args, wasm + args,
+                     script))
+
+    failures = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=options.jobs) as pool:
+        for failure in pool.map(lambda job: compare(*job), jobs):
+            if failure:
+                failures.append(failure)
+    for failure in failures[:10]:
+        print(failure)
+    if skipped:
+        print("not run under WebAssembly (worker threads): " + ", ".join(skipped))
+    print(f"wasm transcripts: {len(jobs) - len(failures)} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

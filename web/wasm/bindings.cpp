@@ -1,0 +1,65 @@
+// The page's interface to the calculator: keys pressed by control name,
+// boxes answered, and JSON replies (web/core/session_json.h).
+#include <emscripten/bind.h>
+
+#include <algorithm>
+#include <string>
+
+#include "cli/text_encoding.h"
+#include "numbers/system_decimal_mark.h"
+#include "web/core/key_session.h"
+#include "web/core/session_json.h"
+
+namespace pesolab {
+namespace {
+
+class WebCalculator {
+ public:
+  // decimalMark: the browser's separator as text; anything but one Latin-1
+  // character gives ".".
+  explicit WebCalculator(const std::string& decimalMark)
+      : session_(DecimalMarkFromLocaleText(decimalMark, "UTF-8")) {}
+
+  // An unknown control, or a key while a box is open, changes nothing.
+  std::string Press(const std::string& control) {
+    const auto keys = CalculatorKeys();
+    const auto found = std::find_if(keys.begin(), keys.end(),
+                                    [&](const CalculatorKey& k) { return k.control == control; });
+    if (found != keys.end()) {
+      session_.Press(*found);
+    }
+    return Reply();
+  }
+
+  // ok false is Cancel (or the box's close button). A character Latin-1
+  // lacks becomes one that fails the parse, as in the desktop input box.
+  std::string Answer(bool ok, const std::string& editedUtf8) {
+    if (ok) {
+      session_.Answer(Utf8ToLatin1Replacing(editedUtf8, '?'));
+    } else {
+      session_.Answer(std::nullopt);
+    }
+    return Reply();
+  }
+
+  std::string Reply() { return SessionReplyJson(session_.TakeEvents(), session_); }
+
+ private:
+  KeySession session_;
+};
+
+std::string KeysJson() {
+  return CalculatorKeysJson();
+}
+
+EMSCRIPTEN_BINDINGS(pesolab) {
+  emscripten::class_<WebCalculator>("Calculator")
+      .constructor<const std::string&>()
+      .function("press", &WebCalculator::Press)
+      .function("answer", &WebCalculator::Answer)
+      .function("reply", &WebCalculator::Reply);
+  emscripten::function("keys", &KeysJson);
+}
+
+}  // namespace
+}  // namespace pesolab
