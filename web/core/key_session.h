@@ -72,7 +72,7 @@ class KeySession : private Platform {
   // Whether the box just recorded has been answered; consumes its answer.
   std::optional<std::optional<std::string>> TakeAnswer();
 
-  std::string DisplayText() const override { return display_; }
+  std::string_view DisplayText() const override { return display_; }
   void SetDisplayText(std::string_view text) override;
   void ShowInfo(std::string_view text) override;
   void ShowError(std::string_view text) override;
