@@ -9,6 +9,7 @@
 #   make web       the web edition, static files in $(WEB_DIR)
 #   make web-serve serve it on http://127.0.0.1:$(WEB_PORT)/ for a look
 #   make web-test  the WebAssembly core against the native one, and the page in headless Chromium
+#   make web-bench the page's compressed transfer size and start-up, next to a bare page
 #   make portable-check  the core's tests on the portable 128-bit arithmetic path
 #   make cross-check     the core's tests cross-built for aarch64, s390x, i686, run there
 
@@ -93,7 +94,7 @@ WEB_PORT ?= 8014
 WEB_SCRIPTS ?= 3000
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: web web-serve web-test
+.PHONY: web web-serve web-test web-bench
 
 web:
 	@scripts/install-deps web
@@ -109,6 +110,11 @@ web-serve: web
 web-test: web build
 	web/tests/compare_wasm_cli.py $(BUILD_DIR)/cli/pesolab-cli $(WASM_DIR)/cli/pesolab-cli.js \
 		tests/cli/cases --scripts $(WEB_SCRIPTS) --jobs $(JOBS)
+	/usr/bin/python3 web/tests/page_test.py $(WEB_DIR) $(BUILD_DIR)/cli/pesolab-cli \
+		--screenshots $(BUILD_DIR)/web-screenshots
+
+web-bench: web
+	/usr/bin/python3 bench/web_page.py $(WEB_DIR)
 
 # The arithmetic on plain 64-bit halves instead of the compiler's 128-bit
 # integer, the core compiled as strict standard C++ (no GNU extensions), and

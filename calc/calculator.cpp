@@ -115,7 +115,7 @@ void Calculator::CommitFormula() {
 }
 
 void Calculator::MolarMass() {
-  if (!ExtendedLess(state_.FormulaMass.Load(), FormulaMassLimit())) {
+  if (!ExtendedLess(state_.FormulaMass.Load(), kFormulaMassLimit)) {
     platform_.ShowError(messages::kInvalidValues);
     return;
   }
@@ -131,7 +131,7 @@ void Calculator::MolarMass() {
 }
 
 void Calculator::ConvertMgToMmol() {
-  Convert(Conversion{messages::kAskMilligrams, FormulaMassLimit(), ExtendedDiv,
+  Convert(Conversion{messages::kAskMilligrams, kFormulaMassLimit, ExtendedDiv,
                      messages::kMillimoles, messages::kNoteAmountOfSubstance});
 }
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "numbers/text_encoding.h"
+
 namespace pesolab {
 namespace {
 
@@ -12,36 +14,20 @@ struct CodePoint {
   std::string_view bytes;
 };
 
-// The code points of text; a byte that starts no valid character becomes
-// one U+FFFD of that byte.
+// The code points of text; a byte that starts no well-formed character
+// becomes one U+FFFD of that byte.
 std::vector<CodePoint> Decode(std::string_view text) {
   std::vector<CodePoint> points;
   std::size_t at = 0;
   while (at < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = lead < 0x80                   ? 1
-                         : lead >= 0xC2 && lead < 0xE0 ? 2
-                         : lead >= 0xE0 && lead < 0xF0 ? 3
-                         : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                       : 0;
-    char32_t value = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-      const auto next = at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0;
-      if ((next & 0xC0) != 0x80) {
-        length = 0;
-        break;
-      }
-      value = (value << 6) | (next & 0x3F);
-    }
-    const bool overlong = (length == 3 && value < 0x800) || (length == 4 && value < 0x10000);
-    const bool outOfRange = value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF);
-    if (length == 0 || overlong || outOfRange) {
+    const Utf8Char decoded = DecodeUtf8Char(text, at);
+    if (decoded.length == 0) {
       points.push_back({kReplacement, text.substr(at, 1)});
       ++at;
       continue;
     }
-    points.push_back({value, text.substr(at, length)});
-    at += length;
+    points.push_back({decoded.code, text.substr(at, decoded.length)});
+    at += decoded.length;
   }
   return points;
 }

@@ -6,10 +6,8 @@
 
 namespace pesolab {
 
-// 999999 as a single-precision value, widened exactly.
-inline Extended FormulaMassLimit() {
-  return ExtendedFromFloat32Bits(0x497423F0u);
-}
+// 999999 as a single-precision value (0x497423F0), widened exactly.
+inline constexpr Extended kFormulaMassLimit = ExtendedFromBits(0x4012, 0xF423F00000000000ULL);
 
 // The extended values nearest to 0.001 and to 999.999.
 inline constexpr Extended kAmountFloor = ExtendedFromBits(0x3FF5, 0x83126E978D4FDF3BULL);

@@ -15,7 +15,8 @@ bool SameWithBlanksFolded(std::string_view a, std::string_view b) {
   const auto skipBlanks = [](std::string_view s, std::size_t& at) {
     bool skipped = false;
     while (at < s.size() && IsBlank(s[at])) {
-      ++at, skipped = true;
+      ++at;
+      skipped = true;
     }
     return skipped;
   };
@@ -33,7 +34,8 @@ bool SameWithBlanksFolded(std::string_view a, std::string_view b) {
     if (a[i] != b[j]) {
       return false;
     }
-    ++i, ++j;
+    ++i;
+    ++j;
   }
   skipBlanks(a, i);
   skipBlanks(b, j);

@@ -1,13 +1,11 @@
 // What the Real48 fuzz targets share: their input's first six bytes as a
-// Real48, and a value as a double for comparisons of magnitude.
+// Real48.
 #pragma once
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 
-#include "numbers/extended.h"
 #include "numbers/real48.h"
 
 namespace pesolab::fuzz {
@@ -24,13 +22,6 @@ inline std::optional<Real48> Real48FromInput(const std::uint8_t* data, std::size
     bytes[i] = data[i];
   }
   return Real48(bytes);
-}
-
-// A finite value, near enough for relative comparisons.
-inline double ToDouble(Extended x) {
-  const double magnitude = std::ldexp(static_cast<double>(x.significand),
-                                      static_cast<int>(x.exponent) - kExtendedBias - 63);
-  return x.sign ? -magnitude : magnitude;
 }
 
 }  // namespace pesolab::fuzz

@@ -14,6 +14,7 @@
 #include "numbers/extended.h"
 #include "numbers/number_text.h"
 #include "numbers/real48.h"
+#include "tests/support/to_double.h"
 
 namespace pesolab::fuzz {
 namespace {

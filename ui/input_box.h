@@ -6,12 +6,16 @@
 #include <QDialog>
 #include <QString>
 
+#include "calc/calc_state.h"
+
 class QLabel;
 class QLineEdit;
 
 namespace pesolab {
 
-inline constexpr int kInputBoxMaxLength = 13;
+// The field the answer fills.
+inline constexpr int kInputBoxMaxLength =
+    static_cast<int>(decltype(CalcState::AmountText)::capacity());
 
 class InputBox : public QDialog {
   Q_OBJECT

@@ -1,10 +1,39 @@
 #include "ui/key_button.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace pesolab {
 
+void KeyButton::ShowPressedFor(int ms) {
+  if (isDown()) {
+    return;
+  }
+  setDown(true);
+  pressedLook_ = true;
+  const unsigned look = ++looks_;
+  QTimer::singleShot(ms, this, [this, look] {
+    if (look == looks_) {
+      EndPressedLook();
+    }
+  });
+}
+
+void KeyButton::EndPressedLook() {
+  if (pressedLook_) {
+    pressedLook_ = false;
+    setDown(false);
+  }
+}
+
+void KeyButton::mousePressEvent(QMouseEvent* event) {
+  EndPressedLook();
+  QPushButton::mousePressEvent(event);
+}
+
 void KeyButton::keyPressEvent(QKeyEvent* event) {
+  // Otherwise Escape would only lift the look instead of reaching the window.
+  EndPressedLook();
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   // The keypad's Enter comes with the keypad modifier.
   if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {

@@ -1,4 +1,6 @@
-// A push button that Enter and Return click as Space does.
+// A push button that Enter and Return click as Space does, and that can show
+// itself pressed for a moment without being clicked (a key the keyboard
+// reached).
 #pragma once
 
 #include <QPushButton>
@@ -11,8 +13,20 @@ class KeyButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
 
+  // Looks pressed for ms milliseconds; nothing when it is already down.
+  void ShowPressedFor(int ms);
+  bool ShowsPressedLook() const { return pressedLook_; }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  // A real press takes over from the look: its release must find the key down.
+  void EndPressedLook();
+
+  bool pressedLook_ = false;
+  unsigned looks_ = 0;
 };
 
 }  // namespace pesolab

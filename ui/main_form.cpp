@@ -1,9 +1,16 @@
 #include "ui/main_form.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <exception>
+
+#include "calc/formula_paste.h"
 
 #include "calc/window_layouts.h"
 #include "ui/application_title.h"
@@ -48,12 +55,23 @@ Handler OwnHandler(const KeyLayout& layout) {
   return nullptr;
 }
 
+// How long a key the keyboard reached shows as pressed.
+constexpr int kPressedLookMs = 100;
+
+// Keys that carry a character: none of Ctrl, Alt or Meta held.
+bool IsTyping(const QKeyEvent& event) {
+  return (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ==
+         Qt::NoModifier;
+}
+
 }  // namespace
 
 TPesolabForm001::TPesolabForm001(const TextCatalog& texts, char decimalMark)
     : display_(new DisplayLabel(this)),
       platform_(*display_, *this),
-      calculator_(platform_, decimalMark) {
+      watch_(platform_, [this](const ResultRow& row) { AnnounceResult(row); }),
+      calculator_(watch_, decimalMark),
+      input_(calculator_, watch_) {
   const WindowLayout& layout = MainWindowLayout();
   ApplyWindowLayout(*this, layout);
   CreateDisplay();
@@ -73,14 +91,20 @@ void TPesolabForm001::CreateDisplay() {
   const QSize size(layout.box.width, layout.box.height);
   display_->setGeometry(QRect(QPoint(layout.box.left, layout.box.top), size));
   display_->setFixedSize(size);
-  // The accessible name stays the label's text, so a screen reader reads the formula.
+  // The accessible name stays the label's text, so a screen reader reads the
+  // formula; a result is announced by name (AnnounceResult).
   display_->setAccessibleDescription(QStringLiteral("Visor"));
+  display_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(display_, &QWidget::customContextMenuRequested, this, &TPesolabForm001::ShowDisplayMenu);
 }
 
 void TPesolabForm001::CreateKeys() {
   // Created in tab order, which Qt's focus chain then follows.
   for (const KeyLayout& layout : MainWindowLayout().keys) {
     KeyButton& key = AddKey(*this, layout);
+    if (layout.key != nullptr) {
+      buttons_.insert(layout.key, &key);
+    }
     if (const Handler handler = OwnHandler(layout)) {
       connect(&key, &QPushButton::clicked, this, handler);
     } else if (layout.key != nullptr) {
@@ -116,16 +140,110 @@ void TPesolabForm001::Button14Click() {
 }
 
 void TPesolabForm001::Press(const CalculatorKey& key) {
-  // Qt's event loop is not exception safe: nothing may leave a click.
+  // A click stays silent even where it changes nothing.
+  Run([this, &key] { return input_.Press(key); });
+}
+
+TypedResult TPesolabForm001::Run(const std::function<TypedResult()>& work) {
+  watch_.BeginKey();
+  // Qt's event loop is not exception safe: nothing may leave a key's work.
   try {
-    if (const auto fault = DispatchKey(calculator_, key)) {
-      ShowFault(ToQString(*fault));
+    TypedResult result = work();
+    if (result.fault) {
+      ShowFault(ToQString(*result.fault));
     }
+    return result;
   } catch (const std::exception& error) {
     ShowFault(QString::fromLatin1(error.what()) + QLatin1Char('.'));
   } catch (...) {
     ShowFault(QStringLiteral("Unknown error."));
   }
+  return {TypedEffect::kPressed, nullptr, std::nullopt};
+}
+
+void TPesolabForm001::Answer(const TypedResult& result) {
+  if (result.effect == TypedEffect::kBeep) {
+    QApplication::beep();
+    emit beeped();
+    return;
+  }
+  ShowPressed(result.key);
+}
+
+void TPesolabForm001::ShowPressed(const CalculatorKey* key) {
+  // Pressed without a click: the focus stays where it was.
+  if (KeyButton* button = key != nullptr ? buttons_.value(key) : nullptr) {
+    button->ShowPressedFor(kPressedLookMs);
+  }
+}
+
+void TPesolabForm001::keyPressEvent(QKeyEvent* event) {
+  // Space and Enter never come here: the focused key takes them.
+  if (event->matches(QKeySequence::Copy)) {
+    CopyDisplay();
+  } else if (event->matches(QKeySequence::Paste)) {
+    PasteFormula();
+  } else if (event->key() == Qt::Key_H && event->modifiers() == Qt::ControlModifier) {
+    emit historyRequested();
+  } else if (event->key() == Qt::Key_Escape && IsTyping(*event)) {
+    Answer(Run([this] { return input_.Press(CommandKey(KeyKind::kClear)); }));
+  } else if (event->key() == Qt::Key_Backspace && IsTyping(*event)) {
+    Answer(Run([this] { return input_.Backspace(); }));
+  } else if (!IsTyping(*event) || !TypeText(event->text())) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+}
+
+bool TPesolabForm001::TypeText(const QString& text) {
+  const QList<uint> characters = text.toUcs4();
+  // Control characters (Tab, Return and the like) are not typing.
+  if (characters.isEmpty() || std::any_of(characters.begin(), characters.end(),
+                                          [](uint c) { return c < 0x20 || c == 0x7F; })) {
+    return false;
+  }
+  for (const uint c : characters) {
+    Answer(Run([this, c] { return input_.Type(static_cast<char32_t>(c)); }));
+  }
+  return true;
+}
+
+void TPesolabForm001::CopyDisplay() {
+  QApplication::clipboard()->setText(display_->text());
+}
+
+void TPesolabForm001::PasteFormula() {
+  const QByteArray text = QApplication::clipboard()->text().toUtf8();
+  PasteResult pasted;
+  Run([this, &text, &pasted] {
+    pasted = pesolab::PasteFormula(input_, watch_, std::string_view(text.data(), text.size()));
+    return TypedResult{TypedEffect::kPressed, pasted.lastKey, std::nullopt};
+  });
+  ShowPressed(pasted.lastKey);
+  if (pasted.stop) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Pesolab"),
+                    QString::fromStdString(PasteStopMessage(*pasted.stop)), QMessageBox::Ok, this);
+    box.exec();
+  }
+}
+
+void TPesolabForm001::ShowDisplayMenu(const QPoint& place) {
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("DisplayMenu"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->addAction(QStringLiteral("Copiar"), this, &TPesolabForm001::CopyDisplay);
+  menu->addAction(QStringLiteral("Histórico..."), this, &TPesolabForm001::historyRequested);
+  menu->popup(display_->mapToGlobal(place));
+}
+
+void TPesolabForm001::AnnounceResult(const ResultRow& row) {
+  // The note box takes the focus: the display's name tells a screen reader
+  // the result while the box is open; it is the label's text again after.
+  display_->setAccessibleName(ToQString(row.result));
+  QAccessibleEvent named(display_, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
+  emit resultShown(row);
 }
 
 void TPesolabForm001::ShowFault(const QString& text) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/credits_form.h"
+#include "ui/history_window.h"
 #include "ui/main_form.h"
 #include "ui/notice_form.h"
 #include "ui/show_window.h"
@@ -21,12 +22,18 @@ class PesolabProgram {
   TPesolabForm001& mainForm() { return mainForm_; }
   TCredito& credito() { return credito_; }
   TAtent& atent() { return atent_; }
+  HistoryWindow& history() { return history_; }
 
  private:
+  void ShowHistory();
+
   TextCatalog texts_;
   TPesolabForm001 mainForm_;
   TCredito credito_;
   TAtent atent_;
+  // Ours, not one of the three: it stands beside the main window only.
+  HistoryWindow history_;
+  bool historyPlaced_ = false;
 };
 
 }  // namespace pesolab

@@ -1,12 +1,37 @@
 #include "ui/qt_platform.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QMessageBox>
 
+#include "calc/messages.h"
 #include "ui/input_box.h"
 #include "ui/latin1.h"
 
 namespace pesolab {
 namespace {
+
+// A message box whose Ctrl+C copies another label's text instead of its own.
+class CopyingBox : public QMessageBox {
+ public:
+  CopyingBox(Icon icon, const QString& caption, const QString& text, QWidget* owner,
+             const QLabel& copied)
+      : QMessageBox(icon, caption, text, QMessageBox::Ok, owner), copied_(copied) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Copy)) {
+      QApplication::clipboard()->setText(copied_.text());
+      event->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+
+ private:
+  const QLabel& copied_;
+};
 
 void ShowBox(QWidget& owner, QMessageBox::Icon icon, const char* caption, std::string_view text) {
   QMessageBox box(icon, QString::fromLatin1(caption), ToQString(text), QMessageBox::Ok, &owner);
@@ -21,11 +46,22 @@ std::string_view QtPlatform::DisplayText() const {
 }
 
 void QtPlatform::SetDisplayText(std::string_view text) {
+  // A result's spoken name ends with the result: the label's text is read again.
+  if (!display_.accessibleName().isEmpty()) {
+    display_.setAccessibleName({});
+  }
   display_.setText(ToQString(text));
 }
 
 void QtPlatform::ShowInfo(std::string_view text) {
-  ShowBox(boxOwner_, QMessageBox::Information, "Information", text);
+  // A note to write a result down copies the result, not the note.
+  if (!messages::IsResultNote(text)) {
+    ShowBox(boxOwner_, QMessageBox::Information, "Information", text);
+    return;
+  }
+  CopyingBox box(QMessageBox::Information, QStringLiteral("Information"), ToQString(text),
+                 &boxOwner_, display_);
+  box.exec();
 }
 
 void QtPlatform::ShowError(std::string_view text) {

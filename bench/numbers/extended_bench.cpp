@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "numbers/extended.h"
-#include "numbers/extended_x87.h"
+#include "tests/support/x87_reference.h"
 
 namespace pesolab {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "calc/calculator.h"
 #include "calc/key_table.h"
-#include "recording_platform.h"
+#include "tests/support/recording_platform.h"
 
 namespace pesolab {
 

@@ -5,10 +5,12 @@
 #include "calc/latin1_literal.h"
 #include "calculator_fixture.h"
 #include "numbers/number_text.h"
-#include "real48_bytes.h"
+#include "tests/support/hex_text.h"
 
 namespace pesolab {
 namespace {
+
+using testing_hex::Hex;
 
 constexpr std::string_view kMgToMmol = "mg < >  mmol";
 constexpr std::string_view kMmolToMg = "mmol < > mg";
@@ -166,7 +168,7 @@ TEST_F(ConversionTest, RefusedAmountIsKeptAsTyped) {
   Press(kMmolToMg);
   EXPECT_EQ(state().AmountText, "0.001");
   EXPECT_EQ(state().ParseCode, 0);
-  EXPECT_EQ(HexOf(state().Amount), "77 8d 97 6e 12 03");
+  EXPECT_EQ(Hex(state().Amount), "77 8D 97 6E 12 03");
 
   // Too long: nothing at all changes.
   const CalcState before = state();

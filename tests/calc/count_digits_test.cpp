@@ -10,7 +10,7 @@
 
 #include "calc/calculator.h"
 #include "numbers/number_text.h"
-#include "recording_platform.h"
+#include "tests/support/recording_platform.h"
 
 namespace pesolab {
 namespace {

@@ -3,14 +3,17 @@
 
 #include "calc/latin1_literal.h"
 #include "calculator_fixture.h"
-#include "real48_bytes.h"
+#include "tests/support/hex_text.h"
 
 namespace pesolab {
 namespace {
 
-constexpr std::string_view kCarbon = "84 04 56 0e 2d 40";
-constexpr std::string_view kHydrogen = "81 d2 00 de 02 01";
-constexpr std::string_view kOxygen = "84 8b 6c e7 fb 7f";
+using testing_hex::Hex;
+using testing_hex::Real48FromHex;
+
+constexpr std::string_view kCarbon = "84 04 56 0E 2D 40";
+constexpr std::string_view kHydrogen = "81 D2 00 DE 02 01";
+constexpr std::string_view kOxygen = "84 8B 6C E7 FB 7F";
 constexpr std::string_view kZero = "00 00 00 00 00 00";
 
 Real48 Count(std::int64_t value) {
@@ -32,14 +35,14 @@ TEST_F(FormulaKeysTest, WorkedExamplesLeaveTheirDisplayAndState) {
       {{"C"}, "C", kZero, kCarbon, 0, ""},
       {{"C", "H"}, "CH", kCarbon, kHydrogen, 0, ""},
       {{"C", "H", "4"}, "CH4", kCarbon, kHydrogen, 4, "4"},
-      {{"H", "2", "O"}, "H2O", "82 d2 00 de 02 01", kOxygen, 0, ""},
+      {{"H", "2", "O"}, "H2O", "82 D2 00 DE 02 01", kOxygen, 0, ""},
       {{"H", "H"}, "HH", kHydrogen, kHydrogen, 0, ""},
       {{"H", "0", "O"}, "H0O", kHydrogen, kOxygen, 0, ""},
       {{"C", "1", "2"}, "C12", kZero, kCarbon, 12, "12"},
       {{"H", "0", "5"}, "H05", kZero, kHydrogen, 5, "05"},
       {{"C", "O"}, "CO", kCarbon, kOxygen, 0, ""},
-      {{"Co"}, "Co", kZero, "86 1d 5a 64 bb 6b", 0, ""},
-      {{"Gd"}, "Gd", kZero, "88 00 00 00 40 1d", 0, ""},
+      {{"Co"}, "Co", kZero, "86 1D 5A 64 BB 6B", 0, ""},
+      {{"Gd"}, "Gd", kZero, "88 00 00 00 40 1D", 0, ""},
       // A count is rounded by its store above 2^40.
       {{"H", "1", "0", "9", "9", "5", "1", "1", "6", "2", "7", "7", "7", "7"},
        "H1099511627777",
@@ -56,8 +59,8 @@ TEST_F(FormulaKeysTest, WorkedExamplesLeaveTheirDisplayAndState) {
     }
     SCOPED_TRACE(std::string(c.display));
     EXPECT_EQ(platform.DisplayText(), c.display);
-    EXPECT_EQ(HexOf(calculator.state().FormulaMass), c.formulaMass);
-    EXPECT_EQ(HexOf(calculator.state().ElementMass), c.elementMass);
+    EXPECT_EQ(Hex(calculator.state().FormulaMass), c.formulaMass);
+    EXPECT_EQ(Hex(calculator.state().ElementMass), c.elementMass);
     EXPECT_EQ(calculator.state().AtomCount, Count(c.atomCount));
     EXPECT_TRUE(calculator.state().TermMass.IsZero());
     EXPECT_EQ(calculator.state().CountText, c.countText);
@@ -121,7 +124,7 @@ TEST_F(FormulaKeysTest, FourteenthDigitChangesNothing) {
   KeyFormula({"H", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "1", "2", "3"});
   const CalcState before = state();
   ASSERT_EQ(before.CountText, "1234567890123");
-  ASSERT_EQ(HexOf(before.AtomCount), "a9 66 82 fd b8 0f");
+  ASSERT_EQ(Hex(before.AtomCount), "A9 66 82 FD B8 0F");
 
   PressAll({"4", "5"});
   EXPECT_EQ(platform_.events(), std::vector<Event>{});

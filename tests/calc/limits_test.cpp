@@ -5,10 +5,12 @@
 #include <cstdint>
 
 #include "numbers/uint128.h"
-#include "real48_bytes.h"
+#include "tests/support/hex_text.h"
 
 namespace pesolab {
 namespace {
+
+using testing_hex::Real48FromHex;
 
 // The arithmetic's own 128-bit integer, so that this builds where the
 // compiler has none.
@@ -35,7 +37,8 @@ bool IsNearest(Extended x, std::uint64_t numerator, std::uint64_t denominator) {
 }
 
 TEST(LimitsTest, ConstantsAreTheValuesTheyStandFor) {
-  EXPECT_EQ(FormulaMassLimit(), ExtendedFromInt64(999999));
+  EXPECT_EQ(kFormulaMassLimit, ExtendedFromInt64(999999));
+  EXPECT_EQ(kFormulaMassLimit, ExtendedFromFloat32Bits(0x497423F0u));
   EXPECT_EQ(ExtendedSignExponent(kAmountFloor), 0x3FF5);
   EXPECT_EQ(kAmountFloor.significand, 0x83126E978D4FDF3BULL);
   EXPECT_TRUE(IsNearest(kAmountFloor, 1, 1000));
@@ -51,12 +54,12 @@ TEST(LimitsTest, ConstantsAreTheValuesTheyStandFor) {
 TEST(LimitsTest, NoReal48LiesBetweenAConstantAndItsDecimal) {
   // The Real48 nearest to 0.001 and to 999.999 fall below the constants, and
   // the next Real48 up lies above them.
-  const Real48 nearestThousandth = Real48FromHex("77 8d 97 6e 12 03");
-  const Real48 aboveThousandth = Real48FromHex("77 8e 97 6e 12 03");
+  const Real48 nearestThousandth = Real48FromHex("77 8D 97 6E 12 03");
+  const Real48 aboveThousandth = Real48FromHex("77 8E 97 6E 12 03");
   EXPECT_TRUE(ExtendedLess(nearestThousandth.Load(), kAmountFloor));
   EXPECT_TRUE(ExtendedLess(kAmountFloor, aboveThousandth.Load()));
-  const Real48 nearestLimit = Real48FromHex("8a b2 9d ef ff 79");
-  const Real48 aboveLimit = Real48FromHex("8a b3 9d ef ff 79");
+  const Real48 nearestLimit = Real48FromHex("8A B2 9D EF FF 79");
+  const Real48 aboveLimit = Real48FromHex("8A B3 9D EF FF 79");
   EXPECT_TRUE(ExtendedLess(nearestLimit.Load(), kMillimoleFormulaMassLimit));
   EXPECT_TRUE(ExtendedLess(kMillimoleFormulaMassLimit, aboveLimit.Load()));
 }

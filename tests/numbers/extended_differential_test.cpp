@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "numbers/extended.h"
-#include "numbers/extended_x87.h"
+#include "tests/support/hex_text.h"
+#include "tests/support/x87_reference.h"
 
 namespace pesolab {
 namespace {
@@ -26,64 +27,16 @@ constexpr std::uint64_t kIntegerBit = 0x8000000000000000u;
 constexpr int kTrialsPerGenerator = 200000;
 constexpr int kMaxReportedMismatches = 8;
 
-using x87::FromLongDouble;
-using x87::ToLongDouble;
+using testing_hex::Hex;
 
-// Operands pass through volatile memory so that every operation happens at
-// run time on the x87.
-Extended HardwareAdd(Extended a, Extended b) {
-  volatile long double x = ToLongDouble(a), y = ToLongDouble(b);
-  return FromLongDouble(x + y);
-}
-Extended HardwareSub(Extended a, Extended b) {
-  volatile long double x = ToLongDouble(a), y = ToLongDouble(b);
-  return FromLongDouble(x - y);
-}
-Extended HardwareMul(Extended a, Extended b) {
-  volatile long double x = ToLongDouble(a), y = ToLongDouble(b);
-  return FromLongDouble(x * y);
-}
-Extended HardwareDiv(Extended a, Extended b) {
-  volatile long double x = ToLongDouble(a), y = ToLongDouble(b);
-  return FromLongDouble(x / y);
-}
-Extended HardwareRoundToInt(Extended a) {
-  volatile long double x = ToLongDouble(a);
-  return FromLongDouble(rintl(x));
-}
-std::int64_t HardwareToInt64(Extended a) {
-  volatile long double x = ToLongDouble(a);
-  return llrintl(x);
-}
+// The integer conversions' results, as Extended.
 Extended HardwareFromInt64(std::int64_t value) {
-  volatile std::int64_t v = value;
-  return FromLongDouble(static_cast<long double>(v));
+  return x87::FromLongDouble(x87::FromInt64(value));
 }
 Extended HardwareFromFloat32Bits(std::uint32_t bits) {
-  float f;
-  std::memcpy(&f, &bits, sizeof f);
-  volatile float v = f;
-  return FromLongDouble(static_cast<long double>(v));
-}
-bool HardwareEqual(Extended a, Extended b) {
-  volatile long double x = ToLongDouble(a), y = ToLongDouble(b);
-  return x == y;
-}
-bool HardwareLess(Extended a, Extended b) {
-  volatile long double x = ToLongDouble(a), y = ToLongDouble(b);
-  return x < y;
-}
-bool HardwareLessEqual(Extended a, Extended b) {
-  volatile long double x = ToLongDouble(a), y = ToLongDouble(b);
-  return x <= y;
+  return x87::FromLongDouble(x87::FromFloat32Bits(bits));
 }
 
-std::string Hex(Extended x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04X:%016llX", ExtendedSignExponent(x),
-                static_cast<unsigned long long>(x.significand));
-  return text;
-}
 std::string Hex(std::int64_t value) {
   char text[32];
   std::snprintf(text, sizeof text, "%016llX", static_cast<unsigned long long>(value));
@@ -210,10 +163,10 @@ int DivPartner(int a, int result) {
 }
 
 const BinaryOperation kBinaryOperations[] = {
-    {"add", ExtendedAdd, HardwareAdd, AddPartner},
-    {"sub", ExtendedSub, HardwareSub, AddPartner},
-    {"mul", ExtendedMul, HardwareMul, MulPartner},
-    {"div", ExtendedDiv, HardwareDiv, DivPartner},
+    {"add", ExtendedAdd, x87::Add, AddPartner},
+    {"sub", ExtendedSub, x87::Sub, AddPartner},
+    {"mul", ExtendedMul, x87::Mul, MulPartner},
+    {"div", ExtendedDiv, x87::Div, DivPartner},
 };
 
 using Pair = std::pair<Extended, Extended>;
@@ -328,7 +281,11 @@ class ExtendedDifferentialTest : public ::testing::Test {
     }
     std::string text = std::string(what) + "(";
     const char* separator = "";
-    ((text += separator + Hex(operands), separator = ", "), ...);
+    const auto add = [&](const auto& operand) {
+      text += separator + Hex(operand);
+      separator = ", ";
+    };
+    (add(operands), ...);
     ADD_FAILURE() << text << "): software " << Hex(software) << ", hardware " << Hex(hardware)
                   << " (seed " << seed_ << "; rerun with PESOLAB_DIFFERENTIAL_SEED=" << seed_
                   << ")";
@@ -372,9 +329,9 @@ TEST_F(ExtendedDifferentialTest, ComparisonsMatchTheHardware) {
           b.sign = !b.sign;
         }
       }
-      Expect("equal", ExtendedEqual(a, b), HardwareEqual(a, b), mismatches, a, b);
-      Expect("less", ExtendedLess(a, b), HardwareLess(a, b), mismatches, a, b);
-      Expect("less-equal", ExtendedLessEqual(a, b), HardwareLessEqual(a, b), mismatches, a, b);
+      Expect("equal", ExtendedEqual(a, b), x87::Equal(a, b), mismatches, a, b);
+      Expect("less", ExtendedLess(a, b), x87::Less(a, b), mismatches, a, b);
+      Expect("less-equal", ExtendedLessEqual(a, b), x87::LessEqual(a, b), mismatches, a, b);
     }
   }
   EXPECT_EQ(mismatches, 0);
@@ -398,8 +355,8 @@ TEST_F(ExtendedDifferentialTest, RoundingToIntegersMatchesTheHardware) {
   int convertMismatches = 0;
   for (int trial = 0; trial < 4 * kTrialsPerGenerator; ++trial) {
     const Extended x = IntegerRangeOperand(random());
-    Expect("round-to-int", ExtendedRoundToInt(x), HardwareRoundToInt(x), roundMismatches, x);
-    Expect("to-int64", ExtendedToInt64(x), HardwareToInt64(x), convertMismatches, x);
+    Expect("round-to-int", ExtendedRoundToInt(x), x87::RoundToInt(x), roundMismatches, x);
+    Expect("to-int64", ExtendedToInt64(x), x87::ToInt64(x), convertMismatches, x);
   }
   EXPECT_EQ(roundMismatches, 0);
   EXPECT_EQ(convertMismatches, 0);

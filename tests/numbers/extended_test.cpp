@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <span>
 #include <string>
+
+#include "tests/support/hex_text.h"
 
 namespace pesolab {
 namespace {
@@ -16,9 +17,8 @@ namespace {
 constexpr std::uint64_t kInt = 0x8000000000000000u;  // the integer bit alone
 constexpr std::uint64_t kAllOnes = 0xFFFFFFFFFFFFFFFFu;
 
-constexpr Extended X(std::uint16_t signExponent, std::uint64_t significand) {
-  return ExtendedFromBits(signExponent, significand);
-}
+using testing_hex::Hex;
+using testing_hex::X;
 
 constexpr Extended kZero = X(0x0000, 0);
 constexpr Extended kNegZero = X(0x8000, 0);
@@ -43,13 +43,6 @@ constexpr Extended kSignallingNaNQuieted = X(0x7FFF, 0xC000000000000456u);
 constexpr Extended kUnnormal = X(0x3FFF, 0x4000000000000000u);
 constexpr Extended kPseudoInfinity = X(0x7FFF, 0);
 constexpr Extended kPseudoNaN = X(0x7FFF, 0x4000000000000001u);
-
-std::string Hex(Extended x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04X:%016llX", ExtendedSignExponent(x),
-                static_cast<unsigned long long>(x.significand));
-  return text;
-}
 
 struct BinaryCase {
   const char* what;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "numbers/extended.h"
-#include "tests/numbers/hex_text.h"
+#include "tests/support/hex_text.h"
 
 namespace pesolab {
 namespace {

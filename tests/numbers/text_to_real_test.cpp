@@ -7,7 +7,7 @@
 
 #include "numbers/extended.h"
 #include "numbers/number_text.h"
-#include "tests/numbers/hex_text.h"
+#include "tests/support/hex_text.h"
 
 namespace pesolab {
 namespace {

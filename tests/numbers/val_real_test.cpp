@@ -9,7 +9,7 @@
 #include "numbers/number_text.h"
 #include "numbers/real48.h"
 #include "numbers/short_string.h"
-#include "tests/numbers/hex_text.h"
+#include "tests/support/hex_text.h"
 
 namespace pesolab {
 namespace {

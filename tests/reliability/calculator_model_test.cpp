@@ -23,7 +23,8 @@
 #include "numbers/extended.h"
 #include "numbers/number_text.h"
 #include "numbers/real48.h"
-#include "tests/reliability/scripted_platform.h"
+#include "tests/support/recording_platform.h"
+#include "tests/support/to_double.h"
 
 namespace pesolab::reliability {
 namespace {
@@ -100,12 +101,6 @@ CalcState WithFormula(CalcState state, const FormulaModel& model) {
   state.AtomCount = CountOf(model.digits);
   state.TermMass = Real48{};
   return state;
-}
-
-double ToDouble(Extended x) {
-  const double magnitude = std::ldexp(static_cast<double>(x.significand),
-                                      static_cast<int>(x.exponent) - kExtendedBias - 63);
-  return x.sign ? -magnitude : magnitude;
 }
 
 std::optional<Real48> StoreOrOverflow(Extended x) {
@@ -193,6 +188,48 @@ std::string Printable(std::string_view text) {
     }
   }
   return out;
+}
+
+// A box the user saw, with the display and the state while it was open.
+struct SeenBox {
+  using Kind = Event::Kind;
+  Kind kind;
+  std::string text;  // the message, or the input box's prompt
+  std::string display;
+  CalcState state;
+};
+
+// What one key did.
+struct KeyEvents {
+  std::vector<SeenBox> boxes;
+  std::vector<std::string> askCaptions;
+  std::vector<std::string> askDefaults;
+  std::size_t displayWrites = 0;
+  bool unanswered = false;  // an input box opened with no answer queued
+  std::size_t answersLeft = 0;
+};
+
+// The events since the last call, and a fresh start for the next key.
+KeyEvents TakeEvents(RecordingPlatform& platform) {
+  KeyEvents events;
+  for (std::size_t i = 0; i < platform.events().size(); ++i) {
+    const Event& event = platform.events()[i];
+    if (event.kind == Event::Kind::kDisplay) {
+      ++events.displayWrites;
+      continue;
+    }
+    const Snapshot& seen = platform.snapshots()[i];
+    events.boxes.push_back({event.kind, event.text, seen.display, seen.state});
+    if (event.kind == Event::Kind::kAsk) {
+      events.askCaptions.push_back(event.caption);
+      events.askDefaults.push_back(event.defaultText);
+    }
+  }
+  events.unanswered = platform.unanswered();
+  events.answersLeft = platform.answersLeft();
+  platform.ForgetEvents();
+  platform.ForgetAnswers();
+  return events;
 }
 
 class Walk {
@@ -291,7 +328,7 @@ class Walk {
     const CalcState before = calculator_.state();
     const std::string displayBefore(platform_.DisplayText());
     const std::optional<std::string> fault = DispatchKey(calculator_, key);
-    const ScriptedPlatform::KeyEvents events = platform_.TakeEvents();
+    const KeyEvents events = TakeEvents(platform_);
 
     Check(!events.unanswered, "an input box opened where the model expected none");
     Check(events.answersLeft == 0, "the model expected an input box that did not open");
@@ -340,13 +377,13 @@ class Walk {
                                          Printable(model_.display) + "\"");
   }
 
-  void CheckNoBoxes(const ScriptedPlatform::KeyEvents& events, const char* key) {
+  void CheckNoBoxes(const KeyEvents& events, const char* key) {
     Check(events.boxes.empty(), std::string("the ") + key + " key opens no box");
   }
 
   void CheckElement(const ElementKey& element, const CalcState& before,
                     const std::string& displayBefore, const std::optional<std::string>& fault,
-                    const ScriptedPlatform::KeyEvents& events) {
+                    const KeyEvents& events) {
     Check(!fault, "an element key raises no fault");
     CheckNoBoxes(events, "element");
     if (displayBefore.size() + element.symbol.size() > kDisplayMax) {
@@ -365,8 +402,7 @@ class Walk {
   }
 
   void CheckDigit(char digit, const CalcState& before, const std::string& displayBefore,
-                  const std::optional<std::string>& fault,
-                  const ScriptedPlatform::KeyEvents& events) {
+                  const std::optional<std::string>& fault, const KeyEvents& events) {
     Check(!fault, "a digit key raises no fault");
     if (displayBefore.empty()) {
       Reach(Situation::kDigitWithoutFormula);
@@ -392,7 +428,7 @@ class Walk {
   }
 
   void CheckClear(const CalcState& before, const std::optional<std::string>& fault,
-                  const ScriptedPlatform::KeyEvents& events) {
+                  const KeyEvents& events) {
     Check(!fault, "the clear key raises no fault");
     CheckNoBoxes(events, "clear");
     model_ = FormulaModel{};
@@ -431,8 +467,7 @@ class Walk {
   }
 
   using Expected = std::vector<std::pair<SeenBox::Kind, std::string_view>>;
-  void CheckBoxes(const ScriptedPlatform::KeyEvents& events, const Expected& expected,
-                  const char* what) {
+  void CheckBoxes(const KeyEvents& events, const Expected& expected, const char* what) {
     bool same = events.boxes.size() == expected.size();
     for (std::size_t i = 0; same && i < expected.size(); ++i) {
       same =
@@ -446,7 +481,7 @@ class Walk {
   }
 
   void CheckMolarMass(const CalcState& before, const std::optional<std::string>& fault,
-                      const ScriptedPlatform::KeyEvents& events) {
+                      const KeyEvents& events) {
     Check(!fault, "the molar-mass key raises no fault");
     if (!ExtendedLess(model_.committed.Load(), kMolarMassLimit)) {
       Reach(Situation::kMolarMassRefused);
@@ -472,7 +507,7 @@ class Walk {
 
   void CheckConversion(const ConversionKey& conversion, const std::optional<std::string>& answer,
                        const CalcState& before, const std::optional<std::string>& fault,
-                       const ScriptedPlatform::KeyEvents& events) {
+                       const KeyEvents& events) {
     if (model_.display.empty()) {
       Reach(Situation::kConversionWithoutFormula);
       Check(!fault, "a conversion without a formula raises no fault");
@@ -527,8 +562,7 @@ class Walk {
 
   void CheckCompletedConversion(const ConversionKey& conversion, const Real48& amount,
                                 CalcState expectedState, Expected expected,
-                                const std::optional<std::string>& fault,
-                                const ScriptedPlatform::KeyEvents& events) {
+                                const std::optional<std::string>& fault, const KeyEvents& events) {
     const Real48 molarMass = CommittedMass(model_);
     if (IsZero(CountOf(model_.digits))) {
       expected.push_back({SeenBox::Kind::kInfo, kBlankCountIsOne});
@@ -568,7 +602,7 @@ class Walk {
   char mark_;
   Reached& reached_;
   std::mt19937_64 random_;
-  ScriptedPlatform platform_;
+  RecordingPlatform platform_;
   Calculator calculator_;
   FormulaModel model_;
   std::string script_;

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "calc/latin1_literal.h"
+#include "calc/typed_input.h"
 #include "web/core/session_json.h"
 
 namespace pesolab {
@@ -141,34 +142,73 @@ class AnsweringPlatform : public Platform {
   std::string display_;
 };
 
-// Random keys and answers through the session give the same steps, state and
-// display as the calculator called straight through.
-TEST(KeySession, RandomKeysMatchTheCalculatorCalledDirectly) {
+// One step of a random walk: a click, a typed character or Backspace.
+struct Step {
+  const CalculatorKey* key = nullptr;
+  char32_t typed = 0;  // with no key: 0 is Backspace
+};
+
+Step RandomStep(std::mt19937& random) {
+  const auto keys = CalculatorKeys();
+  constexpr std::u32string_view kTyped = U"HCONaClKMgZTx0123456789 a\u00e7";
+  switch (random() % 4) {
+    case 0:
+      return {nullptr, kTyped[random() % kTyped.size()]};
+    case 1:
+      return {nullptr, random() % 3 == 0 ? 0 : kTyped[random() % kTyped.size()]};
+    default:
+      return {&keys[random() % keys.size()], 0};
+  }
+}
+
+TypedResult DoStep(TypedInput& input, const Step& step) {
+  if (step.key != nullptr) {
+    return input.Press(*step.key);
+  }
+  return step.typed == 0 ? input.Backspace() : input.Type(step.typed);
+}
+
+bool StartStep(KeySession& session, const Step& step) {
+  if (step.key != nullptr) {
+    return session.Press(*step.key);
+  }
+  return step.typed == 0 ? session.Backspace() : session.Type(step.typed);
+}
+
+// Random clicks, typing and answers through the session give the same steps,
+// state, display and beeps as the calculator and its typed input called
+// straight through with every answer known in advance.
+TEST(KeySession, RandomWorkMatchesTheCalculatorCalledDirectly) {
   const std::vector<std::string> amounts{"1",   "1000", "0.002", "0.001", "1E37", "1E39",
                                          "abc", "",     "-5",    " 5",    "2"};
-  const auto keys = CalculatorKeys();
+  std::size_t boxes = 0;
+  std::size_t faults = 0;
   for (unsigned seed = 1; seed <= 40; ++seed) {
     std::mt19937 random(seed);
-    KeySession session(seed % 2 == 0 ? ',' : '.');
+    const char mark = seed % 2 == 0 ? ',' : '.';
+    KeySession session(mark);
     std::deque<std::optional<std::string>> answers;
     AnsweringPlatform direct(answers);
-    Calculator calculator(direct, seed % 2 == 0 ? ',' : '.');
+    Calculator calculator(direct, mark);
+    TypedInput input(calculator, direct);
     std::vector<SessionEvent> sessionEvents;
     for (int step = 0; step < 300; ++step) {
-      const CalculatorKey& key = keys[random() % keys.size()];
-      ASSERT_TRUE(session.Press(key));
+      const Step work = RandomStep(random);
+      ASSERT_TRUE(StartStep(session, work));
       std::vector<std::optional<std::string>> given;
       for (SessionEvent& event : session.TakeEvents()) {
         sessionEvents.push_back(event);
       }
       while (session.BoxOpen()) {
-        const bool asking = sessionEvents.back().kind == Kind::kAsk;
-        const bool fault = sessionEvents.back().kind == Kind::kFault;
+        ++boxes;
+        const Kind kind = sessionEvents.back().kind;
         std::optional<std::string> answer;
-        if (asking && random() % 8 != 0) {
+        if (kind == Kind::kAsk && random() % 8 != 0) {
           answer = amounts[random() % amounts.size()];
         }
-        if (!fault) {
+        if (kind == Kind::kFault) {
+          ++faults;
+        } else {
           given.push_back(answer);
         }
         ASSERT_TRUE(session.Answer(answer));
@@ -177,15 +217,58 @@ TEST(KeySession, RandomKeysMatchTheCalculatorCalledDirectly) {
         }
       }
       answers.assign(given.begin(), given.end());
-      if (const auto fault = DispatchKey(calculator, key)) {
-        direct.events.push_back({Kind::kFault, *fault, "Pesolab", {}});
+      const TypedResult result = DoStep(input, work);
+      if (result.fault) {
+        direct.events.push_back({Kind::kFault, *result.fault, "Pesolab", {}});
       }
       ASSERT_TRUE(answers.empty());
       ASSERT_EQ(session.state(), calculator.state()) << "seed " << seed << " step " << step;
       ASSERT_EQ(session.display(), direct.DisplayText());
+      ASSERT_EQ(session.Beeped(), result.effect == TypedEffect::kBeep);
+      ASSERT_EQ(session.ReachedKey(), result.key);
     }
     EXPECT_EQ(sessionEvents, direct.events) << "seed " << seed;
   }
+  EXPECT_GT(boxes, 500u);
+  EXPECT_GT(faults, 0u);
+}
+
+TEST(KeySession, TypingFollowsTheKeyboardRules) {
+  KeySession session('.');
+  for (const char32_t c : std::u32string_view(U"Na2")) {
+    ASSERT_TRUE(session.Type(c));
+  }
+  EXPECT_EQ(session.display(), "Na2");
+  ASSERT_TRUE(session.Backspace());
+  ASSERT_TRUE(session.Backspace());
+  EXPECT_EQ(session.display(), "");
+  EXPECT_FALSE(session.BoxOpen());
+  ASSERT_TRUE(session.Backspace());
+  EXPECT_TRUE(session.Beeped()) << "nothing to take back";
+
+  ASSERT_TRUE(session.Type(U'7'));
+  EXPECT_TRUE(session.BoxOpen()) << "a digit with nothing keyed gets the calculator's box";
+  EXPECT_EQ(session.TakeEvents().back(), Info("Clíque no símbolo do elemento."_latin1));
+  ASSERT_TRUE(session.Answer(std::nullopt));
+  EXPECT_FALSE(session.BoxOpen());
+}
+
+TEST(KeySession, APasteTypesTheFormulaAndTellsWhereItStopped) {
+  KeySession session('.');
+  ASSERT_TRUE(session.Paste(" H\u2082O\n"));
+  EXPECT_EQ(session.display(), "H2O");
+  EXPECT_FALSE(session.BoxOpen());
+  session.TakeEvents();
+
+  ASSERT_TRUE(session.Paste("CxO"));
+  EXPECT_EQ(session.display(), "H2OC");
+  ASSERT_TRUE(session.BoxOpen());
+  const SessionEvent box = session.TakeEvents().back();
+  EXPECT_EQ(box.kind, Kind::kInfo);
+  EXPECT_EQ(box.caption, "Pesolab");
+  EXPECT_NE(box.text.find("\"x\""), std::string::npos) << box.text;
+  ASSERT_TRUE(session.Answer(std::nullopt));
+  EXPECT_FALSE(session.BoxOpen());
 }
 
 TEST(SessionJson, RepliesAndKeysAreJsonInUtf8) {
@@ -193,7 +276,12 @@ TEST(SessionJson, RepliesAndKeysAreJsonInUtf8) {
   ASSERT_TRUE(session.Press(KeyCaptioned("1")));
   EXPECT_EQ(SessionReplyJson(session.TakeEvents(), session),
             "{\"events\":[{\"kind\":\"info\",\"text\":\"Clíque no símbolo do elemento.\","
-            "\"caption\":\"Information\"}],\"boxOpen\":true,\"display\":\"\"}");
+            "\"caption\":\"Information\"}],\"boxOpen\":true,\"beep\":false,\"display\":\"\"}");
+  ASSERT_TRUE(session.Answer(std::nullopt));
+  ASSERT_TRUE(session.Type(U'H'));
+  EXPECT_EQ(SessionReplyJson(session.TakeEvents(), session),
+            "{\"events\":[{\"kind\":\"display\",\"text\":\"H\"}],\"boxOpen\":false,"
+            "\"beep\":false,\"key\":\"Button2\",\"display\":\"H\"}");
   const std::string keys = CalculatorKeysJson();
   EXPECT_NE(keys.find("{\"control\":\"Button2\",\"caption\":\"H\",\"kind\":\"element\","
                       "\"name\":\"Hidrogênio\"}"),

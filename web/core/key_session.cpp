@@ -2,23 +2,45 @@
 
 #include <utility>
 
+#include "calc/formula_paste.h"
+#include "cli/text_encoding.h"
+
 namespace pesolab {
 namespace {
 
-// Leaves the key at a box that has no answer yet.
+// Leaves the work at a box that has no answer yet.
 struct BoxWaits {};
 
 }  // namespace
 
 KeySession::KeySession(char decimalMark) {
-  calculator_.emplace(static_cast<Platform&>(*this), decimalMark);
+  Platform& platform = *this;
+  calculator_.emplace(platform, decimalMark);
+  input_.emplace(*calculator_, platform);
 }
 
 bool KeySession::Press(const CalculatorKey& key) {
+  return Start({Work::Kind::kPress, &key, 0, {}});
+}
+
+bool KeySession::Type(char32_t character) {
+  return Start({Work::Kind::kType, nullptr, character, {}});
+}
+
+bool KeySession::Backspace() {
+  return Start({Work::Kind::kBackspace, nullptr, 0, {}});
+}
+
+bool KeySession::Paste(std::string_view utf8Text) {
+  return Start({Work::Kind::kPaste, nullptr, 0, std::string(utf8Text)});
+}
+
+bool KeySession::Start(Work work) {
   if (pending_) {
     return false;
   }
-  pending_.emplace(PendingKey{&key, *calculator_, display_, {}});
+  finished_ = {TypedEffect::kPressed, nullptr, std::nullopt};
+  pending_.emplace(PendingWork{std::move(work), *calculator_, *input_, display_, {}});
   Run();
   return true;
 }
@@ -27,7 +49,7 @@ bool KeySession::Answer(std::optional<std::string> editedText) {
   if (!pending_) {
     return false;
   }
-  if (pending_->faultOpen) {
+  if (pending_->lastBoxOpen) {
     pending_.reset();
     return true;
   }
@@ -40,28 +62,55 @@ std::vector<SessionEvent> KeySession::TakeEvents() {
   return std::exchange(events_, {});
 }
 
+TypedResult KeySession::Perform(const Work& work) {
+  switch (work.kind) {
+    case Work::Kind::kPress:
+      return input_->Press(*work.key);
+    case Work::Kind::kType:
+      return input_->Type(work.character);
+    case Work::Kind::kBackspace:
+      return input_->Backspace();
+    case Work::Kind::kPaste:
+      break;
+  }
+  const PasteResult pasted = PasteFormula(*input_, *this, work.text);
+  if (pasted.stop) {
+    Record({SessionEvent::Kind::kInfo,
+            Utf8ToLatin1Replacing(PasteStopMessage(*pasted.stop), '?'),
+            std::string(kProgramCaption),
+            {}});
+    pending_->lastBoxOpen = true;
+  }
+  return {TypedEffect::kPressed, pasted.lastKey, std::nullopt};
+}
+
 void KeySession::Run() {
-  PendingKey& key = *pending_;
-  calculator_.emplace(key.before);
-  display_ = key.displayBefore;
+  PendingWork& pending = *pending_;
+  // In place, so that the typed input still refers to this calculator.
+  calculator_.emplace(pending.calculator);
+  input_.emplace(pending.input);
+  display_ = pending.display;
   runEvents_.clear();
   answersUsed_ = 0;
-  bool finished = true;
+  pending.lastBoxOpen = false;
+  std::optional<TypedResult> result;
   try {
-    if (const std::optional<std::string> fault = DispatchKey(*calculator_, *key.key)) {
-      runEvents_.push_back({SessionEvent::Kind::kFault, *fault, std::string(kFaultCaption), {}});
-      key.faultOpen = true;
-      finished = false;
+    result = Perform(pending.work);
+    if (result->fault) {
+      Record({SessionEvent::Kind::kFault, *result->fault, std::string(kProgramCaption), {}});
+      pending.lastBoxOpen = true;
     }
   } catch (const BoxWaits&) {
-    finished = false;
   }
-  for (std::size_t i = key.eventsShown; i < runEvents_.size(); ++i) {
+  for (std::size_t i = pending.eventsShown; i < runEvents_.size(); ++i) {
     events_.push_back(std::move(runEvents_[i]));
   }
-  key.eventsShown = runEvents_.size();
-  if (finished) {
-    pending_.reset();
+  pending.eventsShown = runEvents_.size();
+  if (result) {
+    finished_ = *result;
+    if (!pending.lastBoxOpen) {
+      pending_.reset();
+    }
   }
 }
 

@@ -1,6 +1,8 @@
-// One calculator as the page drives it: a key press goes in, and what the
-// display and the boxes show comes out as events. A box holds the rest of
-// its key until the page answers it, so the steps keep their order.
+// One calculator as the page drives it: a click, a typed character,
+// Backspace or a pasted formula goes in (through the typed-input rules the
+// desktop program follows), and what the display and the boxes show comes
+// out as events. A box holds the rest of its key until the page answers it,
+// so the steps keep their order.
 //
 // A browser cannot wait inside a call, so a key runs until it meets a box
 // that has no answer yet and stops there; each answer runs the key again
@@ -16,6 +18,7 @@
 #include "calc/calculator.h"
 #include "calc/key_table.h"
 #include "calc/platform.h"
+#include "calc/typed_input.h"
 
 namespace pesolab {
 
@@ -29,9 +32,9 @@ struct SessionEvent {
   friend bool operator==(const SessionEvent&, const SessionEvent&) = default;
 };
 
-// The caption of the box that reports a fault inside a key is the desktop
-// program's title, which comes from its file name.
-inline constexpr std::string_view kFaultCaption = "Pesolab";
+// The caption of the boxes the program itself adds (a fault inside a key, a
+// stopped paste) is the desktop program's title, which comes from its file name.
+inline constexpr std::string_view kProgramCaption = "Pesolab";
 inline constexpr std::string_view kInfoCaption = "Information";
 inline constexpr std::string_view kErrorCaption = "Error";
 
@@ -42,8 +45,12 @@ class KeySession : private Platform {
   KeySession& operator=(const KeySession&) = delete;
   ~KeySession() override = default;
 
-  // Starts a key; refused (false, nothing happens) while a box is open.
-  bool Press(const CalculatorKey& key);
+  // Each starts its work; refused (false, nothing happens) while a box is open.
+  bool Press(const CalculatorKey& key);  // a click, or Escape for "Limpar"
+  bool Type(char32_t character);
+  bool Backspace();
+  bool Paste(std::string_view utf8Text);
+
   // Closes the open box: OK, with the edited text for the input box, or
   // Cancel (nullopt), which a message box takes as OK. False without a box.
   bool Answer(std::optional<std::string> editedText);
@@ -52,24 +59,36 @@ class KeySession : private Platform {
   // What happened since the last call, in order; while a box is open the
   // last one is that box.
   std::vector<SessionEvent> TakeEvents();
+  // How the last finished work ended: a beep to signal, the key to show pressed.
+  bool Beeped() const { return finished_.effect == TypedEffect::kBeep; }
+  const CalculatorKey* ReachedKey() const { return finished_.key; }
 
   const std::string& display() const { return display_; }
   const CalcState& state() const { return calculator_->state(); }
 
  private:
-  struct PendingKey {
-    const CalculatorKey* key;
-    Calculator before;
-    std::string displayBefore;
+  struct Work {
+    enum class Kind { kPress, kType, kBackspace, kPaste } kind;
+    const CalculatorKey* key = nullptr;
+    char32_t character = 0;
+    std::string text;
+  };
+  struct PendingWork {
+    Work work;
+    Calculator calculator;
+    TypedInput input;
+    std::string display;
     std::vector<std::optional<std::string>> answers;
-    std::size_t eventsShown = 0;  // events of this key already handed out
-    bool faultOpen = false;
+    std::size_t eventsShown = 0;  // events of this work already handed out
+    bool lastBoxOpen = false;     // a box after the work's steps, which only closes
   };
 
-  // Runs the pending key from its start with the answers it has.
+  bool Start(Work work);
+  // Runs the pending work from its start with the answers it has.
   void Run();
+  TypedResult Perform(const Work& work);
   void Record(SessionEvent event);
-  // Whether the box just recorded has been answered; consumes its answer.
+  // The answer to the box just recorded; nothing when it has none yet.
   std::optional<std::optional<std::string>> TakeAnswer();
 
   std::string_view DisplayText() const override { return display_; }
@@ -83,8 +102,10 @@ class KeySession : private Platform {
   std::vector<SessionEvent> events_;     // not yet taken
   std::vector<SessionEvent> runEvents_;  // everything the current run did
   std::size_t answersUsed_ = 0;
-  std::optional<PendingKey> pending_;
-  std::optional<Calculator> calculator_;  // refers to this session as its platform
+  TypedResult finished_;
+  std::optional<PendingWork> pending_;
+  std::optional<Calculator> calculator_;  // its platform is this session
+  std::optional<TypedInput> input_;       // works on *calculator_
 };
 
 }  // namespace pesolab

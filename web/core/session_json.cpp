@@ -51,6 +51,11 @@ std::string SessionReplyJson(std::span<const SessionEvent> events, const KeySess
   }
   out += "],\"boxOpen\":";
   out += session.BoxOpen() ? "true" : "false";
+  out += ",\"beep\":";
+  out += session.Beeped() ? "true" : "false";
+  if (const CalculatorKey* key = session.ReachedKey()) {
+    AppendField(out, "key", key->control);
+  }
   AppendField(out, "display", session.display());
   out += '}';
   return out;

@@ -10,7 +10,9 @@ namespace pesolab {
 
 // {"events":[{"kind":"display","text":"H"}, {"kind":"info","caption":...,
 // "text":...}, {"kind":"ask","caption":...,"text":PROMPT,"default":...}],
-// "boxOpen":false,"display":"H"}
+// "boxOpen":false,"beep":false,"key":"Button2","display":"H"}; "beep" and
+// "key" (the key a typed character reached, to show pressed; absent when
+// none) tell how the work ended, once it has.
 std::string SessionReplyJson(std::span<const SessionEvent> events, const KeySession& session);
 
 // The keys the calculator handles: [{"control":"Button2","caption":"H",

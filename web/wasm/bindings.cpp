@@ -1,5 +1,6 @@
 // The page's interface to the calculator: keys pressed by control name,
-// boxes answered, and JSON replies (web/core/session_json.h).
+// characters typed, boxes answered, and JSON replies (web/core/session_json.h);
+// the windows' layouts (web/core/layout_json.h).
 #include <emscripten/bind.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "cli/text_encoding.h"
 #include "numbers/system_decimal_mark.h"
 #include "web/core/key_session.h"
+#include "web/core/layout_json.h"
 #include "web/core/session_json.h"
 
 namespace pesolab {
@@ -28,6 +30,27 @@ class WebCalculator {
     if (found != keys.end()) {
       session_.Press(*found);
     }
+    return Reply();
+  }
+
+  std::string Type(unsigned codePoint) {
+    session_.Type(static_cast<char32_t>(codePoint));
+    return Reply();
+  }
+
+  std::string Backspace() {
+    session_.Backspace();
+    return Reply();
+  }
+
+  // Escape is "Limpar".
+  std::string Escape() {
+    session_.Press(CommandKey(KeyKind::kClear));
+    return Reply();
+  }
+
+  std::string Paste(const std::string& utf8Text) {
+    session_.Paste(utf8Text);
     return Reply();
   }
 
@@ -52,13 +75,22 @@ std::string KeysJson() {
   return CalculatorKeysJson();
 }
 
+std::string LayoutJson() {
+  return WindowLayoutsJson();
+}
+
 EMSCRIPTEN_BINDINGS(pesolab) {
   emscripten::class_<WebCalculator>("Calculator")
       .constructor<const std::string&>()
       .function("press", &WebCalculator::Press)
+      .function("type", &WebCalculator::Type)
+      .function("backspace", &WebCalculator::Backspace)
+      .function("escape", &WebCalculator::Escape)
+      .function("paste", &WebCalculator::Paste)
       .function("answer", &WebCalculator::Answer)
       .function("reply", &WebCalculator::Reply);
   emscripten::function("keys", &KeysJson);
+  emscripten::function("layout", &LayoutJson);
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+#!/usr/bin/python3
+"""The web page's transfer size and start-up, next to a bare page.
+
+  web_page.py SITE_DIR [--runs N]
+
+Size: every file the page loads (HTML, CSS, scripts with the WebAssembly
+inside), each compressed with gzip -9, as a server would send them; no fonts.
+Start-up: headless Chromium opens the page as a file; the page notes
+performance.now() (milliseconds since navigation start) in the first frame
+in which its keys can be clicked. A bare page with one button notes the same.
+"""
+import argparse
+import gzip
+import os
+import pathlib
+import shutil
+import statistics
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "web" / "tests"))
+from page_test import Browser  # noqa: E402  (the same browser set-up as the tests)
+
+BARE_PAGE = """<!doctype html><html lang="pt-BR"><head><meta charset="utf-8">
+<title>bare</title></head><body><button id="Button2" type="button">H</button>
+<script>requestAnimationFrame(() => { window.pesolabClickableAt = performance.now();
+document.body.dataset.ready = "true"; });</script></body></html>"""
+
+PAGE_FILES = ["index.html", "pesolab.css", "pesolab.js", "texts.js", "pesolab-core.js"]
+
+
+def transfer_sizes(site):
+    sizes = {}
+    for name in PAGE_FILES:
+        data = pathlib.Path(site, name).read_bytes()
+        sizes[name] = (len(data), len(gzip.compress(data, compresslevel=9)))
+    return sizes
+
+
+def clickable_times(browser, url, runs):
+    times = []
+    for _ in range(runs):
+        browser.driver.get("about:blank")
+        browser.driver.get(url)
+        for _ in range(500):
+            at = browser.driver.execute_script("return window.pesolabClickableAt")
+            if at is not None:
+                break
+            time.sleep(0.01)
+        else:
+            raise RuntimeError("no clickable frame in " + url)
+        if not browser.driver.find_element("id", "Button2").is_enabled():
+            raise RuntimeError("the H key is not clickable")
+        times.append(at)
+    return times
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("site")
+    parser.add_argument("--runs", type=int, default=15)
+    options = parser.parse_args()
+
+    sizes = transfer_sizes(options.site)
+    for name, (raw, packed) in sizes.items():
+        print(f"{name:18} {raw:8} bytes, {packed:7} gzip -9")
+    total = sum(packed for _, packed in sizes.values())
+    print(f"{'transfer size':18} {sum(raw for raw, _ in sizes.values()):8} bytes, "
+          f"{total:7} gzip -9 ({total / 1024:.1f} KiB; goal 300 kB)")
+
+    bare_dir = tempfile.mkdtemp(prefix="pesolab-bare-")
+    bare = pathlib.Path(bare_dir, "index.html")
+    bare.write_text(BARE_PAGE)
+    browser = Browser()
+    try:
+        page_url = pathlib.Path(options.site, "index.html").resolve().as_uri()
+        page = clickable_times(browser, page_url, options.runs)
+        plain = clickable_times(browser, bare.as_uri(), options.runs)
+    finally:
+        browser.close()
+        shutil.rmtree(bare_dir, ignore_errors=True)
+    page_median = statistics.median(page)
+    plain_median = statistics.median(plain)
+    print(f"H key clickable: median {page_median:.1f} ms (min {min(page):.1f}, max {max(page):.1f}) "
+          f"over {options.runs} loads; goal 300 ms")
+    print(f"bare page button: median {plain_median:.1f} ms (min {min(plain):.1f}, "
+          f"max {max(plain):.1f})")
+    print(f"ratio page / bare page: {page_median / plain_median:.2f}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

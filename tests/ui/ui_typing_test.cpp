@@ -1,0 +1,420 @@
+// The keyboard on the real windows: typed formulas, Backspace, Escape, paste,
+// copy, the display's menu, the history window and what a screen reader is
+// told, all through real key events; and a property: typing a random
+// formula gives the transcript (boxes, display, state) of clicking its keys.
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "calc/typed_input.h"
+#include "modal_answerer.h"
+#include "ui/application_setup.h"
+#include "ui/latin1.h"
+#include "ui/program.h"
+
+namespace pesolab {
+namespace {
+
+using testing::Answer;
+using testing::ModalAnswerer;
+using testing::SeenBox;
+
+QString U(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+std::vector<Answer> Oks(int count, const char* typed = "") {
+  return std::vector<Answer>(static_cast<std::size_t>(count),
+                             Answer{Answer::Action::kOk, U(typed)});
+}
+
+// Types text as the keyboard does: every key event goes to the widget that
+// holds the focus.
+void TypeKeys(const QString& text) {
+  for (const QChar c : text) {
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c),
+                        c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+  }
+}
+
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// Runs action on every modal box while it is open (after answered boxes
+// were closed by their answer); each box is then closed with OK.
+class BoxWatcher : public QObject {
+ public:
+  explicit BoxWatcher(std::function<void(QMessageBox&)> action) : action_(std::move(action)) {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible() || box == last_) {
+        return;
+      }
+      last_ = box;
+      action_(*box);
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    timer_.start(5);
+  }
+
+ private:
+  std::function<void(QMessageBox&)> action_;
+  QPointer<QMessageBox> last_;
+  QTimer timer_;
+};
+
+}  // namespace
+
+class UiTypingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { ConfigureApplication(*qApp); }
+
+  void init() {
+    program_ = std::make_unique<PesolabProgram>('.');
+    ShowWindow(form());
+    QVERIFY(QTest::qWaitForWindowActive(&form()));
+    QApplication::clipboard()->clear();
+  }
+
+  // The offscreen platform gives no window the focus back after a modal box.
+  void Reactivate() {
+    form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form()));
+  }
+  void cleanup() { program_.reset(); }
+
+  void TypedKeysPressTheKeysAndLeaveTheFocus() {
+    QPushButton* c = Key("Button1");
+    QCOMPARE(QApplication::focusWidget(), c);
+    TypeKeys(U("N"));
+    // The key the keyboard reached shows as pressed for a moment.
+    QVERIFY(Key("Button20")->isDown());
+    TypeKeys(U("aCl"));
+    QCOMPARE(display(), U("NaCl"));
+    QCOMPARE(QApplication::focusWidget(), c);
+    QTRY_VERIFY(!Key("Button20")->isDown() && !Key("Button30")->isDown());
+    // Enter still clicks the focused key, and a click right after the key was
+    // typed is not lost to the pressed look.
+    PressKey(Qt::Key_Return);
+    QCOMPARE(display(), U("NaClC"));
+    TypeKeys(U("H"));
+    QTest::mouseClick(Key("Button2"), Qt::LeftButton);
+    QCOMPARE(display(), U("NaClCHH"));
+    QCOMPARE(QApplication::focusWidget(), Key("Button2"));
+  }
+
+  void TypedKeysThatChangeNothingBeep_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("displayAfter");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("a formula") << U("H2SO4") << U("H2SO4") << 0;
+    QTest::newRow("no symbol") << U("Hx") << U("H") << 1;
+    QTest::newRow("no meaning") << U("H+é") << U("H") << 2;
+    QTest::newRow("waiting, then dropped") << U("Aq") << U("") << 1;
+    QTest::newRow("fourteenth digit") << U("C12345678901234") << U("C1234567890123") << 1;
+  }
+  void TypedKeysThatChangeNothingBeep() {
+    QFETCH(QString, typed);
+    QFETCH(QString, displayAfter);
+    QFETCH(int, beeps);
+    QSignalSpy beeped(&form(), &TPesolabForm001::beeped);
+    TypeKeys(typed);
+    QCOMPARE(display(), displayAfter);
+    QCOMPARE(int(beeped.count()), beeps);
+  }
+
+  void ClicksThatChangeNothingStaySilent() {
+    QSignalSpy beeped(&form(), &TPesolabForm001::beeped);
+    QTest::mouseClick(Key("Button18"), Qt::LeftButton);  // "Limpar" with nothing keyed
+    QCOMPARE(int(beeped.count()), 0);
+    PressKey(Qt::Key_Escape);  // the same key, typed
+    QCOMPARE(int(beeped.count()), 1);
+  }
+
+  void BackspaceTakesBackWholeKeysAndEscapeClears() {
+    QSignalSpy beeped(&form(), &TPesolabForm001::beeped);
+    TypeKeys(U("NaCl2"));
+    PressKey(Qt::Key_Backspace);
+    QCOMPARE(display(), U("NaCl"));
+    PressKey(Qt::Key_Backspace);
+    QCOMPARE(display(), U("Na"));
+    const CalcState takenBack = form().calculator().state();
+    QCOMPARE(int(beeped.count()), 0);
+
+    // Escape right after typing the focused key C (still looking pressed).
+    TypeKeys(U("OC"));
+    QVERIFY(Key("Button1")->isDown());
+    PressKey(Qt::Key_Escape);
+    QCOMPARE(display(), U(""));
+    // The state had been that of clicking Na alone.
+    QTest::mouseClick(Key("Button22"), Qt::LeftButton);
+    QVERIFY(form().calculator().state() == takenBack);
+    PressKey(Qt::Key_Escape);
+    PressKey(Qt::Key_Backspace);
+    QCOMPARE(int(beeped.count()), 1);
+    QVERIFY(form().calculator().state() == CalcState{});
+  }
+
+  void PasteTypesTheClipboardAndStopsAtAForeignCharacter_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("displayAfter");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("a formula") << U("C6H12O6\n") << U("C6H12O6") << U("");
+    QTest::newRow("subscripts") << U("H₂O") << U("H2O") << U("");
+    QTest::newRow("a blank inside")
+        << U("H2O e") << U("H2O") << U("Colagem interrompida no caractere 4: \" \".");
+    QTest::newRow("a letter of no symbol")
+        << U("NaXe") << U("Na") << U("Colagem interrompida no caractere 3: \"X\".");
+  }
+  void PasteTypesTheClipboardAndStopsAtAForeignCharacter() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, displayAfter);
+    QFETCH(QString, box);
+    QApplication::clipboard()->setText(clipboard);
+    ModalAnswerer answerer(Oks(3), &form().display());
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(display(), displayAfter);
+    if (box.isEmpty()) {
+      QCOMPARE(int(answerer.seen().size()), 0);
+    } else {
+      QCOMPARE(int(answerer.seen().size()), 1);
+      QCOMPARE(answerer.seen()[0].caption, U("Pesolab"));
+      QCOMPARE(answerer.seen()[0].text, box);
+      QCOMPARE(answerer.seen()[0].display, displayAfter);
+    }
+    QCOMPARE(form().focusWidget(), Key("Button1"));
+  }
+
+  void CopyTakesTheDisplayAndANoteBoxCopiesItsResult() {
+    TypeKeys(U("H2O"));
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), U("H2O"));
+
+    QStringList copiedInBoxes;
+    QStringList namesInBoxes;
+    BoxWatcher watcher([&](QMessageBox& box) {
+      QApplication::clipboard()->clear();
+      QTest::keyClick(box.focusWidget() != nullptr ? box.focusWidget() : &box, Qt::Key_C,
+                      Qt::ControlModifier);
+      copiedInBoxes << box.text() + U(" | ") + QApplication::clipboard()->text();
+      namesInBoxes << form().display().accessibleName();
+    });
+    QTest::mouseClick(Key("Button15"), Qt::LeftButton);
+    QCOMPARE(copiedInBoxes.size(), 2);
+    // The blank-count notice is no result: Ctrl+C keeps the box's own copy.
+    QVERIFY(!copiedInBoxes[0].endsWith(U("g/mol")));
+    QCOMPARE(copiedInBoxes[1], U("Anote o resultado e clique OK. | 18.0148000000 g/mol"));
+    QCOMPARE(namesInBoxes[1], U("18.0148000000 g/mol"));
+    // After the note the display's name is its text again.
+    QCOMPARE(form().display().accessibleName(), U(""));
+  }
+
+  void AResultIsAnnouncedToScreenReaders() {
+    // What a screen reader reads as the display's name while each box is
+    // open (the change also goes out as a NameChanged event, which the
+    // offscreen platform, with no accessibility bridge, does not deliver).
+    QStringList spoken;
+    BoxWatcher watcher([&](QMessageBox&) {
+      spoken << QAccessible::queryAccessibleInterface(&form().display())->text(QAccessible::Name);
+    });
+    TypeKeys(U("C"));
+    QTest::mouseClick(Key("Button15"), Qt::LeftButton);
+    QCOMPARE(spoken, (QStringList{U("C"), U("12.0109999999 g/mol")}));
+    // The history table is named for a screen reader and takes the focus.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&history().table());
+    QCOMPARE(table->text(QAccessible::Name), U("Resultados"));
+    QCOMPARE(history().table().focusPolicy(), Qt::StrongFocus);
+  }
+
+  void TheDisplaysMenuCopiesAndOpensTheHistory() {
+    TypeKeys(U("CO2"));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                            form().display().mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(&form().display(), &event);
+    auto* menu = form().findChild<QMenu*>(QStringLiteral("DisplayMenu"));
+    QVERIFY(menu != nullptr);
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+      texts << action->text();
+    }
+    QCOMPARE(texts, (QStringList{U("Copiar"), U("Histórico...")}));
+    menu->actions()[0]->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), U("CO2"));
+    menu->actions()[1]->trigger();
+    QTRY_VERIFY(history().isVisible());
+    menu->close();
+  }
+
+  void HistoryRecordsResultsCopiesRowsAndGivesTheFocusBack() {
+    TypeKeys(U("NaCl"));
+    {
+      ModalAnswerer answerer(Oks(2), &form().display());
+      QTest::mouseClick(Key("Button15"), Qt::LeftButton);
+    }
+    Reactivate();
+    TypeKeys(U("H2O"));
+    {
+      ModalAnswerer answerer(Oks(4, "1000"), &form().display());
+      QTest::mouseClick(Key("Button17"), Qt::LeftButton);
+    }
+    // Refusals add nothing.
+    {
+      ModalAnswerer answerer(Oks(1), &form().display());
+      QTest::mouseClick(Key("Button46"), Qt::LeftButton);
+    }
+    Reactivate();
+    QTest::mouseClick(Key("Button3"), Qt::LeftButton);  // the focus on O
+    QWidget* focused = QApplication::focusWidget();
+    QCOMPARE(focused, Key("Button3"));
+
+    PressKey(Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowActive(&history()));
+    QTableWidget& table = history().table();
+    QCOMPARE(history().windowTitle(), U("Histórico"));
+    QCOMPARE(table.rowCount(), 3);
+    QStringList headers;
+    for (int column = 0; column < table.columnCount(); ++column) {
+      headers << table.horizontalHeaderItem(column)->text();
+    }
+    QCOMPARE(headers, (QStringList{U("Hora"), U("Fórmula"), U("Quantidade"), U("Resultado")}));
+    QCOMPARE(table.item(0, 1)->text(), U("NaCl"));
+    QCOMPARE(table.item(0, 2)->text(), U(""));
+    QCOMPARE(table.item(0, 3)->text(), U("58.4429999999 g/mol"));
+    QCOMPARE(table.item(2, 2)->text(), U("1000"));
+    QVERIFY(table.item(2, 3)->text().endsWith(U(" mmol")));
+
+    // Reached by keyboard: the table holds the focus; Ctrl+A, Ctrl+C.
+    QCOMPARE(QApplication::focusWidget(), &table);
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QApplication::clipboard()->text().split(U("\n"));
+    QCOMPARE(lines.size(), 4);  // three rows, each ending in a line feed
+    QCOMPARE(lines[0].section(U("\t"), 1), U("NaCl\t\t58.4429999999 g/mol"));
+    QVERIFY(
+        lines[0].section(U("\t"), 0, 0).contains(QRegularExpression(U("^\\d\\d:\\d\\d:\\d\\d$"))));
+
+    PressKey(Qt::Key_Escape);
+    QTRY_VERIFY(!history().isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&form()));
+    QCOMPARE(QApplication::focusWidget(), focused);
+
+    // "Limpar" of the history empties it, not the calculator.
+    QTest::mouseClick(history().findChild<QPushButton*>(QStringLiteral("HistoryClear")),
+                      Qt::LeftButton);
+    QCOMPARE(table.rowCount(), 0);
+    QCOMPARE(display(), U("O"));
+  }
+
+  void TheHistoryLeavesWithTheMainWindow() {
+    PressKey(Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowActive(&history()));
+    QTest::mouseClick(form().findChild<QPushButton*>("Button19"), Qt::LeftButton);
+    QVERIFY(!history().isVisible());
+    QVERIFY(program_->credito().isVisible());
+  }
+
+  // Random formulas, typed on one program and clicked on another, with a
+  // result key (or "Limpar") at the end. The transcripts are compared: every
+  // box (kind, caption, text, the display behind it, what was typed into it),
+  // and the display and the CalcState bytes after every key.
+  void TypingAnyFormulaGivesTheTranscriptOfClickingIt() {
+    std::mt19937 random(1224);
+    std::vector<const CalculatorKey*> formulaKeys;
+    for (const CalculatorKey& key : CalculatorKeys()) {
+      if (key.kind == KeyKind::kElement || key.kind == KeyKind::kDigit) {
+        formulaKeys.push_back(&key);
+      }
+    }
+    const char* lastKeys[] = {"Button15", "Button17", "Button46", "Button18"};
+    for (int round = 0; round < 40; ++round) {
+      std::vector<const CalculatorKey*> keys;
+      const int length = std::uniform_int_distribution<int>(1, 12)(random);
+      for (int i = 0; i < length; ++i) {
+        keys.push_back(formulaKeys[random() % formulaKeys.size()]);
+      }
+      const char* last = lastKeys[random() % 4];
+      const Transcript typed = Run(keys, last, true);
+      const Transcript clicked = Run(keys, last, false);
+      QString formula;
+      for (const CalculatorKey* key : keys) {
+        formula += ToQString(key->caption);
+      }
+      const QByteArray trace = (formula + U(" then ") + QString::fromLatin1(last)).toUtf8();
+      QVERIFY2(typed.displays == clicked.displays, trace.constData());
+      QVERIFY2(typed.states == clicked.states, trace.constData());
+      QVERIFY2(typed.boxes == clicked.boxes, trace.constData());
+      QCOMPARE(typed.unexpectedBoxes, clicked.unexpectedBoxes);
+      QCOMPARE(typed.historyRows, clicked.historyRows);
+    }
+  }
+
+ private:
+  struct Transcript {
+    std::vector<QString> displays;
+    std::vector<CalcState> states;
+    std::vector<SeenBox> boxes;
+    int unexpectedBoxes = 0;
+    std::size_t historyRows = 0;
+  };
+
+  // Keys a formula on a fresh program, typed or clicked, then clicks last.
+  static Transcript Run(const std::vector<const CalculatorKey*>& keys, const char* last,
+                        bool typing) {
+    PesolabProgram program('.');
+    TPesolabForm001& main = program.mainForm();
+    ShowWindow(main);
+    if (!QTest::qWaitForWindowActive(&main)) {
+      return {};
+    }
+    Transcript transcript;
+    ModalAnswerer answerer(Oks(6, "250"), &main.display());
+    auto note = [&] {
+      transcript.displays.push_back(main.display().text());
+      transcript.states.push_back(main.calculator().state());
+    };
+    for (const CalculatorKey* key : keys) {
+      if (typing) {
+        // A box of the key before leaves no window active here.
+        main.activateWindow();
+        if (!QTest::qWaitForWindowActive(&main)) {
+          return {};
+        }
+        TypeKeys(ToQString(key->caption));
+      } else {
+        QTest::mouseClick(main.findChild<QPushButton*>(ToQString(key->control)), Qt::LeftButton);
+      }
+      note();
+    }
+    QTest::mouseClick(main.findChild<QPushButton*>(last), Qt::LeftButton);
+    note();
+    transcript.boxes = answerer.seen();
+    transcript.unexpectedBoxes = answerer.unexpected();
+    transcript.historyRows = program.history().history().rows().size();
+    return transcript;
+  }
+
+  TPesolabForm001& form() { return program_->mainForm(); }
+  HistoryWindow& history() { return program_->history(); }
+  QString display() { return form().display().text(); }
+  QPushButton* Key(const char* control) { return form().findChild<QPushButton*>(control); }
+
+  std::unique_ptr<PesolabProgram> program_;
+};
+
+}  // namespace pesolab
+
+QTEST_MAIN(pesolab::UiTypingTest)
+#include "ui_typing_test.moc"

@@ -1,0 +1,127 @@
+#include "ui/history_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTime>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+#include "ui/latin1.h"
+
+namespace pesolab {
+namespace {
+
+// A table whose Ctrl+C copies whole selected rows, not the current cell.
+class HistoryTable : public QTableWidget {
+ public:
+  HistoryTable(HistoryWindow& window) : QTableWidget(0, 4, &window), window_(window) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Copy)) {
+      window_.CopySelection();
+      event->accept();
+      return;
+    }
+    QTableWidget::keyPressEvent(event);
+  }
+
+ private:
+  HistoryWindow& window_;
+};
+
+QTableWidgetItem* Cell(const std::string& latin1) {
+  auto* item = new QTableWidgetItem(ToQString(latin1));
+  item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  return item;
+}
+
+}  // namespace
+
+HistoryWindow::HistoryWindow() : table_(new HistoryTable(*this)), clear_(new QPushButton(this)) {
+  setObjectName(QStringLiteral("Historico"));
+  setWindowTitle(QStringLiteral("Histórico"));
+  setWindowFlags(Qt::Window);
+  resize(520, 300);
+
+  table_->setObjectName(QStringLiteral("HistoryTable"));
+  table_->setHorizontalHeaderLabels({QStringLiteral("Hora"), QStringLiteral("Fórmula"),
+                                     QStringLiteral("Quantidade"), QStringLiteral("Resultado")});
+  table_->setAccessibleName(QStringLiteral("Resultados"));
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setTabKeyNavigation(false);
+  table_->verticalHeader()->setVisible(false);
+  table_->horizontalHeader()->setStretchLastSection(true);
+
+  clear_->setObjectName(QStringLiteral("HistoryClear"));
+  clear_->setText(QStringLiteral("Limpar"));
+  clear_->setAutoDefault(false);
+  connect(clear_, &QPushButton::clicked, this, &HistoryWindow::Clear);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(clear_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(table_);
+  layout->addLayout(buttons);
+  setTabOrder(table_, clear_);
+  table_->setFocus();
+}
+
+void HistoryWindow::Add(ResultRow row) {
+  row.time = ToLatin1(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+  if (history_.rows().size() == ResultHistory::kMaxRows) {
+    table_->removeRow(0);
+  }
+  history_.Add(row);
+  const int at = table_->rowCount();
+  table_->insertRow(at);
+  table_->setItem(at, 0, Cell(row.time));
+  table_->setItem(at, 1, Cell(row.formula));
+  table_->setItem(at, 2, Cell(row.amount));
+  table_->setItem(at, 3, Cell(row.result));
+  table_->scrollToBottom();
+}
+
+void HistoryWindow::CopySelection() {
+  std::vector<int> selected;
+  for (const QModelIndex& index : table_->selectionModel()->selectedRows()) {
+    selected.push_back(index.row());
+  }
+  std::sort(selected.begin(), selected.end());
+  std::vector<const ResultRow*> rows;
+  for (const int row : selected) {
+    rows.push_back(&history_.rows()[static_cast<std::size_t>(row)]);
+  }
+  if (!rows.empty()) {
+    QApplication::clipboard()->setText(ToQString(TabSeparated(rows)));
+  }
+}
+
+void HistoryWindow::Clear() {
+  history_.Clear();
+  table_->setRowCount(0);
+}
+
+void HistoryWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void HistoryWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  emit Left();
+}
+
+}  // namespace pesolab

@@ -1,0 +1,45 @@
+// "Histórico": a window of our own beside the main window with a row for
+// each result shown. Rows can be selected and copied as tab-separated
+// lines; "Limpar" empties it; Escape closes it. Nothing is written to disk.
+#pragma once
+
+#include <QPushButton>
+#include <QTableWidget>
+#include <QWidget>
+
+#include "calc/result_history.h"
+
+namespace pesolab {
+
+class HistoryWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  HistoryWindow();
+
+  // Adds row, stamped with the time now, dropping the oldest when full.
+  void Add(ResultRow row);
+
+  const ResultHistory& history() const { return history_; }
+  QTableWidget& table() { return *table_; }
+
+  // Copies the selected rows to the clipboard, oldest first.
+  void CopySelection();
+
+ signals:
+  // The window was closed (Escape or its frame): the main window takes over.
+  void Left();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Clear();
+
+  ResultHistory history_;
+  QTableWidget* table_;
+  QPushButton* clear_;
+};
+
+}  // namespace pesolab

@@ -1,0 +1,20 @@
+// The three windows' layouts as the page reads them, JSON text (UTF-8).
+#pragma once
+
+#include <string>
+
+namespace pesolab {
+
+// {"windows":{"main":W,"credits":W,"notice":W}} where W is
+// {"control","caption","width","height","background":"#c0c0c0"|null,
+//  "font":F,"textColour":"#000080"|null,"textSection":"main",
+//  "display":{"control","box":[l,t,w,h],"font":F,"colour","background"} (main only),
+//  "labels":[{"control","left","top","font":F,"colour"|null,"text","hinted"}],
+//  "keys":[{"control","box","font":F,"colour"|null,"caption","hint","name",
+//           "key":"Button2"|null,"flow":"credits"|"notice"|"main"|"end"|null}]}
+// and F is {"face":"timesNewRoman"|"perpetua"|"system"|"zapfHumanist","pixels","bold"}.
+// Keys are listed in tab order; an empty label text is the distributor's,
+// read under "<textSection>.<control>" (and its hint under "....hint").
+std::string WindowLayoutsJson();
+
+}  // namespace pesolab

@@ -1,0 +1,381 @@
+// The page: draws the three windows from the core's layout, sends key
+// presses and typed characters to the core and shows what it answers in the
+// display and in modal boxes. No framework: a few DOM calls do all of it.
+"use strict";
+
+(() => {
+  // The faces the layouts name, each with the usual stand-ins; no font is shipped.
+  const FAMILIES = {
+    timesNewRoman: '"Times New Roman", "Liberation Serif", Times, serif',
+    perpetua: 'Perpetua, "Liberation Serif", "Times New Roman", serif',
+    system: 'System, "Liberation Sans", Arial, sans-serif',
+    zapfHumanist: '"ZapfHumnst BT", "Liberation Sans", Arial, sans-serif',
+  };
+  const TITLE_BAR = 22;
+  const FRAME = 4;
+
+  // "," or "." from ?decimal=, else the separator of the browser's language.
+  function decimalMark() {
+    const asked = new URLSearchParams(location.search).get("decimal");
+    if (asked === "," || asked === ".") {
+      return asked;
+    }
+    try {
+      const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+      const decimal = parts.find((part) => part.type === "decimal");
+      return decimal ? decimal.value : ".";
+    } catch (error) {
+      return ".";
+    }
+  }
+
+  // The distributor's texts: "key = value" lines, as the desktop program reads them.
+  function parseTexts(content) {
+    const texts = new Map();
+    for (const raw of content.split("\n")) {
+      const line = raw.trim();
+      const equals = line.indexOf("=");
+      if (line === "" || line.startsWith("#") || equals <= 0) {
+        continue;
+      }
+      const key = line.slice(0, equals).trim();
+      if (key !== "") {
+        texts.set(key, line.slice(equals + 1).trim());
+      }
+    }
+    return texts;
+  }
+
+  function fontStyle(element, font) {
+    element.style.fontFamily = FAMILIES[font.face] || FAMILIES.system;
+    element.style.fontSize = font.pixels + "px";
+    element.style.fontWeight = font.bold ? "bold" : "normal";
+  }
+
+  function place(element, box) {
+    element.style.left = box[0] + "px";
+    element.style.top = box[1] + "px";
+    if (box.length > 2) {
+      element.style.width = box[2] + "px";
+      element.style.height = box[3] + "px";
+    }
+  }
+
+  class Page {
+    constructor(core, texts) {
+      this.core = core;
+      this.texts = texts;
+      this.layout = JSON.parse(core.layout());
+      this.mark = decimalMark();
+      this.calculator = new core.Calculator(this.mark);
+      this.windows = {};
+      this.keys = new Map();
+      this.lastMainFocus = null;
+      this.openBox = null;
+      this.stage = document.getElementById("stage");
+      for (const [name, layout] of Object.entries(this.layout.windows)) {
+        this.windows[name] = this.buildWindow(name, layout);
+      }
+      this.restart = this.buildRestart();
+      this.wireBoxes();
+      document.addEventListener("keydown", (event) => this.onKeyDown(event));
+      document.addEventListener("paste", (event) => this.onPaste(event));
+      window.addEventListener("resize", () => this.fitToViewport());
+      this.show("main");
+    }
+
+    buildWindow(name, layout) {
+      const scaler = document.createElement("div");
+      scaler.className = "scaler";
+      scaler.hidden = true;
+      const frame = document.createElement("section");
+      frame.className = "window";
+      frame.id = layout.control;
+      frame.setAttribute("aria-label", layout.caption.trim());
+      const title = document.createElement("div");
+      title.className = "titlebar";
+      title.textContent = layout.caption;
+      const client = document.createElement("div");
+      client.className = "client";
+      client.style.width = layout.width + "px";
+      client.style.height = layout.height + "px";
+      client.style.background = layout.background || "#d4d0c8";
+      client.style.color = layout.textColour || "#000";
+      fontStyle(client, layout.font);
+      if (layout.display) {
+        const display = document.createElement("div");
+        display.className = "display";
+        display.id = layout.display.control;
+        display.setAttribute("role", "status");
+        display.setAttribute("aria-live", "polite");
+        display.setAttribute("aria-label", "Visor");
+        place(display, layout.display.box);
+        fontStyle(display, layout.display.font);
+        display.style.color = layout.display.colour;
+        display.style.background = layout.display.background;
+        client.append(display);
+        this.display = display;
+      }
+      for (const label of layout.labels) {
+        const element = document.createElement("span");
+        element.className = "label";
+        element.id = layout.control + "-" + label.control;
+        place(element, [label.left, label.top]);
+        fontStyle(element, label.font);
+        if (label.colour) {
+          element.style.color = label.colour;
+        }
+        const key = layout.textSection + "." + label.control;
+        element.textContent = label.text !== "" ? label.text : this.texts.get(key) || "";
+        if (label.hinted) {
+          element.title = this.texts.get(key + ".hint") || "";
+        }
+        client.append(element);
+      }
+      for (const key of layout.keys) {
+        const button = document.createElement("button");
+        button.type = "button";
+        button.className = "key";
+        button.id = layout.control === "PesolabForm001" ? key.control
+                                                         : layout.control + "-" + key.control;
+        button.textContent = key.caption;
+        place(button, key.box);
+        fontStyle(button, key.font);
+        button.style.color = key.colour || "inherit";
+        if (key.hint !== "") {
+          button.title = key.hint;
+        }
+        if (key.name !== "" && key.name !== key.caption) {
+          button.setAttribute("aria-label", key.name);
+        }
+        button.addEventListener("click", () => this.onKey(key));
+        if (name === "main") {
+          button.addEventListener("focus", () => { this.lastMainFocus = button; });
+        }
+        client.append(button);
+        this.keys.set(button.id, button);
+      }
+      frame.append(title, client);
+      scaler.append(frame);
+      this.stage.append(scaler);
+      return { scaler, frame, layout, firstKey: client.querySelector(".key") };
+    }
+
+    buildRestart() {
+      const button = document.createElement("button");
+      button.type = "button";
+      button.id = "restart";
+      button.textContent = "Recomeçar";
+      button.hidden = true;
+      button.addEventListener("click", () => this.startAfresh());
+      this.stage.append(button);
+      return button;
+    }
+
+    // Shows one window (or none: the calculator has ended), as the desktop does.
+    show(name) {
+      for (const [other, win] of Object.entries(this.windows)) {
+        win.scaler.hidden = other !== name;
+      }
+      this.restart.hidden = name !== null;
+      this.current = name;
+      this.fitToViewport();
+      if (name === null) {
+        this.restart.focus();
+        return;
+      }
+      const win = this.windows[name];
+      const focus = name === "main" && this.lastMainFocus ? this.lastMainFocus : win.firstKey;
+      if (focus) {
+        focus.focus({ preventScroll: true });
+      }
+    }
+
+    // Each window scales as a whole to the browser window, keeping its proportions.
+    fitToViewport() {
+      if (this.current === null || this.current === undefined) {
+        return;
+      }
+      const win = this.windows[this.current];
+      const width = win.layout.width + FRAME;
+      const height = win.layout.height + TITLE_BAR + FRAME;
+      // The whole window in view where the screen allows; on a narrow screen
+      // its width counts, and the page scrolls.
+      const across = (document.documentElement.clientWidth - 16) / width;
+      const down = (window.innerHeight - 16) / height;
+      const scale = Math.min(2, Math.max(across < 1 ? across : Math.min(across, down), 0.3));
+      win.frame.style.transform = "scale(" + scale + ")";
+      win.scaler.style.width = width * scale + "px";
+      win.scaler.style.height = height * scale + "px";
+    }
+
+    startAfresh() {
+      this.calculator.delete();
+      this.calculator = new this.core.Calculator(this.mark);
+      this.display.textContent = "";
+      this.lastMainFocus = null;
+      this.show("main");
+    }
+
+    onKey(key) {
+      if (key.key) {
+        this.apply(this.calculator.press(key.key));
+        return;
+      }
+      const moves = { credits: "credits", notice: "notice", main: "main", end: null };
+      if (key.flow in moves) {
+        this.show(moves[key.flow]);
+      }
+    }
+
+    // Typing on the main window follows the desktop program's keyboard rules.
+    onKeyDown(event) {
+      if (this.openBox) {
+        if (event.key === "c" && (event.ctrlKey || event.metaKey) && this.openBox === "message") {
+          this.copyDisplay(event);
+        }
+        return;
+      }
+      if (this.current !== "main" || event.altKey) {
+        return;
+      }
+      if (event.ctrlKey || event.metaKey) {
+        if (event.key === "c" || event.key === "C") {
+          this.copyDisplay(event);
+        }
+        return;
+      }
+      if (event.key === "Backspace") {
+        event.preventDefault();
+        this.apply(this.calculator.backspace());
+      } else if (event.key === "Escape") {
+        event.preventDefault();
+        this.apply(this.calculator.escape());
+      } else if ([...event.key].length === 1 && event.key !== " ") {
+        event.preventDefault();
+        this.apply(this.calculator.type(event.key.codePointAt(0)));
+      }
+    }
+
+    // Ctrl+V types the pasted formula, as on the desktop.
+    onPaste(event) {
+      if (this.openBox || this.current !== "main" || !event.clipboardData) {
+        return;
+      }
+      event.preventDefault();
+      this.apply(this.calculator.paste(event.clipboardData.getData("text/plain")));
+    }
+
+    copyDisplay(event) {
+      if (String(window.getSelection()) !== "" || this.display.textContent === "") {
+        return;
+      }
+      event.preventDefault();
+      if (navigator.clipboard) {
+        navigator.clipboard.writeText(this.display.textContent).catch(() => {});
+      }
+    }
+
+    // Shows what the core did; a box it left open waits for its answer.
+    apply(replyText) {
+      const reply = JSON.parse(replyText);
+      this.display.textContent = reply.display;
+      if (reply.beep) {
+        this.display.classList.remove("beep");
+        void this.display.offsetWidth;
+        this.display.classList.add("beep");
+        setTimeout(() => this.display.classList.remove("beep"), 120);
+      }
+      if (reply.key) {
+        const button = this.keys.get(reply.key);
+        if (button) {
+          button.classList.add("pressed");
+          setTimeout(() => button.classList.remove("pressed"), 100);
+        }
+      }
+      if (!reply.boxOpen) {
+        return;
+      }
+      const box = reply.events[reply.events.length - 1];
+      if (box.kind === "ask") {
+        this.ask(box);
+      } else {
+        this.message(box);
+      }
+    }
+
+    wireBoxes() {
+      this.messageBox = document.getElementById("message-box");
+      this.inputBox = document.getElementById("input-box");
+      this.inputEdit = document.getElementById("input-edit");
+      const closeMessage = (event) => {
+        event.preventDefault();
+        this.answer(this.messageBox, true, "");
+      };
+      document.getElementById("message-ok").addEventListener("click", closeMessage);
+      // Escape closes a message box as its OK does, and cancels the input box.
+      this.messageBox.addEventListener("cancel", closeMessage);
+      document.getElementById("input-form").addEventListener("submit", (event) => {
+        event.preventDefault();
+        this.answer(this.inputBox, true, this.inputEdit.value);
+      });
+      const cancelInput = (event) => {
+        event.preventDefault();
+        this.answer(this.inputBox, false, "");
+      };
+      document.getElementById("input-cancel").addEventListener("click", cancelInput);
+      this.inputBox.addEventListener("cancel", cancelInput);
+    }
+
+    message(box) {
+      document.getElementById("message-caption").textContent = box.caption;
+      document.getElementById("message-text").textContent = box.text;
+      this.messageBox.querySelector(".box-icon").dataset.kind = box.kind;
+      this.messageBox.dataset.kind = box.kind;
+      this.openBox = "message";
+      this.messageBox.showModal();
+      document.getElementById("message-ok").focus();
+    }
+
+    ask(box) {
+      document.getElementById("input-caption").textContent = box.caption;
+      document.getElementById("input-prompt").textContent = box.text;
+      this.inputEdit.value = box.default;
+      this.openBox = "input";
+      this.inputBox.showModal();
+      this.inputEdit.focus();
+      this.inputEdit.select();
+    }
+
+    answer(dialog, ok, text) {
+      if (!dialog.open) {
+        return;
+      }
+      dialog.close();
+      this.openBox = null;
+      this.apply(this.calculator.answer(ok, text));
+      if (!this.openBox && this.current === "main" && this.lastMainFocus) {
+        this.lastMainFocus.focus({ preventScroll: true });
+      }
+    }
+  }
+
+  function hexToText(hex) {
+    const bytes = new Uint8Array(hex.length / 2);
+    for (let i = 0; i < bytes.length; ++i) {
+      bytes[i] = parseInt(hex.substr(2 * i, 2), 16);
+    }
+    return new TextDecoder("utf-8").decode(bytes);
+  }
+
+  PesolabCore().then((core) => {
+    const page = new Page(core, parseTexts(hexToText(window.pesolabTextsHex || "")));
+    window.pesolabPage = page;
+    document.getElementById("stage").removeAttribute("aria-busy");
+    // The first frame in which the keys can be clicked.
+    requestAnimationFrame(() => {
+      window.pesolabClickableAt = performance.now();
+      document.body.dataset.ready = "true";
+    });
+  });
+})();

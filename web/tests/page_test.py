@@ -1,0 +1,481 @@
+#!/usr/bin/python3
+"""The web page in headless Chromium, driven by selenium with real clicks and keys.
+
+  page_test.py SITE_DIR NATIVE_CLI [--screenshots DIR] [--walk CLICKS] [--seed S]
+
+Runs with Debian's chromium and chromedriver; the page is opened as a file,
+the way a copied folder is used offline.
+"""
+import argparse
+import json
+import os
+import pathlib
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+OPTIONS = None
+
+CAPTIONS = {"info": "Information", "error": "Error", "fault": "Pesolab"}
+BLANK_COUNT = "Valores em branco ou zero serão considerados como 1 !"
+
+STATE_SCRIPT = """
+const $ = (id) => document.getElementById(id);
+const message = $("message-box"), input = $("input-box");
+const shown = Object.entries(window.pesolabPage.windows)
+    .filter(([name, w]) => !w.scaler.hidden).map(([name]) => name);
+let box = null;
+if (message.open) {
+  box = {kind: message.dataset.kind, caption: $("message-caption").textContent,
+         text: $("message-text").textContent,
+         buttons: [...message.querySelectorAll("button")].map((b) => b.textContent)};
+} else if (input.open) {
+  box = {kind: "ask", caption: $("input-caption").textContent, text: $("input-prompt").textContent,
+         value: $("input-edit").value,
+         buttons: [...input.querySelectorAll("button")].map((b) => b.textContent)};
+}
+return {display: $("Label1").textContent, box: box, windows: shown,
+        restart: !$("restart").hidden};
+"""
+
+
+class Browser:
+    """One headless Chromium with a fresh profile."""
+
+    def __init__(self, lang="en-US", width=1280, height=800):
+        self.profile = tempfile.mkdtemp(prefix="pesolab-chromium-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        arguments = ["--headless", "--disable-gpu", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--disable-sync", "--user-data-dir=" + self.profile, "--lang=" + lang,
+                     f"--window-size={width},{height}"]
+        if os.geteuid() == 0:
+            arguments.append("--no-sandbox")  # Chromium's sandbox refuses to run as root
+        for argument in arguments:
+            options.add_argument(argument)
+        options.add_experimental_option("prefs", {"intl.accept_languages": lang})
+        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+    def close(self):
+        self.driver.quit()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    def open(self, query=""):
+        page = pathlib.Path(OPTIONS.site, "index.html").resolve().as_uri()
+        self.driver.get(page + query)
+        for _ in range(200):
+            if self.driver.execute_script("return document.body.dataset.ready === 'true'"):
+                return
+            time.sleep(0.02)
+        raise AssertionError("the page never became ready: " + repr(self.driver.get_log("browser")))
+
+    def state(self):
+        return self.driver.execute_script(STATE_SCRIPT)
+
+    def click(self, element_id):
+        self.driver.find_element(By.ID, element_id).click()
+
+    def click_key(self, caption_or_control):
+        self.click(self.control(caption_or_control))
+
+    def control(self, caption):
+        if caption.startswith("Button"):
+            return caption
+        for key in self.driver.execute_script("return JSON.parse(pesolabPage.core.keys())"):
+            if key["caption"] == caption:
+                return key["control"]
+        raise KeyError(caption)
+
+    def ok(self):
+        self.click("message-ok")
+
+    def answer(self, text):
+        edit = self.driver.find_element(By.ID, "input-edit")
+        edit.send_keys(Keys.CONTROL, "a")
+        edit.send_keys(Keys.DELETE)
+        if text:
+            edit.send_keys(text)
+        self.click("input-ok")
+
+    def keys(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def screenshot(self, name):
+        if OPTIONS.screenshots:
+            path = pathlib.Path(OPTIONS.screenshots, name)
+            path.parent.mkdir(parents=True, exist_ok=True)
+            self.driver.save_screenshot(str(path))
+
+
+class PageTest(unittest.TestCase):
+    browser = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+
+    def setUp(self):
+        self.browser.open()
+
+    def press(self, *captions):
+        for caption in captions:
+            self.browser.click_key(caption)
+
+    def expect_box(self, kind, text, display, caption=None):
+        state = self.browser.state()
+        self.assertIsNotNone(state["box"], f"no box; expected {text!r}")
+        self.assertEqual(state["box"]["kind"], kind)
+        self.assertEqual(state["box"]["text"], text)
+        self.assertEqual(state["box"]["caption"], caption or CAPTIONS[kind])
+        self.assertEqual(state["box"]["buttons"], ["OK", "Cancel"] if kind == "ask" else ["OK"])
+        self.assertEqual(state["display"], display)
+
+    def expect_no_box(self, display):
+        state = self.browser.state()
+        self.assertIsNone(state["box"])
+        self.assertEqual(state["display"], display)
+
+
+class ResultKeys(PageTest):
+    def test_water_and_the_three_result_keys(self):
+        self.press("H", "2", "O")
+        self.expect_no_box("H2O")
+        self.press("Massa Molar")
+        self.expect_box("info", BLANK_COUNT, "H2O")
+        self.browser.ok()
+        self.expect_box("info", "Anote o resultado e clique OK.", "18.0148000000 g/mol")
+        self.browser.ok()
+        self.expect_no_box("")
+
+        conversions = [
+            ("mg < >  mmol", "Entre com a massa, em miligramas. ", "1000", "55.5099140706 mmol",
+             "Anote a quantidade de matéria e clique OK."),
+            ("mmol < > mg", "Entre com a quantidade de matéria, em mmols. ", "2",
+             "36.0296000000 mg", "Anote a massa em miligramas e clique OK."),
+        ]
+        for key, prompt, amount, result, note in conversions:
+            with self.subTest(key=key):
+                self.press("H", "2", "O", key)
+                self.expect_box("ask", prompt, "H2O", caption="Pesolab-1.1")
+                self.browser.answer(amount)
+                self.expect_box("info", BLANK_COUNT, "H2O")
+                self.browser.ok()
+                self.expect_box("info", "Anote a massa molar e clique OK.", "18.0148000000 g/mol")
+                self.browser.ok()
+                self.expect_box("info", note, result)
+                self.browser.ok()
+                self.expect_no_box("")
+
+    def test_refusals_show_their_boxes_and_keep_the_formula(self):
+        nine_nines = ["9"] * 8
+        cases = [
+            ([], "1", None, ("info", "Clíque no símbolo do elemento."), ""),
+            ([], "mg < >  mmol", None, ("info", "Introduza a fórmula primeiro!"), ""),
+            ([], "mmol < > mg", None, ("info", "Introduza a fórmula primeiro!"), ""),
+            (["C", *nine_nines, "H"], "Massa Molar", None,
+             ("error", "ERRO - Valores Inválidos !"), "C99999999H"),
+            (["H"], "mmol < > mg", "abc", ("error", "Entre com valores numéricos."), "H"),
+            (["H"], "mg < >  mmol", "1,5", ("error", "Entre com valores numéricos."), "H"),
+            (["H"], "mmol < > mg", "", ("error", "Entre com valores numéricos."), "H"),
+            (["H"], "mmol < > mg", "0.001", ("error", "ERRO - Valores Inválidos !"), "H"),
+            (["C", "9", "0", "H"], "mmol < > mg", "1", ("error", "ERRO - Valores Inválidos !"),
+             "C90H"),
+        ]
+        for before, key, amount, (kind, text), display in cases:
+            with self.subTest(keys=before + [key], amount=amount):
+                self.browser.open()
+                self.press(*before, key)
+                if amount is not None:
+                    self.browser.answer(amount)
+                self.expect_box(kind, text, display)
+                self.browser.ok()
+                self.expect_no_box(display)
+
+    def test_cancel_in_the_input_box(self):
+        self.press("H", "mmol < > mg")
+        self.browser.click("input-cancel")
+        self.expect_box("error", "Entre com valores numéricos.", "H")
+        self.browser.keys(Keys.ENTER)
+        self.expect_no_box("H")
+
+    def test_a_fault_in_a_key_has_its_own_box_and_the_page_goes_on(self):
+        self.press("H", "mmol < > mg")
+        self.browser.answer("1E39")
+        self.expect_box("fault", "Floating point overflow.", "H")
+        self.browser.ok()
+        self.expect_no_box("H")
+        self.press("2", "O", "Massa Molar")
+        self.expect_box("info", BLANK_COUNT, "H2O")
+
+    def test_the_input_box_takes_thirteen_characters(self):
+        self.press("H", "mg < >  mmol")
+        edit = self.browser.driver.find_element(By.ID, "input-edit")
+        self.assertEqual(edit.get_attribute("maxlength"), "13")
+        edit.send_keys("12345678901234567890")
+        self.assertEqual(self.browser.state()["box"]["value"], "1234567890123")
+        self.browser.keys(Keys.ESCAPE)  # Escape is Cancel
+        self.expect_box("error", "Entre com valores numéricos.", "H")
+        self.browser.keys(Keys.ESCAPE)  # and closes a message box as OK does
+        self.expect_no_box("H")
+
+
+class Keyboard(PageTest):
+    def test_typing_backspace_and_escape(self):
+        self.browser.keys("Na2")
+        self.expect_no_box("Na2")
+        self.browser.keys(Keys.BACKSPACE)
+        self.expect_no_box("Na")
+        self.browser.keys("Cl")
+        self.expect_no_box("NaCl")
+        self.browser.keys(Keys.BACKSPACE, Keys.BACKSPACE)
+        self.expect_no_box("")
+        self.browser.keys("H2O", Keys.ESCAPE)
+        self.expect_no_box("")
+
+    def test_a_pasted_formula_is_typed(self):
+        paste = """
+            const data = new DataTransfer();
+            data.setData("text/plain", arguments[0]);
+            document.dispatchEvent(new ClipboardEvent("paste", {clipboardData: data}));"""
+        self.browser.driver.execute_script(paste, " C6H12O6\n")
+        self.expect_no_box("C6H12O6")
+        self.browser.driver.execute_script(paste, "H2x")
+        self.expect_box("info", 'Colagem interrompida no caractere 3: "x".', "C6H12O6H2",
+                        caption="Pesolab")
+
+    def test_a_typed_digit_with_nothing_keyed_gets_the_box(self):
+        self.browser.keys("7")
+        self.expect_box("info", "Clíque no símbolo do elemento.", "")
+        self.browser.keys(Keys.ENTER)
+        self.expect_no_box("")
+
+    def test_enter_clicks_the_focused_key(self):
+        self.browser.keys(Keys.ENTER)  # the C key holds the focus at start
+        self.expect_no_box("C")
+        self.browser.keys(Keys.TAB, Keys.ENTER)
+        self.expect_no_box("CH")
+
+
+class Windows(PageTest):
+    def test_credits_notice_and_a_fresh_start(self):
+        self.press("H", "2")
+        self.browser.click("Button19")  # Créditos
+        state = self.browser.state()
+        self.assertEqual(state["windows"], ["credits"])
+        self.assertIn("OK", self.browser.driver.find_element(By.ID, "Credito").text)
+        self.browser.click("Credito-Button1")
+        state = self.browser.state()
+        self.assertEqual(state["windows"], ["main"])
+        self.press("O", "Massa Molar")
+        self.browser.ok()
+        self.expect_box("info", "Anote o resultado e clique OK.", "18.0148000000 g/mol")
+        self.browser.ok()
+
+        self.press("C")
+        self.browser.click("Button14")  # Saída
+        self.assertEqual(self.browser.state()["windows"], ["notice"])
+        notice = self.browser.driver.find_element(By.ID, "Atent").text
+        self.assertIn("Críticas e sugestões serão aceitas com muito prazer !", notice)
+        self.browser.click("Atent-Button1")  # Ciente
+        state = self.browser.state()
+        self.assertEqual(state["windows"], [])
+        self.assertTrue(state["restart"])
+        self.browser.click("restart")
+        state = self.browser.state()
+        self.assertEqual(state["windows"], ["main"])
+        self.assertEqual(state["display"], "")
+        self.press("1")
+        self.expect_box("info", "Clíque no símbolo do elemento.", "")
+
+    def test_the_keys_stand_where_the_layout_puts_them(self):
+        places = {  # control: left, top, width, height, font size
+            "Button2": ("112px", "72px", "73px", "33px", "16px"),
+            "Button57": ("336px", "272px", "33px", "25px", "16px"),
+            "Button15": ("392px", "192px", "169px", "25px", "15px"),
+            "Button14": ("480px", "288px", "81px", "25px", "16px"),
+            "Label1": ("16px", "16px", "353px", "41px", "35px"),
+        }
+        for control, expected in places.items():
+            element = self.browser.driver.find_element(By.ID, control)
+            style = tuple(element.value_of_css_property(name)
+                          for name in ("left", "top", "width", "height", "font-size"))
+            self.assertEqual(style, expected, control)
+        keys = self.browser.driver.find_elements(By.CSS_SELECTOR, "#PesolabForm001 .key")
+        self.assertEqual(keys[0].get_attribute("id"), "Button1", "the tab order starts at C")
+        self.assertEqual(keys[-1].get_attribute("id"), "Button46")
+
+    def test_keys_are_buttons_named_for_screen_readers(self):
+        driver = self.browser.driver
+        self.assertEqual(driver.find_element(By.TAG_NAME, "html").get_attribute("lang"), "pt-BR")
+        display = driver.find_element(By.ID, "Label1")
+        self.assertEqual(display.get_attribute("role"), "status")
+        self.assertEqual(display.get_attribute("aria-live"), "polite")
+        keys = driver.find_elements(By.CSS_SELECTOR, "#PesolabForm001 .key")
+        self.assertEqual(len(keys), 74)
+        self.assertTrue(all(key.tag_name == "button" for key in keys))
+        names = {key.get_attribute("id"): key.accessible_name for key in keys}
+        self.assertEqual(names["Button2"], "Hidrogênio")
+        self.assertEqual(names["Button1"], "Carbono")
+        self.assertEqual(names["Button15"], "Massa Molar")
+        hints = {key.get_attribute("id"): key.get_attribute("title") for key in keys}
+        self.assertEqual(hints["Button14"], "Clique sempre aqui para sair ")
+        self.assertEqual(hints["Button15"], "Cálculo da massa molar (g/mol)")
+        self.assertEqual(hints["Button4"], "")
+
+    def test_a_phone_sees_the_whole_window(self):
+        driver = self.browser.driver
+        try:
+            driver.set_window_size(360, 740)
+            self.browser.open()
+            fits = driver.execute_script("""
+                const frame = document.getElementById("PesolabForm001").getBoundingClientRect();
+                return frame.left >= 0 && frame.right <= document.documentElement.clientWidth &&
+                    document.documentElement.scrollWidth <= document.documentElement.clientWidth;""")
+            self.assertTrue(fits)
+            self.assertNotIn("user-scalable", driver.find_element(
+                By.CSS_SELECTOR, "meta[name=viewport]").get_attribute("content"))
+            self.assertEqual(driver.find_element(By.ID, "Button2").value_of_css_property(
+                "touch-action"), "manipulation")
+            self.press("H", "2", "O")
+            self.browser.screenshot("page-phone.png")
+        finally:
+            driver.set_window_size(1280, 800)
+
+
+class DecimalSeparator(unittest.TestCase):
+    def test_the_browser_language_and_the_override(self):
+        cases = [("pt-BR", "", ","), ("pt-PT", "", ","), ("en-US", "", "."),
+                 ("pt-BR", "?decimal=.", "."), ("en-US", "?decimal=,", ",")]
+        for lang, query, mark in cases:
+            with self.subTest(lang=lang, query=query):
+                browser = Browser(lang=lang)
+                try:
+                    browser.open(query)
+                    for key in ("H", "2", "O", "Massa Molar"):
+                        browser.click_key(key)
+                    browser.ok()
+                    self.assertEqual(browser.state()["display"], f"18{mark}0148000000 g/mol")
+                    browser.ok()
+                finally:
+                    browser.close()
+
+
+# Amounts typed into the input box in the random walk: at most 13 characters.
+WALK_AMOUNTS = ["1", "2", "1000", "0.002", "0.001", "0.0011", "0", "-5", " 5", "1,5", "abc",
+                "1E37", "1E39", "", "3.14159265358", "9999999999999"]
+
+
+def cli_observations(transcript):
+    """What the page shows for a key transcript of pesolab-cli: each box
+    with the display behind it, then the display after each key."""
+    decoder = json.JSONDecoder()
+    observed = []
+    display = ""
+    started = False
+    for line in transcript.splitlines():
+        kind, _, rest = line.partition(" ")
+        values = []
+        while rest:
+            value, end = decoder.raw_decode(rest)
+            values.append(value)
+            rest = rest[end:].lstrip()
+        if kind == "key":
+            if started:
+                observed.append(("end", display))
+            started = True
+        elif kind == "display":
+            display = values[0]
+        elif kind in ("info", "error", "fault"):
+            observed.append((kind, CAPTIONS[kind], values[0], display))
+        elif kind == "ask":
+            observed.append(("ask", values[0], values[1], display))
+    if started:
+        observed.append(("end", display))
+    return observed
+
+
+class RandomWalk(PageTest):
+    def test_a_seeded_walk_shows_what_pesolab_cli_keys_writes(self):
+        rng = random.Random(OPTIONS.seed)
+        controls = [key["control"] for key in self.browser.driver.execute_script(
+            "return JSON.parse(pesolabPage.core.keys())")]
+        # The result keys more often than one in 72, so that the walk meets their boxes.
+        controls += ["Button15", "Button17", "Button46", "Button18"] * 4
+        script = []
+        observed = []
+        for _ in range(OPTIONS.walk):
+            control = rng.choice(controls)
+            script.append(control)
+            self.browser.click(control)
+            while True:
+                state = self.browser.state()
+                box = state["box"]
+                if box is None:
+                    observed.append(("end", state["display"]))
+                    break
+                if box["kind"] == "ask":
+                    observed.append(("ask", box["caption"], box["text"], state["display"]))
+                    if rng.random() < 0.15:
+                        script.append("cancel")
+                        self.browser.click("input-cancel")
+                    else:
+                        amount = rng.choice(WALK_AMOUNTS)
+                        script.append("answer: " + amount)
+                        self.browser.answer(amount)
+                else:
+                    observed.append((box["kind"], box["caption"], box["text"], state["display"]))
+                    self.browser.ok()
+        done = subprocess.run([OPTIONS.cli, "--decimal-mark", ".", "keys"],
+                              input=("\n".join(script) + "\n").encode(), capture_output=True,
+                              check=True, env={"LC_ALL": "C"})
+        expected = cli_observations(done.stdout.decode())
+        boxes = sum(1 for item in observed if item[0] != "end")
+        self.assertGreater(boxes, OPTIONS.walk // 10, "the walk met too few boxes")
+        self.assertEqual([list(item) for item in observed], [list(item) for item in expected])
+        print(f"\nrandom walk: {OPTIONS.walk} clicks, {boxes} boxes, seed {OPTIONS.seed}",
+              file=sys.stderr)
+
+
+class Screenshots(PageTest):
+    def test_desktop_screenshots(self):
+        self.press("H", "2", "O")
+        self.browser.screenshot("page-desktop.png")
+        self.press("Massa Molar")
+        self.browser.ok()
+        self.browser.screenshot("page-desktop-result-box.png")
+        self.browser.ok()
+
+
+def main():
+    global OPTIONS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("site")
+    parser.add_argument("cli")
+    parser.add_argument("--screenshots")
+    parser.add_argument("--walk", type=int, default=300)
+    parser.add_argument("--seed", type=int, default=14)
+    OPTIONS, rest = parser.parse_known_args()
+    program = unittest.main(argv=[sys.argv[0]] + rest, exit=False, verbosity=2)
+    result = program.result
+    failed = len(result.failures) + len(result.errors)
+    print(f"page tests: {result.testsRun - failed} passed, {failed} failed")
+    return 0 if result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
