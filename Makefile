@@ -5,13 +5,14 @@
 #   make screenshots  pictures of the three windows into $(BUILD_DIR)/screenshots
 #   make sanitize  every test again, built with AddressSanitizer and UBSan
 #   make fuzz      every fuzz target for FUZZ_SECONDS each, built by clang
+#   make install   the programs, menu entry, icons, man pages into $(DESTDIR)$(PREFIX)
 #   make lint      clang-tidy (.clang-tidy) over every own source; any finding fails
 #   make web       the web edition, static files in $(WEB_DIR)
 #   make web-serve serve it on http://127.0.0.1:$(WEB_PORT)/ for a look
 #   make web-test  the WebAssembly core against the native one, and the page in headless Chromium
 #   make web-bench the page's compressed transfer size and start-up, next to a bare page
 #   make portable-check  the core's tests on the portable 128-bit arithmetic path
-#   make cross-check     the core's tests cross-built for aarch64, s390x, i686, run there
+#   make cross-check     the core's tests built for aarch64, s390x, i686 and Windows, run there
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -23,6 +24,8 @@ SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 30
 LINT_DIR ?= build-lint
+PREFIX ?= /usr/local
+DESTDIR ?=
 # Every own C++ source; headers are checked through them (.clang-tidy).
 LINT_SOURCES = $(shell git ls-files '*.cpp' | grep -E '^(numbers|calc|cli|ui|tests|bench|fuzz)/')
 PORTABLE_DIR ?= build-portable
@@ -35,7 +38,7 @@ SANITIZER_ENV = \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test bench sanitize fuzz lint screenshots clean portable-check cross-check
+.PHONY: all deps configure build run test bench sanitize fuzz lint install screenshots clean portable-check cross-check
 
 all: build
 
@@ -71,6 +74,9 @@ fuzz: deps
 		-DPESOLAB_BUILD_TESTS=OFF -DPESOLAB_BUILD_BENCH=OFF $(WERROR_FLAG)
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 # Configured with every part on (the fuzz targets too), nothing compiled but
 # Qt's generated sources, which the tests include.

@@ -61,6 +61,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
   CliArguments result;
   std::vector<std::string_view> positional;
   bool help = false;
+  bool version = false;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -70,6 +71,8 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       optionsEnded = true;
     } else if (arg == "--help" || arg == "-h") {
       help = true;
+    } else if (arg == "--version") {
+      version = true;
     } else if (arg == "--state") {
       result.showState = true;
     } else if (IsOption(arg, kDecimalMarkOption)) {
@@ -101,6 +104,10 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     }
   }
   if (help) {
+    return {result, {}};
+  }
+  if (version) {
+    result.command = CliCommand::kVersion;
     return {result, {}};
   }
   if (positional.empty()) {

@@ -9,7 +9,7 @@
 
 namespace pesolab {
 
-enum class CliCommand { kHelp, kKeys, kFormula };
+enum class CliCommand { kHelp, kVersion, kKeys, kFormula };
 enum class FormulaCommand { kMass, kMgToMmol, kMmolToMg };
 
 inline constexpr std::string_view kKeysCommandName = "keys";

@@ -42,6 +42,13 @@ int RunCli(std::span<const std::string_view> args, CliIo& io) {
     io.WriteErr(cli_messages::kWriteFailed);
     return kExitBadInput;
   }
+  if (arguments.command == CliCommand::kVersion) {
+    if (io.WriteOut("pesolab-cli " PESOLAB_VERSION "\n")) {
+      return kExitOk;
+    }
+    io.WriteErr(cli_messages::kWriteFailed);
+    return kExitBadInput;
+  }
   // The system's mark costs a locale look-up: only when none is given.
   const char decimalMark = arguments.decimalMark ? *arguments.decimalMark : SystemDecimalMark();
   if (arguments.command == CliCommand::kKeys) {

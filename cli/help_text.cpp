@@ -12,6 +12,7 @@ Uso:
   pesolab-cli [--decimal-mark C] [--jobs N] mass|mg-to-mmol|mmol-to-mg - < CASOS
   pesolab-cli [--decimal-mark C] keys [--state] < ROTEIRO
   pesolab-cli --help
+  pesolab-cli --version
 
 Comandos:
   mass FÓRMULA
@@ -77,6 +78,7 @@ Opções:
                      por processador que o programa pode usar, até 8.
   --state            (keys) o estado da calculadora depois de cada tecla.
   --help             esta ajuda.
+  --version          a versão do programa.
 
 Códigos de saída:
   0  tudo certo.

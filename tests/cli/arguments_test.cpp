@@ -63,6 +63,14 @@ TEST(ArgumentsTest, ReadsEachCommand) {
       {{"keys", "--state"}, CliCommand::kKeys, FormulaCommand::kMass, "", "", true, {}},
       {{"--help"}, CliCommand::kHelp, FormulaCommand::kMass, "", "", false, {}},
       {{"mass", "-h"}, CliCommand::kHelp, FormulaCommand::kMass, "", "", false, {}},
+      {{"--version"}, CliCommand::kVersion, FormulaCommand::kMass, "", "", false, {}},
+      {{"--version", "mass", "H2O"},
+       CliCommand::kVersion,
+       FormulaCommand::kMass,
+       "",
+       "",
+       false,
+       {}},
   };
   for (const Case& c : kCases) {
     const ParsedArguments parsed = Parse(c.args);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,22 @@ TEST(DecimalMarkFromLocaleTextTest, KeepsOnlyASingleLatin1Character) {
         << conversion.codeset << " \"" << conversion.separator << '"';
   }
 }
+
+#if defined(_WIN32)
+
+// The Windows branch reads the user's regional settings, which wine takes
+// from LC_ALL in its environment: the runs under wine set it and name the
+// mark they expect (tests/numbers/CMakeLists.txt).
+TEST(WindowsDecimalMarkTest, ReadsTheSeparatorOfTheUsersRegionalSettings) {
+  const char* expected = std::getenv("PESOLAB_EXPECTED_DECIMAL_MARK");
+  if (expected == nullptr || expected[0] == '\0') {
+    GTEST_SKIP() << "no expected mark given (PESOLAB_EXPECTED_DECIMAL_MARK)";
+  }
+  const char* lcAll = std::getenv("LC_ALL");
+  EXPECT_EQ(SystemDecimalMark(), expected[0]) << "LC_ALL=" << (lcAll ? lcAll : "(unset)");
+}
+
+#endif
 
 #if defined(__linux__)
 

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR and checks the tree a desktop
+# expects: the programs, menu entry, icons, metainfo, man pages, completion;
+# then runs the validators over what was installed.
+#   check_install.sh CMAKE BUILD_DIR VERSION WITH_UI(1|0)
+set -uo pipefail
+cmake=$1 build=$2 version=$3 with_ui=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+if ! DESTDIR="$work/root" "$cmake" --install "$build" --prefix /usr >"$work/install.log" 2>&1; then
+  cat "$work/install.log"
+  echo "FAIL: cmake --install"
+  exit 1
+fi
+usr="$work/root/usr"
+app=org.pesolab.Pesolab
+
+expected=(bin/pesolab-cli share/man/man1/pesolab-cli.1.gz
+  share/bash-completion/completions/pesolab-cli)
+if [[ $with_ui == 1 ]]; then
+  expected+=(bin/pesolab share/man/man1/pesolab.1.gz
+    "share/applications/$app.desktop" "share/metainfo/$app.metainfo.xml"
+    "share/icons/hicolor/scalable/apps/$app.svg")
+  for size in 16 24 32 48 64 128 256; do
+    expected+=("share/icons/hicolor/${size}x${size}/apps/$app.png")
+  done
+fi
+for file in "${expected[@]}"; do
+  [[ -s "$usr/$file" ]] || fail "not installed: /usr/$file"
+done
+for program in pesolab pesolab-cli; do
+  if [[ -e "$usr/bin/$program" && ! -x "$usr/bin/$program" ]]; then
+    fail "/usr/bin/$program is not executable"
+  fi
+done
+# Nothing else: no test, benchmark or helper program goes in.
+unexpected=$(cd "$work/root" && find . -type f | sed 's|^\./|/|' | sort |
+  grep -v -x -F -f <(printf '/usr/%s\n' "${expected[@]}") || true)
+[[ -z "$unexpected" ]] || fail "installed but not expected: $unexpected"
+
+# A PNG icon has the size its folder names.
+for png in "$usr"/share/icons/hicolor/*x*/apps/$app.png; do
+  [[ -e "$png" ]] || continue
+  size=$(basename "$(dirname "$(dirname "$png")")")
+  want="${size%x*} x ${size#*x}"
+  file -b "$png" | grep -q "PNG image data, $want," || fail "$png is not a $want PNG"
+done
+
+read -r -a emulator <<<"${PESOLAB_EMULATOR:-}"
+got=$("${emulator[@]}" "$usr/bin/pesolab-cli" --version)
+status=$?
+[[ $status -eq 0 && "$got" == "pesolab-cli $version" ]] ||
+  fail "pesolab-cli --version printed \"$got\" (exit $status), expected \"pesolab-cli $version\""
+
+# The validators: nothing printed beyond their success line, no error, no warning.
+run_quiet() {
+  local output
+  if ! output=$("$@" 2>&1); then
+    fail "$* failed: $output"
+  elif [[ -n "$output" ]]; then
+    fail "$* printed: $output"
+  fi
+}
+for page in "$usr"/share/man/man1/*.1.gz; do
+  gzip -t "$page" || fail "$page is not gzip"
+  gunzip -c "$page" >"$work/page.1"
+  run_quiet mandoc -T lint -W warning "$work/page.1"
+done
+if [[ $with_ui == 1 ]]; then
+  run_quiet desktop-file-validate "$usr/share/applications/$app.desktop"
+  metainfo="$usr/share/metainfo/$app.metainfo.xml"
+  output=$(appstreamcli validate --no-net "$metainfo" 2>&1)
+  status=$?
+  # Pedantic remarks and infos vary between versions; errors and warnings do not.
+  if [[ $status -ne 0 ]] || grep -qE '^(E|W):' <<<"$output"; then
+    fail "appstreamcli validate: $output"
+  fi
+  grep -q "<release version=\"$version\"" "$metainfo" ||
+    fail "the metainfo lists no release $version"
+  grep -q "^Icon=$app\$" "$usr/share/applications/$app.desktop" ||
+    fail "the desktop entry names another icon"
+fi
+
+# The completion offers the commands and the options.
+completion=$(bash -c 'source "$1"
+  COMP_WORDS=(pesolab-cli m); COMP_CWORD=1; _pesolab_cli; echo "${COMPREPLY[*]}"
+  COMP_WORDS=(pesolab-cli keys --); COMP_CWORD=2; _pesolab_cli; echo "${COMPREPLY[*]}"' \
+  _ "$usr/share/bash-completion/completions/pesolab-cli")
+[[ "$completion" == $'mass mg-to-mmol mmol-to-mg\n--state' ]] ||
+  fail "bash completion offered: $completion"
+
+if ((failures > 0)); then
+  exit 1
+fi
+echo "PASS: installed tree and validators"
