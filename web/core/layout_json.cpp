@@ -45,13 +45,21 @@ void Colour(std::string& out, std::string_view name, std::optional<Rgb> colour) 
   out += ',';
 }
 
+// The families to ask for, as CSS names them: the named one, its stand-in,
+// then the generic kind.
+std::string CssFamilies(FontFace face) {
+  const FontFamilies families = FamiliesOf(face);
+  std::string css =
+      "\"" + std::string(families.named) + "\", \"" + std::string(families.standIn) + "\", ";
+  css += families.serif ? "serif" : "sans-serif";
+  return css;
+}
+
 void Font(std::string& out, const FontSpec& font) {
-  constexpr std::array<std::string_view, 4> kFaces{"timesNewRoman", "perpetua", "system",
-                                                   "zapfHumanist"};
   Key(out, "font");
-  out += "{\"face\":\"";
-  out += kFaces[static_cast<std::size_t>(font.face)];
-  out += "\",\"pixels\":";
+  out += "{\"family\":";
+  AppendJsonString(out, CssFamilies(font.face));
+  out += ",\"pixels\":";
   out += std::to_string(font.pixels);
   out += ",\"bold\":";
   out += font.bold ? "true" : "false";
@@ -148,7 +156,14 @@ void Window(std::string& out, const WindowLayout& window) {
 }  // namespace
 
 std::string WindowLayoutsJson() {
-  std::string out = "{\"windows\":{\"main\":";
+  std::string out = "{";
+  Key(out, "hint");
+  out += '{';
+  Number(out, "delayMs", kHintDelayMs);
+  Colour(out, "background", kHintBackground);
+  Colour(out, "colour", kHintText);
+  Close(out, '}');
+  out += ",\"windows\":{\"main\":";
   Window(out, MainWindowLayout());
   out += ",\"credits\":";
   Window(out, CreditsWindowLayout());

@@ -5,14 +5,15 @@
 
 namespace pesolab {
 
-// {"windows":{"main":W,"credits":W,"notice":W}} where W is
+// {"hint":{"delayMs":800,"background":"#ffff80","colour":"#000000"},
+//  "windows":{"main":W,"credits":W,"notice":W}} where W is
 // {"control","caption","width","height","background":"#c0c0c0"|null,
 //  "font":F,"textColour":"#000080"|null,"textSection":"main",
 //  "display":{"control","box":[l,t,w,h],"font":F,"colour","background"} (main only),
 //  "labels":[{"control","left","top","font":F,"colour"|null,"text","hinted"}],
 //  "keys":[{"control","box","font":F,"colour"|null,"caption","hint","name",
 //           "key":"Button2"|null,"flow":"credits"|"notice"|"main"|"end"|null}]}
-// and F is {"face":"timesNewRoman"|"perpetua"|"system"|"zapfHumanist","pixels","bold"}.
+// and F is {"family":"\"Times New Roman\", \"Liberation Serif\", serif","pixels","bold"}.
 // Keys are listed in tab order; an empty label text is the distributor's,
 // read under "<textSection>.<control>" (and its hint under "....hint").
 std::string WindowLayoutsJson();

@@ -4,13 +4,6 @@
 "use strict";
 
 (() => {
-  // The faces the layouts name, each with the usual stand-ins; no font is shipped.
-  const FAMILIES = {
-    timesNewRoman: '"Times New Roman", "Liberation Serif", Times, serif',
-    perpetua: 'Perpetua, "Liberation Serif", "Times New Roman", serif',
-    system: 'System, "Liberation Sans", Arial, sans-serif',
-    zapfHumanist: '"ZapfHumnst BT", "Liberation Sans", Arial, sans-serif',
-  };
   const TITLE_BAR = 22;
   const FRAME = 4;
 
@@ -47,7 +40,7 @@
   }
 
   function fontStyle(element, font) {
-    element.style.fontFamily = FAMILIES[font.face] || FAMILIES.system;
+    element.style.fontFamily = font.family;
     element.style.fontSize = font.pixels + "px";
     element.style.fontWeight = font.bold ? "bold" : "normal";
   }
@@ -73,6 +66,7 @@
       this.lastMainFocus = null;
       this.openBox = null;
       this.stage = document.getElementById("stage");
+      this.hint = this.buildHint();
       for (const [name, layout] of Object.entries(this.layout.windows)) {
         this.windows[name] = this.buildWindow(name, layout);
       }
@@ -128,7 +122,7 @@
         const key = layout.textSection + "." + label.control;
         element.textContent = label.text !== "" ? label.text : this.texts.get(key) || "";
         if (label.hinted) {
-          element.title = this.texts.get(key + ".hint") || "";
+          this.addHint(element, this.texts.get(key + ".hint") || "");
         }
         client.append(element);
       }
@@ -143,7 +137,7 @@
         fontStyle(button, key.font);
         button.style.color = key.colour || "inherit";
         if (key.hint !== "") {
-          button.title = key.hint;
+          this.addHint(button, key.hint);
         }
         if (key.name !== "" && key.name !== key.caption) {
           button.setAttribute("aria-label", key.name);
@@ -159,6 +153,46 @@
       scaler.append(frame);
       this.stage.append(scaler);
       return { scaler, frame, layout, firstKey: client.querySelector(".key") };
+    }
+
+    // A hint shows where the pointer has rested on its control for the
+    // layout's delay, in the layout's colours, as the desktop toolkit's does.
+    addHint(element, text) {
+      element.dataset.hint = text;
+      element.setAttribute("aria-description", text);
+      let timer = null;
+      let at = null;
+      const hide = () => {
+        clearTimeout(timer);
+        timer = null;
+        this.hint.hidden = true;
+      };
+      element.addEventListener("pointermove", (event) => {
+        if (event.pointerType === "touch" || !this.hint.hidden) {
+          return;
+        }
+        at = [event.clientX, event.clientY];
+        clearTimeout(timer);
+        timer = setTimeout(() => {
+          this.hint.textContent = text;
+          this.hint.style.left = at[0] + "px";
+          this.hint.style.top = at[1] + 20 + "px";
+          this.hint.hidden = false;
+        }, this.layout.hint.delayMs);
+      });
+      element.addEventListener("pointerleave", hide);
+      element.addEventListener("pointerdown", hide);
+    }
+
+    buildHint() {
+      const hint = document.createElement("div");
+      hint.id = "hint";
+      hint.setAttribute("role", "tooltip");
+      hint.hidden = true;
+      hint.style.background = this.layout.hint.background;
+      hint.style.color = this.layout.hint.colour;
+      document.body.append(hint);
+      return hint;
     }
 
     buildRestart() {

@@ -247,6 +247,24 @@ class Keyboard(PageTest):
         self.browser.keys("H2O", Keys.ESCAPE)
         self.expect_no_box("")
 
+    def test_ctrl_c_copies_the_display_also_from_the_result_box(self):
+        self.browser.driver.execute_script("""
+            window.copied = [];
+            Object.defineProperty(navigator, "clipboard", {value: {
+                writeText: (text) => { window.copied.push(text); return Promise.resolve(); }}});""")
+        def copy():
+            ActionChains(self.browser.driver).key_down(Keys.CONTROL).send_keys("c").key_up(
+                Keys.CONTROL).perform()
+
+        self.browser.keys("H2O")
+        copy()
+        self.press("Massa Molar")
+        self.browser.keys(Keys.ENTER)  # the blank-count box; then the result's box is open
+        self.expect_box("info", "Anote o resultado e clique OK.", "18.0148000000 g/mol")
+        copy()
+        self.assertEqual(self.browser.driver.execute_script("return window.copied"),
+                         ["H2O", "18.0148000000 g/mol"])
+
     def test_a_pasted_formula_is_typed(self):
         paste = """
             const data = new DataTransfer();
@@ -332,10 +350,31 @@ class Windows(PageTest):
         self.assertEqual(names["Button2"], "Hidrogênio")
         self.assertEqual(names["Button1"], "Carbono")
         self.assertEqual(names["Button15"], "Massa Molar")
-        hints = {key.get_attribute("id"): key.get_attribute("title") for key in keys}
+        hints = {key.get_attribute("id"): key.get_attribute("aria-description") for key in keys}
         self.assertEqual(hints["Button14"], "Clique sempre aqui para sair ")
         self.assertEqual(hints["Button15"], "Cálculo da massa molar (g/mol)")
-        self.assertEqual(hints["Button4"], "")
+        self.assertEqual(hints["Button2"], "Hidrogênio")
+        self.assertIsNone(hints["Button4"])
+
+    def test_a_hint_shows_where_the_pointer_rests(self):
+        driver = self.browser.driver
+        hint = driver.find_element(By.ID, "hint")
+        cases = [("Button14", "Clique sempre aqui para sair "), ("Button20", "Nitrogênio"),
+                 ("PesolabForm001-Label2", "Instituição A"), ("Button4", None)]
+        for control, text in cases:
+            with self.subTest(control=control):
+                ActionChains(driver).move_to_element(
+                    driver.find_element(By.ID, control)).pause(0.3).perform()
+                self.assertFalse(hint.is_displayed(), "not before the delay")
+                ActionChains(driver).pause(0.8).perform()
+                self.assertEqual(hint.is_displayed(), text is not None)
+                if text is not None:
+                    self.assertEqual(driver.execute_script("return arguments[0].textContent",
+                                                           hint), text)
+                    self.assertEqual(hint.value_of_css_property("background-color"),
+                                     "rgba(255, 255, 128, 1)")
+                ActionChains(driver).move_to_element(
+                    driver.find_element(By.ID, "Label1")).perform()
 
     def test_a_phone_sees_the_whole_window(self):
         driver = self.browser.driver
@@ -459,6 +498,11 @@ class Screenshots(PageTest):
         self.browser.ok()
         self.browser.screenshot("page-desktop-result-box.png")
         self.browser.ok()
+        self.browser.click("Button19")
+        self.browser.screenshot("page-desktop-credits.png")
+        self.browser.click("Credito-Button1")
+        self.browser.click("Button14")
+        self.browser.screenshot("page-desktop-notice.png")
 
 
 def main():
@@ -470,7 +514,13 @@ def main():
     parser.add_argument("--walk", type=int, default=300)
     parser.add_argument("--seed", type=int, default=14)
     OPTIONS, rest = parser.parse_known_args()
-    program = unittest.main(argv=[sys.argv[0]] + rest, exit=False, verbosity=2)
+    # The page as a user has it offline: the folder copied elsewhere, opened as a file.
+    copy = tempfile.mkdtemp(prefix="pesolab-web-copy-")
+    OPTIONS.site = shutil.copytree(OPTIONS.site, pathlib.Path(copy, "pesolab"))
+    try:
+        program = unittest.main(argv=[sys.argv[0]] + rest, exit=False, verbosity=2)
+    finally:
+        shutil.rmtree(copy, ignore_errors=True)
     result = program.result
     failed = len(result.failures) + len(result.errors)
     print(f"page tests: {result.testsRun - failed} passed, {failed} failed")
