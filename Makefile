@@ -6,6 +6,7 @@
 #   make sanitize  every test again, built with AddressSanitizer and UBSan
 #   make fuzz      every fuzz target for FUZZ_SECONDS each, built by clang
 #   make install   the programs, menu entry, icons, man pages into $(DESTDIR)$(PREFIX)
+#   make package   the Debian package $(PACKAGE_DIR)/pesolab_<version>_<arch>.deb, checked by lintian
 #   make lint      clang-tidy (.clang-tidy) over every own source; any finding fails
 #   make web       the web edition, static files in $(WEB_DIR)
 #   make web-serve serve it on http://127.0.0.1:$(WEB_PORT)/ for a look
@@ -25,6 +26,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 30
 LINT_DIR ?= build-lint
 PREFIX ?= /usr/local
+PACKAGE_DIR ?= build-package
 DESTDIR ?=
 # Every own C++ source; headers are checked through them (.clang-tidy).
 LINT_SOURCES = $(shell git ls-files '*.cpp' | grep -E '^(numbers|calc|cli|ui|tests|bench|fuzz)/')
@@ -38,7 +40,7 @@ SANITIZER_ENV = \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test bench sanitize fuzz lint install screenshots clean portable-check cross-check
+.PHONY: all deps configure build run test bench sanitize fuzz lint install package screenshots clean portable-check cross-check
 
 all: build
 
@@ -77,6 +79,19 @@ fuzz: deps
 
 install: build
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# Built as Debian builds its packages (dpkg-buildflags: hardening, -g for the
+# stripped copies), without tests or benchmarks; lintian errors and warnings fail.
+package:
+	@scripts/install-deps test release
+	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+		LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+		cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DPESOLAB_BUILD_TESTS=OFF -DPESOLAB_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	rm -f $(PACKAGE_DIR)/pesolab_*.deb
+	cd $(PACKAGE_DIR) && cpack -G DEB
+	lintian --fail-on error,warning $(PACKAGE_DIR)/pesolab_*.deb
 
 # Configured with every part on (the fuzz targets too), nothing compiled but
 # Qt's generated sources, which the tests include.
@@ -138,4 +153,4 @@ cross-check:
 	JOBS=$(JOBS) scripts/cross-check $(CROSS_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) build-check $(PORTABLE_DIR) $(WASM_DIR) $(CROSS_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) $(PACKAGE_DIR) build-check $(PORTABLE_DIR) $(WASM_DIR) $(CROSS_DIR)

@@ -22,7 +22,8 @@ usr="$work/root/usr"
 app=org.pesolab.Pesolab
 
 expected=(bin/pesolab-cli share/man/man1/pesolab-cli.1.gz
-  share/bash-completion/completions/pesolab-cli)
+  share/bash-completion/completions/pesolab-cli
+  share/doc/pesolab/copyright share/doc/pesolab/changelog.gz)
 if [[ $with_ui == 1 ]]; then
   expected+=(bin/pesolab share/man/man1/pesolab.1.gz
     "share/applications/$app.desktop" "share/metainfo/$app.metainfo.xml"

@@ -1,0 +1,47 @@
+# The Debian package (make package runs cpack -G DEB): the installed tree of
+# make install, plus the copyright and changelog Debian asks for. Library
+# dependencies come from dpkg-shlibdeps; only the fonts the program asks for
+# by name are listed by hand, since no library links them.
+file(STRINGS ${PROJECT_SOURCE_DIR}/data/package-maintainer.txt PESOLAB_MAINTAINER LIMIT_COUNT 1)
+
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/pesolab)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+  COMMAND gzip -9 -n -c changelog > changelog.gz
+  DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog
+  WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/packaging
+  VERBATIM)
+add_custom_target(package_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+        DESTINATION ${doc_dir})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pesolab)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_CONTACT "${PESOLAB_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PESOLAB_MAINTAINER}")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.org/pesolab)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "molar mass calculator - calculadora de massa molar")
+# The summary is the synopsis line; this is the extended description.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Pesolab computes the molar mass of a chemical formula keyed on element
+keys laid out like a small periodic table, and converts milligrams to
+millimoles and back. Every quantity is a 6-byte real computed in 80-bit
+extended precision, in software, so every machine gives the same digits.
+The pesolab-cli command does the same calculations on the command line.
+.
+O Pesolab calcula a massa molar de uma fórmula química digitada em teclas
+de elemento dispostas como uma pequena tabela periódica e converte
+miligramas em milimols e de volta. Cada quantidade é um número real de
+6 bytes calculado em precisão estendida de 80 bits, em software: toda
+máquina dá os mesmos algarismos. O comando pesolab-cli faz as mesmas
+contas na linha de comando.")
+include(CPack)
