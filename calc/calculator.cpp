@@ -130,14 +130,49 @@ void Calculator::MolarMass() {
   state_.ElementMass = kZeroReal48;
 }
 
+Calculator::Conversion Calculator::MgToMmol() {
+  return Conversion{messages::kAskMilligrams, kFormulaMassLimit, ExtendedDiv, messages::kMillimoles,
+                    messages::kNoteAmountOfSubstance};
+}
+
+Calculator::Conversion Calculator::MmolToMg() {
+  return Conversion{messages::kAskMillimoles, kMillimoleFormulaMassLimit, ExtendedMul,
+                    messages::kMilligrams, messages::kNoteMilligrams};
+}
+
 void Calculator::ConvertMgToMmol() {
-  Convert(Conversion{messages::kAskMilligrams, kFormulaMassLimit, ExtendedDiv,
-                     messages::kMillimoles, messages::kNoteAmountOfSubstance});
+  Convert(MgToMmol());
 }
 
 void Calculator::ConvertMmolToMg() {
-  Convert(Conversion{messages::kAskMillimoles, kMillimoleFormulaMassLimit, ExtendedMul,
-                     messages::kMilligrams, messages::kNoteMilligrams});
+  Convert(MmolToMg());
+}
+
+void Calculator::ConvertMmolToMgOf(const Real48& amount) {
+  if (platform_.DisplayText().empty()) {
+    platform_.ShowInfo(messages::kEnterFormulaFirst);
+    return;
+  }
+  state_.Amount = amount;
+  ConvertAmount(MmolToMg());
+}
+
+std::optional<Real48> Calculator::ReadAmount(std::string_view typed) {
+  // A longer text would be parsed from its first characters only, which is
+  // another number than the one typed.
+  if (typed.size() > state_.AmountText.capacity()) {
+    platform_.ShowError(messages::kEnterNumbers);
+    return std::nullopt;
+  }
+  state_.AmountText.Assign(typed);
+  const ValRealResult parsed = ValReal(state_.AmountText.view());
+  state_.Amount = Real48::Store(parsed.value);
+  state_.ParseCode = parsed.position;
+  if (state_.ParseCode != 0) {
+    platform_.ShowError(messages::kEnterNumbers);
+    return std::nullopt;
+  }
+  return state_.Amount;
 }
 
 void Calculator::Convert(const Conversion& conversion) {
@@ -146,20 +181,12 @@ void Calculator::Convert(const Conversion& conversion) {
     return;
   }
   const std::string typed = platform_.AskText(messages::kAskCaption, conversion.prompt, {});
-  // A longer text would be parsed from its first characters only, which is
-  // another number than the one typed.
-  if (typed.size() > state_.AmountText.capacity()) {
-    platform_.ShowError(messages::kEnterNumbers);
-    return;
+  if (ReadAmount(typed)) {
+    ConvertAmount(conversion);
   }
-  state_.AmountText.Assign(typed);
-  const ValRealResult parsed = ValReal(state_.AmountText.view());
-  state_.Amount = Real48::Store(parsed.value);
-  state_.ParseCode = parsed.position;
-  if (state_.ParseCode != 0) {
-    platform_.ShowError(messages::kEnterNumbers);
-    return;
-  }
+}
+
+void Calculator::ConvertAmount(const Conversion& conversion) {
   if (ExtendedLessEqual(state_.Amount.Load(), kAmountFloor) ||
       !ExtendedLess(state_.FormulaMass.Load(), conversion.formulaMassLimit)) {
     platform_.ShowError(messages::kInvalidValues);
@@ -198,14 +225,7 @@ void Calculator::ClearFormulaAfterResult() {
 }
 
 std::string Calculator::ShownText(const Real48& value) const {
-  // Cut with "." so that no decimal mark can be mistaken for part of the number.
-  std::string text = ShownNumberText(RealToText(value.Load(), '.'));
-  for (char& c : text) {
-    if (c == '.') {
-      c = decimalMark_;
-    }
-  }
-  return text;
+  return ShownValueText(value, decimalMark_);
 }
 
 }  // namespace pesolab

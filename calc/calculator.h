@@ -25,6 +25,16 @@ class Calculator {
   void ConvertMgToMmol();  // "mg < >  mmol"
   void ConvertMmolToMg();  // "mmol < > mg"
 
+  // For the command-line driver's solution command, which works out an
+  // amount in mmol from a concentration and a volume:
+  // the text as the input box's text is read into Amount (cut, parsed,
+  // stored; a text that does not parse is refused with the box's message), or
+  // nothing. A store overflow is raised as in the keys.
+  std::optional<Real48> ReadAmount(std::string_view typed);
+  // "mmol < > mg" on an amount already stored instead of a typed one: the
+  // same steps, from the check for a formula and then the amount floor on.
+  void ConvertMmolToMgOf(const Real48& amount);
+
   const CalcState& state() const { return state_; }
 
  private:
@@ -42,6 +52,10 @@ class Calculator {
   // mass's text in CountText.
   void CommitFormula();
   void Convert(const Conversion& conversion);
+  // A conversion's steps once state_.Amount holds the amount.
+  void ConvertAmount(const Conversion& conversion);
+  static Conversion MgToMmol();
+  static Conversion MmolToMg();
   // A stored value's text as the display shows it, without its unit.
   std::string ShownText(const Real48& value) const;
   // CountText followed by the unit, in the display.

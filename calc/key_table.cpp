@@ -86,12 +86,7 @@ const CalculatorKey& CommandKey(KeyKind kind) {
 }
 
 std::optional<std::string> DispatchKey(Calculator& calculator, const CalculatorKey& key) {
-  try {
-    PressKey(calculator, key);
-  } catch (const FloatOverflowError& error) {
-    return std::string(error.what()) + ".";
-  }
-  return std::nullopt;
+  return RunAsHandler([&] { PressKey(calculator, key); });
 }
 
 }  // namespace pesolab

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "calc/element_table.h"
+#include "numbers/real48.h"
 
 namespace pesolab {
 
@@ -40,5 +41,16 @@ const CalculatorKey& CommandKey(KeyKind kind);
 // abandons the rest of the handler and comes back as the fault box's text,
 // "Floating point overflow.". Everything the handler changed before stays.
 std::optional<std::string> DispatchKey(Calculator& calculator, const CalculatorKey& key);
+
+// Runs any step of the calculator the same way: the fault box's text, if any.
+template <class Step>
+std::optional<std::string> RunAsHandler(Step&& step) {
+  try {
+    step();
+  } catch (const FloatOverflowError& error) {
+    return std::string(error.what()) + ".";
+  }
+  return std::nullopt;
+}
 
 }  // namespace pesolab

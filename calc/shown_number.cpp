@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "numbers/number_text.h"
+
 namespace pesolab {
 namespace {
 
@@ -78,6 +80,17 @@ std::string ShownNumberText(std::string_view text) {
     return std::string(text.substr(0, kShownNumberMax));
   }
   return ExponentForm(sign, digits, std::to_string(integerPart.size() - 1));
+}
+
+std::string ShownValueText(const Real48& value, char decimalMark) {
+  // Cut with "." so that no decimal mark can be mistaken for part of the number.
+  std::string text = ShownNumberText(RealToText(value.Load(), kMark));
+  for (char& c : text) {
+    if (c == kMark) {
+      c = decimalMark;
+    }
+  }
+  return text;
 }
 
 }  // namespace pesolab

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/real48.h"
+
 namespace pesolab {
 
 inline constexpr std::size_t kShownNumberMax = 13;
@@ -16,5 +18,9 @@ inline constexpr std::size_t kShownNumberMax = 13;
 // dropped); otherwise the exponent form with as many digits as fit and the
 // whole exponent ("1.984343685088E-8" shows as "1.98434368E-8").
 std::string ShownNumberText(std::string_view text);
+
+// A stored value as a result shows it, without its unit: its text cut as
+// above, with decimalMark as the mark.
+std::string ShownValueText(const Real48& value, char decimalMark);
 
 }  // namespace pesolab

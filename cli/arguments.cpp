@@ -1,6 +1,8 @@
 #include "cli/arguments.h"
 
 #include <charconv>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "cli/formula_batch.h"
@@ -42,6 +44,19 @@ std::optional<unsigned> JobsFrom(std::string_view text) {
   return value;
 }
 
+constexpr std::string_view kFormatOption = "--format";
+
+std::optional<OutputFormat> FormatFrom(std::string_view name) {
+  constexpr std::pair<std::string_view, OutputFormat> kFormats[] = {
+      {"text", OutputFormat::kText}, {"tsv", OutputFormat::kTsv}, {"json", OutputFormat::kJson}};
+  for (const auto& [formatName, format] : kFormats) {
+    if (name == formatName) {
+      return format;
+    }
+  }
+  return std::nullopt;
+}
+
 ParsedArguments Error(std::string text) {
   return {std::nullopt, std::move(text)};
 }
@@ -75,6 +90,18 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       version = true;
     } else if (arg == "--state") {
       result.showState = true;
+    } else if (arg == "--show-keys") {
+      result.showKeys = true;
+    } else if (IsOption(arg, kFormatOption)) {
+      const std::optional<std::string_view> value = OptionValue(args, i, kFormatOption);
+      if (!value) {
+        return Error("falta o formato depois de --format (text, tsv ou json)");
+      }
+      const std::optional<OutputFormat> format = FormatFrom(*value);
+      if (!format) {
+        return Error("--format pede text, tsv ou json");
+      }
+      result.format = *format;
     } else if (IsOption(arg, kDecimalMarkOption)) {
       const std::optional<std::string_view> value = OptionValue(args, i, kDecimalMarkOption);
       if (!value) {
@@ -123,6 +150,10 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     if (result.jobs != 0) {
       return Error(kJobsOnlyInBatch);
     }
+    if (result.showKeys || result.format != OutputFormat::kText) {
+      return Error(
+          "keys escreve sempre a sua transcrição: --show-keys e --format não valem para ele");
+    }
     result.command = CliCommand::kKeys;
     return {result, {}};
   }
@@ -137,16 +168,24 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     if (result.jobs != 0 && !batch) {
       return Error(kJobsOnlyInBatch);
     }
-    const std::size_t wanted = command.command == FormulaCommand::kMass || batch ? 1 : 2;
+    const std::size_t wanted = batch ? 1 : 1 + command.amounts;
     if (operands.size() != wanted) {
-      return Error(std::string(name) + (wanted == 1 ? " leva uma fórmula (ou -)"
-                                                    : " leva uma fórmula e uma quantidade (ou -)"));
+      constexpr std::string_view kTakes[] = {
+          " leva uma fórmula (ou -)", " leva uma fórmula e uma quantidade (ou -)",
+          " leva uma fórmula, a concentração em mol/L e o volume em mL (ou -)"};
+      return Error(std::string(name) + std::string(kTakes[command.amounts]));
+    }
+    if (batch && result.showKeys) {
+      return Error("--show-keys vale para uma fórmula só; em lote, --format json traz as teclas");
     }
     result.command = CliCommand::kFormula;
     result.formulaCommand = command.command;
     result.formula = operands.front();
-    if (wanted == 2) {
+    if (wanted > 1) {
       result.amount = operands[1];
+    }
+    if (wanted > 2) {
+      result.volume = operands[2];
     }
     return {result, {}};
   }

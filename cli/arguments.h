@@ -14,7 +14,10 @@ struct CliArguments {
   CliCommand command = CliCommand::kHelp;
   FormulaCommand formulaCommand = FormulaCommand::kMass;
   std::string formula;  // "-" reads the cases from standard input
-  std::string amount;
+  std::string amount;   // the first number after the formula
+  std::string volume;   // the solution command's second number
+  bool showKeys = false;
+  OutputFormat format = OutputFormat::kText;
   bool showState = false;
   std::optional<char> decimalMark;  // Latin-1; nothing: the system's
   unsigned jobs = 0;                // the batch's worker count; 0: one a usable processor

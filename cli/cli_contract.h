@@ -10,19 +10,31 @@
 namespace pesolab {
 
 enum class CliCommand { kHelp, kVersion, kKeys, kFormula };
-enum class FormulaCommand { kMass, kMgToMmol, kMmolToMg };
+enum class FormulaCommand { kMass, kMgToMmol, kMmolToMg, kComposition, kSolution };
+enum class OutputFormat { kText, kTsv, kJson };
 
 inline constexpr std::string_view kKeysCommandName = "keys";
 
 struct FormulaCommandName {
   std::string_view name;
   FormulaCommand command;
+  std::size_t amounts;  // the numbers that follow the formula
 };
 inline constexpr FormulaCommandName kFormulaCommandNames[] = {
-    {"mass", FormulaCommand::kMass},
-    {"mg-to-mmol", FormulaCommand::kMgToMmol},
-    {"mmol-to-mg", FormulaCommand::kMmolToMg},
+    {"mass", FormulaCommand::kMass, 0},           {"mg-to-mmol", FormulaCommand::kMgToMmol, 1},
+    {"mmol-to-mg", FormulaCommand::kMmolToMg, 1}, {"composition", FormulaCommand::kComposition, 0},
+    {"solution", FormulaCommand::kSolution, 2},
 };
+inline constexpr std::size_t kMaxAmounts = 2;
+
+constexpr const FormulaCommandName& NameOf(FormulaCommand command) {
+  for (const FormulaCommandName& name : kFormulaCommandNames) {
+    if (name.command == command) {
+      return name;
+    }
+  }
+  return kFormulaCommandNames[0];
+}
 
 // Exit codes, worst last.
 inline constexpr int kExitOk = 0;

@@ -8,14 +8,20 @@
 #include "cli/formula_runner.h"
 #include "cli/help_text.h"
 #include "cli/key_script.h"
+#include "cli/one_formula.h"
 #include "numbers/system_decimal_mark.h"
 
 namespace pesolab {
 namespace {
 
 int RunOneFormula(const CliArguments& arguments, char decimalMark, CliIo& io) {
+  FormulaCase formulaCase;
+  formulaCase.command = arguments.formulaCommand;
+  formulaCase.formula = arguments.formula;
+  formulaCase.amounts = {arguments.amount, arguments.volume};
+  formulaCase.amountCount = NameOf(arguments.formulaCommand).amounts;
   const FormulaCommandOutput output =
-      RunFormulaCommand(arguments.formulaCommand, arguments.formula, arguments.amount, decimalMark);
+      RunFormulaCommand(formulaCase, decimalMark, arguments.format, arguments.showKeys);
   const bool written = io.WriteOut(output.out);
   io.WriteErr(output.err);
   if (!written) {
@@ -56,7 +62,7 @@ int RunCli(std::span<const std::string_view> args, CliIo& io) {
   }
   if (arguments.formula == "-") {
     return RunFormulaBatch(arguments.formulaCommand, io.In(), decimalMark, io.Out(), io.Err(),
-                           arguments.jobs);
+                           arguments.jobs, arguments.format);
   }
   return RunOneFormula(arguments, decimalMark, io);
 }

@@ -14,6 +14,7 @@
 #include <sched.h>
 #endif
 
+#include "cli/case_output.h"
 #include "cli/cli_contract.h"
 #include "cli/line_reader.h"
 
@@ -64,52 +65,75 @@ bool ReadBlock(LineReader& reader, std::string& line, Block& block) {
   return block.size() > 0;
 }
 
-void AppendOutcome(const FormulaOutcome& outcome, std::string& output) {
-  if (outcome.message.empty()) {
-    for (std::size_t i = 0; i < outcome.resultCount; ++i) {
-      if (i > 0) {
-        output += '\t';
-      }
-      output += outcome.resultSlots[i];
-    }
-  } else {
-    output += outcome.message;
+// The case a line holds: the formula, then for the commands that take
+// amounts a blank and the first one, and for the solution command a blank and
+// the second one.
+struct SplitLine {
+  FormulaCase formulaCase;
+  std::string_view missing;  // the message when an amount is missing
+};
+
+SplitLine Split(FormulaCommand command, std::string_view line) {
+  SplitLine split;
+  split.formulaCase.command = command;
+  split.formulaCase.formula = line;
+  const std::size_t wanted = NameOf(command).amounts;
+  if (wanted == 0) {
+    return split;
   }
-  output += '\n';
+  const std::size_t blank = line.find_first_of(" \t");
+  if (blank == std::string_view::npos) {
+    split.missing = "falta a quantidade depois da fórmula";
+    return split;
+  }
+  split.formulaCase.formula = line.substr(0, blank);
+  std::string_view rest = line.substr(blank + 1);
+  if (wanted == 2) {
+    const std::size_t start = std::min(rest.find_first_not_of(" \t"), rest.size());
+    const std::size_t second = rest.find_first_of(" \t", start);
+    if (second == std::string_view::npos) {
+      split.missing = "falta o volume depois da concentração";
+      return split;
+    }
+    split.formulaCase.amounts[1] = rest.substr(second + 1);
+    rest = rest.substr(0, second);
+  }
+  split.formulaCase.amounts[0] = rest;
+  split.formulaCase.amountCount = wanted;
+  return split;
 }
 
 // Works out every case of a block with one runner.
 class BlockWorker {
  public:
-  BlockWorker(FormulaCommand command, char decimalMark) : command_(command), runner_(decimalMark) {}
+  BlockWorker(FormulaCommand command, char decimalMark, OutputFormat format)
+      : command_(command), format_(format), runner_(decimalMark) {}
 
   void Work(Block& block) {
     for (std::size_t i = 0; i < block.size(); ++i) {
-      RunCase(block.Line(i), block.tooLong[i]);
+      const FormulaCase formulaCase = RunCase(block.Line(i), block.tooLong[i]);
       block.worst = std::max(block.worst, outcome_.exitCode);
-      AppendOutcome(outcome_, block.output);
+      AppendCaseLine(format_, formulaCase, outcome_, block.output);
     }
   }
 
  private:
-  void RunCase(std::string_view line, bool tooLong) {
+  FormulaCase RunCase(std::string_view line, bool tooLong) {
     if (tooLong) {
       outcome_.SetBadInput(cli_messages::LineTooLong());
-      return;
+      return FormulaCase{command_, {}, {}, 0};
     }
-    if (command_ == FormulaCommand::kMass) {
-      runner_.Run(command_, line, {}, outcome_);
-      return;
+    const SplitLine split = Split(command_, line);
+    if (!split.missing.empty()) {
+      outcome_.SetBadInput(std::string(split.missing));
+    } else {
+      runner_.Run(command_, split.formulaCase.formula, split.formulaCase.Amounts(), outcome_);
     }
-    const std::size_t blank = line.find_first_of(" \t");
-    if (blank == std::string_view::npos) {
-      outcome_.SetBadInput("falta a quantidade depois da fórmula");
-      return;
-    }
-    runner_.Run(command_, line.substr(0, blank), line.substr(blank + 1), outcome_);
+    return split.formulaCase;
   }
 
   FormulaCommand command_;
+  OutputFormat format_;
   FormulaRunner runner_;
   FormulaOutcome outcome_;
 };
@@ -117,9 +141,10 @@ class BlockWorker {
 // Threads that work out the blocks handed to them, in any order.
 class WorkerPool {
  public:
-  WorkerPool(unsigned count, FormulaCommand command, char decimalMark) {
+  WorkerPool(unsigned count, FormulaCommand command, char decimalMark, OutputFormat format) {
     for (unsigned i = 0; i < count; ++i) {
-      threads_.emplace_back([this, command, decimalMark] { Serve(command, decimalMark); });
+      threads_.emplace_back(
+          [this, command, decimalMark, format] { Serve(command, decimalMark, format); });
     }
   }
   ~WorkerPool() {
@@ -147,8 +172,8 @@ class WorkerPool {
   }
 
  private:
-  void Serve(FormulaCommand command, char decimalMark) {
-    BlockWorker worker(command, decimalMark);
+  void Serve(FormulaCommand command, char decimalMark, OutputFormat format) {
+    BlockWorker worker(command, decimalMark, format);
     for (;;) {
       Block* block = nullptr;
       {
@@ -190,9 +215,9 @@ unsigned UsableProcessors() {
 }
 
 // One worker: the calling thread reads, works out and writes each block in turn.
-void RunInThisThread(FormulaCommand command, char decimalMark, LineReader& reader,
-                     std::ostream& out, int& worst, bool& writeFailed) {
-  BlockWorker worker(command, decimalMark);
+void RunInThisThread(FormulaCommand command, char decimalMark, OutputFormat format,
+                     LineReader& reader, std::ostream& out, int& worst, bool& writeFailed) {
+  BlockWorker worker(command, decimalMark, format);
   Block block;
   std::string line;
   while (!writeFailed && ReadBlock(reader, line, block)) {
@@ -206,12 +231,13 @@ void RunInThisThread(FormulaCommand command, char decimalMark, LineReader& reade
 
 // Several workers: the calling thread reads and writes, the pool works out.
 void RunOnWorkers(unsigned workerCount, FormulaCommand command, char decimalMark,
-                  LineReader& reader, std::ostream& out, int& worst, bool& writeFailed) {
+                  OutputFormat format, LineReader& reader, std::ostream& out, int& worst,
+                  bool& writeFailed) {
   // Two blocks a worker: one being worked out while the next one waits.
   std::vector<Block> ring(2 * workerCount);
   std::string line;
   std::size_t inFlight = 0;
-  WorkerPool pool(workerCount, command, decimalMark);
+  WorkerPool pool(workerCount, command, decimalMark, format);
   // Blocks are written in the order their lines came in.
   std::size_t oldest = 0;  // the slot of the oldest block in flight
   std::size_t next = 0;    // the slot the next lines go to
@@ -251,15 +277,18 @@ unsigned BatchWorkerCount(unsigned workers) {
 }
 
 int RunFormulaBatch(FormulaCommand command, std::istream& in, char decimalMark, std::ostream& out,
-                    std::ostream& err, unsigned workers) {
+                    std::ostream& err, unsigned workers, OutputFormat format) {
   const unsigned workerCount = BatchWorkerCount(workers);
   LineReader reader(in, kMaxLineBytes);
   int worst = kExitOk;
-  bool writeFailed = false;
+  std::string header;
+  AppendHeader(format, command, header);
+  bool writeFailed = !out.write(header.data(), static_cast<std::streamsize>(header.size()));
+  // Each way stops at once when writing has failed.
   if (workerCount == 1) {
-    RunInThisThread(command, decimalMark, reader, out, worst, writeFailed);
+    RunInThisThread(command, decimalMark, format, reader, out, worst, writeFailed);
   } else {
-    RunOnWorkers(workerCount, command, decimalMark, reader, out, worst, writeFailed);
+    RunOnWorkers(workerCount, command, decimalMark, format, reader, out, worst, writeFailed);
   }
   out.flush();
   if (writeFailed || !out) {

@@ -1,21 +1,31 @@
 #include "cli/formula_runner.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 
 #include "calc/calculator.h"
+#include "calc/composition.h"
+#include "calc/limits.h"
 #include "calc/messages.h"
+#include "calc/shown_number.h"
 #include "cli/text_encoding.h"
 #include "numbers/short_string.h"
 
 namespace pesolab {
 
 void FormulaOutcome::AddResult(std::string_view latin1) {
-  if (resultCount == resultSlots.size()) {
+  InsertResult(resultCount, latin1);
+}
+
+void FormulaOutcome::InsertResult(std::size_t at, std::string_view latin1) {
+  if (resultCount == resultSlots.size() || at > resultCount) {
     return;  // no command shows more
   }
-  std::string& slot = resultSlots[resultCount++];
+  for (std::size_t i = resultCount; i > at; --i) {
+    resultSlots[i].swap(resultSlots[i - 1]);
+  }
+  ++resultCount;
+  std::string& slot = resultSlots[at];
   slot.clear();
   AppendLatin1AsUtf8(slot, latin1);
 }
@@ -30,18 +40,28 @@ void FormulaOutcome::Reset() {
   exitCode = kExitOk;
   message.clear();
   badPosition = 0;
+  keys.clear();
   resultCount = 0;
+  shares.clear();
+  hill.clear();
 }
 
 // Acknowledges every box: a note makes the display a result, the blank-count
 // notice passes, anything else is a refusal.
 class FormulaRunner::Platform : public pesolab::Platform {
  public:
-  void Start(std::string_view amount, FormulaOutcome& outcome) {
+  void Start(std::string_view amount, FormulaOutcome& outcome, const Calculator* calculator,
+             std::size_t maxResults) {
     amount_ = amount;
     outcome_ = &outcome;
+    calculator_ = calculator;
+    maxResults_ = maxResults;
     display_.clear();
   }
+  void SetAmount(std::string_view amount) { amount_ = amount; }
+
+  // The stored molar mass at the last conversion's molar-mass note.
+  const Real48& molarMass() const { return molarMass_; }
 
   std::string_view DisplayText() const override { return display_; }
   void SetDisplayText(std::string_view text) override { display_.assign(text); }
@@ -51,7 +71,12 @@ class FormulaRunner::Platform : public pesolab::Platform {
       return;
     }
     if (messages::IsResultNote(text)) {
-      outcome_->AddResult(display_);
+      if (text == messages::kNoteMolarMass) {
+        molarMass_ = calculator_->state().FormulaMass;
+      }
+      if (outcome_->resultCount < maxResults_) {
+        outcome_->AddResult(display_);
+      }
       return;
     }
     Refuse(text);
@@ -62,87 +87,97 @@ class FormulaRunner::Platform : public pesolab::Platform {
     return std::string(amount_);
   }
 
- private:
-  void Refuse(std::string_view text) {
+  void Refuse(std::string_view latin1) {
     outcome_->exitCode = kExitRefused;
     outcome_->message.clear();
-    AppendLatin1AsUtf8(outcome_->message, text);
+    AppendLatin1AsUtf8(outcome_->message, latin1);
   }
 
+ private:
   std::string_view amount_;
   FormulaOutcome* outcome_ = nullptr;
+  const Calculator* calculator_ = nullptr;
+  std::size_t maxResults_ = 0;
+  Real48 molarMass_;
   std::string display_;
 };
 
 namespace {
 
 const CalculatorKey& ResultKey(FormulaCommand command) {
-  const KeyKind kind = command == FormulaCommand::kMass       ? KeyKind::kMolarMass
-                       : command == FormulaCommand::kMgToMmol ? KeyKind::kMgToMmol
-                                                              : KeyKind::kMmolToMg;
-  for (const CalculatorKey& key : CalculatorKeys()) {
-    if (key.kind == kind) {
-      return key;
-    }
+  switch (command) {
+    case FormulaCommand::kMgToMmol:
+      return CommandKey(KeyKind::kMgToMmol);
+    case FormulaCommand::kMmolToMg:
+      return CommandKey(KeyKind::kMmolToMg);
+    default:
+      return CommandKey(KeyKind::kMolarMass);
   }
-  return CalculatorKeys().front();  // every kind has its key
-}
-
-std::string BadFormulaMessage(std::string_view formula, std::size_t position) {
-  std::string message = "fórmula inválida na posição " + std::to_string(position) + ": ";
-  const std::size_t at = position - 1;
-  const std::size_t length = DecodeUtf8Char(formula, at).length;
-  if (length == 0) {
-    return message + "o texto não é UTF-8 válido";
-  }
-  const auto byte = static_cast<unsigned char>(formula[at]);
-  if (byte < 0x20 || byte == 0x7F) {
-    char code[8];
-    std::snprintf(code, sizeof code, "U+%04X", byte);
-    return message + "o caractere de controle " + code + " não é símbolo de elemento nem algarismo";
-  }
-  return message + "\"" + std::string(formula.substr(at, length)) +
-         "\" não é símbolo de elemento nem algarismo";
 }
 
 // Valid UTF-8 without control characters.
-bool IsPrintable(std::string_view text) {
-  const auto isControl = [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F;
-  };
-  return IsValidUtf8(text) && std::none_of(text.begin(), text.end(), isControl);
+std::string QuotedCharacter(std::string_view formula, std::size_t offset) {
+  const auto byte = static_cast<unsigned char>(formula[offset]);
+  if (byte < 0x20 || byte == 0x7F) {
+    char code[32];
+    std::snprintf(code, sizeof code, "o caractere de controle U+%04X ", byte);
+    return code;
+  }
+  return "\"" + std::string(formula.substr(offset, DecodeUtf8Char(formula, offset).length)) + "\" ";
 }
 
 }  // namespace
+
+std::string BadFormulaMessage(std::string_view formula, const FormulaError& error) {
+  std::string message = "fórmula inválida na posição " + std::to_string(error.position) + ": ";
+  if (error.kind == FormulaErrorKind::kUnknownCharacter) {
+    message += QuotedCharacter(formula, error.offset);
+  }
+  AppendLatin1AsUtf8(message, FormulaErrorText(error.kind));
+  return message;
+}
 
 FormulaRunner::FormulaRunner(char decimalMark)
     : decimalMark_(decimalMark), platform_(std::make_unique<Platform>()) {}
 
 FormulaRunner::~FormulaRunner() = default;
 
-void FormulaRunner::Run(FormulaCommand command, std::string_view formula, std::string_view amount,
-                        FormulaOutcome& outcome) {
+const std::string& FormulaRunner::Typed(std::string_view utf8) {
+  // A character the input box could not take stands as one that is no part
+  // of a number, and the edit line holds at most 255 characters.
+  typed_ = Utf8ToLatin1Replacing(utf8, '?');
+  if (typed_.size() > kShortStringMax) {
+    typed_.resize(kShortStringMax);
+  }
+  return typed_;
+}
+
+bool FormulaRunner::Expand(std::string_view formula, FormulaOutcome& outcome) {
+  const std::optional<FormulaError> error = expander_.Expand(formula, outcome.keys);
+  if (!error) {
+    return true;
+  }
+  outcome.SetBadInput(BadFormulaMessage(formula, *error));
+  outcome.badPosition = error->position;
+  return false;
+}
+
+void FormulaRunner::Run(FormulaCommand command, std::string_view formula,
+                        std::span<const std::string_view> amounts, FormulaOutcome& outcome) {
   outcome.Reset();
-  if (const std::size_t bad = formulaKeys_.Parse(formula, keys_); bad != 0) {
-    outcome.SetBadInput(BadFormulaMessage(formula, bad));
-    outcome.badPosition = bad;
+  if (!Expand(formula, outcome)) {
     return;
   }
-  typed_.clear();
-  if (command != FormulaCommand::kMass) {
-    // A character the input box could not take stands as one that is no part
-    // of a number, and the edit line holds at most 255 characters.
-    typed_ = Utf8ToLatin1Replacing(amount, '?');
-    if (typed_.size() > kShortStringMax) {
-      typed_.resize(kShortStringMax);
-    }
+  const std::size_t wanted = NameOf(command).amounts;
+  const std::string_view first = wanted > 0 && !amounts.empty() ? amounts[0] : std::string_view();
+  if (command == FormulaCommand::kMgToMmol || command == FormulaCommand::kMmolToMg) {
+    Typed(first);
+  } else {
+    typed_.clear();
   }
-
-  platform_->Start(typed_, outcome);
   Calculator calculator(*platform_, decimalMark_);
-  keys_.push_back(&ResultKey(command));
-  for (const CalculatorKey* key : keys_) {
+  platform_->Start(typed_, outcome, &calculator, command == FormulaCommand::kComposition ? 1 : 3);
+  for (const CalculatorKey* key : outcome.keys) {
     if (std::optional<std::string> fault = DispatchKey(calculator, *key)) {
       outcome.exitCode = kExitRefused;
       outcome.message = std::move(*fault);
@@ -151,28 +186,74 @@ void FormulaRunner::Run(FormulaCommand command, std::string_view formula, std::s
       return;
     }
   }
+  std::optional<std::string> fault;
+  if (command == FormulaCommand::kComposition) {
+    fault = RunAsHandler([&] { RunComposition(calculator, outcome); });
+  } else if (command == FormulaCommand::kSolution) {
+    const std::string_view volume = amounts.size() > 1 ? amounts[1] : std::string_view();
+    fault = RunAsHandler([&] { RunSolution(calculator, first, volume, outcome); });
+  } else {
+    fault = DispatchKey(calculator, ResultKey(command));
+  }
+  if (fault) {
+    outcome.exitCode = kExitRefused;
+    outcome.message = std::move(*fault);
+  }
 }
 
-FormulaCommandOutput RunFormulaCommand(FormulaCommand command, std::string_view formula,
-                                       std::string_view amount, char decimalMark) {
-  FormulaRunner runner(decimalMark);
-  FormulaOutcome outcome;
-  runner.Run(command, formula, amount, outcome);
-  FormulaCommandOutput output;
-  output.exitCode = outcome.exitCode;
-  for (const std::string& result : outcome.results()) {
-    output.out += result;
-    output.out += '\n';
+// The molar mass as the mg-to-mmol key commits and shows it (the same steps
+// and refusals as the molar-mass key, but the stored molar mass is still
+// there at its note), then each element's share of it.
+void FormulaRunner::RunComposition(Calculator& calculator, FormulaOutcome& outcome) {
+  platform_->SetAmount("1");
+  calculator.ConvertMgToMmol();
+  if (outcome.exitCode != kExitOk) {
+    return;
   }
-  if (!outcome.message.empty()) {
-    output.err = std::string(cli_messages::kPrefix) + outcome.message + "\n";
-    if (outcome.badPosition != 0 && IsPrintable(formula)) {
-      // The formula, with a mark under its first bad character.
-      output.err +=
-          "  " + std::string(formula) + "\n  " + std::string(outcome.badPosition - 1, ' ') + "^\n";
+  const std::vector<ElementShare> shares = Composition(outcome.keys, platform_->molarMass());
+  for (const ElementShare& share : shares) {
+    ShareText& text = outcome.shares.emplace_back();
+    text.symbol = share.element->symbol;
+    text.count = share.count;
+    AppendLatin1AsUtf8(text.mass, ShownValueText(share.mass, decimalMark_));
+    AppendLatin1AsUtf8(text.percent, ShownValueText(share.percent, decimalMark_));
+  }
+  outcome.hill = HillFormula(shares);
+}
+
+// Concentration (mol/L) times volume (mL) is the amount in mmol, each read
+// as the input box's text is read; that amount then goes through the
+// mmol-to-mg key's steps.
+void FormulaRunner::RunSolution(Calculator& calculator, std::string_view concentration,
+                                std::string_view volume, FormulaOutcome& outcome) {
+  std::optional<Real48> factors[2];
+  const std::string_view texts[2] = {concentration, volume};
+  for (std::size_t i = 0; i < 2; ++i) {
+    factors[i] = calculator.ReadAmount(Typed(texts[i]));
+    if (!factors[i]) {
+      return;
+    }
+    if (ExtendedLessEqual(factors[i]->Load(), kAmountFloor)) {
+      platform_->Refuse(messages::kInvalidValues);
+      return;
     }
   }
-  return output;
+  const Real48 millimoles = Real48::Store(ExtendedMul(factors[0]->Load(), factors[1]->Load()));
+  // The amount shows after the molar mass, also when the mass in mg overflows.
+  const auto showAmount = [&] {
+    if (outcome.resultCount > 0) {
+      std::string shown = ShownValueText(millimoles, decimalMark_);
+      shown += messages::kMillimoles;
+      outcome.InsertResult(1, shown);
+    }
+  };
+  try {
+    calculator.ConvertMmolToMgOf(millimoles);
+  } catch (const FloatOverflowError&) {
+    showAmount();
+    throw;
+  }
+  showAmount();
 }
 
 }  // namespace pesolab

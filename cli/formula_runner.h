@@ -1,33 +1,53 @@
-// The formula commands: a formula keyed as written, then one result key.
+// The formula commands: a formula as chemists write it, keyed as its key
+// presses, then the command's result key or steps.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calc/formula_expansion.h"
 #include "calc/key_table.h"
 #include "cli/cli_contract.h"
-#include "cli/formula.h"
 
 namespace pesolab {
+
+// One element's row of the composition command, as it is shown (UTF-8).
+struct ShareText {
+  std::string_view symbol;
+  std::uint64_t count = 0;
+  std::string mass;     // g/mol, without the unit
+  std::string percent;  // without the "%"
+};
 
 struct FormulaOutcome {
   int exitCode = kExitOk;
   std::string message;          // UTF-8: the refusal, fault or formula message
-  std::size_t badPosition = 0;  // of the formula, when that was the trouble
+  std::size_t badPosition = 0;  // of the formula, in characters, when that was the trouble
 
-  // UTF-8, each as the display shows it: the molar mass, then a conversion's result.
+  // The formula's key presses (no result key); empty for a bad formula.
+  std::vector<const CalculatorKey*> keys;
+
+  // UTF-8, each as the display shows it, unit included: the molar mass, then
+  // a conversion's result (the solution command: the amount in mmol, then
+  // the mass in mg).
   std::span<const std::string> results() const { return {resultSlots.data(), resultCount}; }
   void AddResult(std::string_view latin1);
+  void InsertResult(std::size_t at, std::string_view latin1);
   void Reset();
   // Input the calculator never sees: exit code 2 and the message.
   void SetBadInput(std::string text);
 
+  // The composition command's rows and Hill formula.
+  std::vector<ShareText> shares;
+  std::string hill;
+
   // Kept from case to case so that a batch allocates nothing once warm.
-  std::array<std::string, 2> resultSlots;
+  std::array<std::string, 3> resultSlots;
   std::size_t resultCount = 0;
 };
 
@@ -36,29 +56,33 @@ class FormulaRunner {
   explicit FormulaRunner(char decimalMark);
   ~FormulaRunner();
 
-  // formula and amount are UTF-8; amount is what is typed into the input box
-  // (unused by kMass). outcome is overwritten.
+  // formula and amounts are UTF-8; the amounts are what is typed into the
+  // input box (as many as the command takes, see kFormulaCommandNames).
+  // outcome is overwritten.
+  void Run(FormulaCommand command, std::string_view formula,
+           std::span<const std::string_view> amounts, FormulaOutcome& outcome);
   void Run(FormulaCommand command, std::string_view formula, std::string_view amount,
-           FormulaOutcome& outcome);
+           FormulaOutcome& outcome) {
+    Run(command, formula, std::span<const std::string_view>(&amount, 1), outcome);
+  }
 
  private:
   class Platform;
 
+  bool Expand(std::string_view formula, FormulaOutcome& outcome);
+  void RunComposition(Calculator& calculator, FormulaOutcome& outcome);
+  void RunSolution(Calculator& calculator, std::string_view concentration, std::string_view volume,
+                   FormulaOutcome& outcome);
+  // The Latin-1 text the input box would hold for a typed UTF-8 text.
+  const std::string& Typed(std::string_view utf8);
+
   char decimalMark_;
-  FormulaKeys formulaKeys_;
-  std::vector<const CalculatorKey*> keys_;
+  FormulaExpander expander_;
   std::string typed_;
   std::unique_ptr<Platform> platform_;
 };
 
-// One case from the command line: what goes to standard output (the
-// results, one a line) and to standard error (a message), and the exit code.
-struct FormulaCommandOutput {
-  int exitCode = kExitOk;
-  std::string out;
-  std::string err;
-};
-FormulaCommandOutput RunFormulaCommand(FormulaCommand command, std::string_view formula,
-                                       std::string_view amount, char decimalMark);
+// The message for a formula error (UTF-8, without the program's name).
+std::string BadFormulaMessage(std::string_view formula, const FormulaError& error);
 
 }  // namespace pesolab

@@ -6,10 +6,12 @@ const std::string_view kHelpText =
     R"(pesolab-cli: a calculadora de massa molar do Pesolab na linha de comando.
 
 Uso:
-  pesolab-cli [--decimal-mark C] mass FÓRMULA
-  pesolab-cli [--decimal-mark C] mg-to-mmol FÓRMULA MG
-  pesolab-cli [--decimal-mark C] mmol-to-mg FÓRMULA MMOL
-  pesolab-cli [--decimal-mark C] [--jobs N] mass|mg-to-mmol|mmol-to-mg - < CASOS
+  pesolab-cli [OPÇÕES] mass FÓRMULA
+  pesolab-cli [OPÇÕES] mg-to-mmol FÓRMULA MG
+  pesolab-cli [OPÇÕES] mmol-to-mg FÓRMULA MMOL
+  pesolab-cli [OPÇÕES] composition FÓRMULA
+  pesolab-cli [OPÇÕES] solution FÓRMULA CONCENTRAÇÃO VOLUME
+  pesolab-cli [OPÇÕES] [--jobs N] COMANDO -   (um caso por linha da entrada padrão)
   pesolab-cli [--decimal-mark C] keys [--state] < ROTEIRO
   pesolab-cli --help
   pesolab-cli --version
@@ -34,6 +36,27 @@ Comandos:
                 18.0148000000 g/mol
                 36.0296000000 mg
 
+  composition FÓRMULA
+      Escreve a massa molar e, para cada elemento, na ordem em que aparece
+      primeiro: o símbolo, o número total de átomos, a sua massa em g/mol e a
+      sua porcentagem da massa molar; por fim a fórmula de Hill.
+      Exemplo:  pesolab-cli composition H2O
+                18.0148000000 g/mol
+                H 2 2.01580000000 g/mol 11.1896884783 %
+                O 1 15.9989999999 g/mol 88.8103115216 %
+                fórmula de Hill: H2O
+
+  solution FÓRMULA CONCENTRAÇÃO VOLUME
+      A massa a pesar para uma solução de CONCENTRAÇÃO mol/L e VOLUME mL:
+      escreve a massa molar, a quantidade de matéria em mmol (concentração
+      vezes volume) e a massa em mg. A concentração e o volume são lidos e
+      recusados como a quantidade da caixa de entrada; a quantidade em mmol
+      passa pelas mesmas verificações da tecla "mmol < > mg".
+      Exemplo:  pesolab-cli solution NaCl 0.1 250
+                58.4429999999 g/mol
+                25 mmol
+                1461.07499999 mg
+
   keys [--state]
       Lê um roteiro de teclas da entrada padrão e escreve tudo o que a
       calculadora faz: o visor, as caixas de mensagem e as caixas de entrada.
@@ -49,15 +72,27 @@ Comandos:
 A fórmula:
   Os símbolos das 58 teclas de elemento, com maiúsculas e minúsculas como nas
   teclas (Co é o cobalto, CO é carbono e oxigênio), cada um seguido ou não do
-  seu número de átomos: C6H12O6. A fórmula é digitada nas teclas da
-  calculadora, que considera 1 um número em branco ou zero. A quantidade é o
-  texto digitado na caixa de entrada, sempre com "." como ponto decimal.
+  seu número de átomos: C6H12O6. Grupos entre parênteses ou colchetes,
+  aninhados, cada um seguido ou não de um número: Ca(OH)2, K4[Fe(CN)6].
+  Hidratos e adutos: partes separadas por "·", "." ou "*", cada uma com um
+  coeficiente opcional que multiplica só a sua parte: CuSO4·5H2O, 2H2O.
+  A fórmula vira as teclas que uma pessoa apertaria: cada elemento onde está
+  escrito, com o seu número multiplicado pelos dos grupos e pelo coeficiente
+  em volta (Ca(OH)2 dá Ca O 2 H 2); elementos repetidos não se juntam.
+  É recusada (código 2, com a posição do caractere) a fórmula com um
+  caractere fora desta gramática, um número zero, um número de mais de 13
+  algarismos (também depois de multiplicado), um grupo vazio ou sem par, um
+  separador no começo, no fim ou repetido, ou teclas que passam dos 255
+  caracteres do visor. A quantidade é o texto digitado na caixa de entrada,
+  sempre com "." como ponto decimal.
 
 Vários casos de uma vez:
   Com "-" no lugar da FÓRMULA, lê um caso por linha da entrada padrão
-  (FÓRMULA em mass; FÓRMULA, um espaço e a quantidade nas conversões) e
-  escreve uma linha por caso, na mesma ordem: os resultados separados por
-  uma tabulação, ou a mensagem de recusa, de falha ou de fórmula inválida.
+  (FÓRMULA em mass e composition; FÓRMULA, um espaço e a quantidade nas
+  conversões; FÓRMULA, CONCENTRAÇÃO e VOLUME separados por espaços em
+  solution) e escreve uma linha por caso, na mesma ordem: os resultados
+  separados por uma tabulação, ou a mensagem de recusa, de falha ou de
+  fórmula inválida.
   Exemplo:  printf 'H2O 1000\nC6H12O6 180\n' | pesolab-cli mg-to-mmol -
 
 O roteiro de teclas:
@@ -76,6 +111,23 @@ Opções:
   --jobs N           (lote) quantas linhas de execução calculam os casos, de 1
                      a 8 (1: nenhuma além da principal); sem esta opção, uma
                      por processador que o programa pode usar, até 8.
+  --format FORMATO   text (o padrão), tsv ou json, para os comandos de fórmula,
+                     também em lote:
+                     tsv: uma linha de cabeçalho e uma linha por caso com a
+                       fórmula, as teclas, as quantidades digitadas, cada
+                       resultado como o visor o mostra (sem a unidade), o
+                       código de saída e a mensagem;
+                     json: um objeto por caso (JSON Lines em lote) com
+                       "formula", "keys", as quantidades, "results" (cada um
+                       com "quantity", "text" como o visor o mostra, "number"
+                       com "." como ponto e "unit"), "elements" e "hill" em
+                       composition, "message" e "position" quando houver, e
+                       "exit_code".
+                     Nestes formatos a mensagem vai só no caso, não na saída
+                     de erros.
+  --show-keys        (uma fórmula só) em vez dos resultados, as teclas que a
+                     fórmula digita e a tecla de resultado, uma por linha: um
+                     roteiro para keys, para digitar o mesmo no programa.
   --state            (keys) o estado da calculadora depois de cada tecla.
   --help             esta ajuda.
   --version          a versão do programa.

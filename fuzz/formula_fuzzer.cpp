@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,9 +29,9 @@ struct Outcome {
 };
 
 Outcome Run(FormulaRunner& runner, FormulaCommand command, std::string_view formula,
-            std::string_view amount) {
+            std::span<const std::string_view> amounts) {
   FormulaOutcome outcome;
-  runner.Run(command, formula, amount, outcome);
+  runner.Run(command, formula, amounts, outcome);
   const auto results = outcome.results();
   return {outcome.exitCode, outcome.message, outcome.badPosition,
           std::vector<std::string>(results.begin(), results.end())};
@@ -46,16 +47,28 @@ void CheckResult(std::string_view result, std::string_view unit) {
           "a shown number has 1 to 13 characters");
 }
 
+std::vector<std::string_view> Units(FormulaCommand command) {
+  switch (command) {
+    case FormulaCommand::kMgToMmol:
+      return {" g/mol", " mmol"};
+    case FormulaCommand::kMmolToMg:
+      return {" g/mol", " mg"};
+    case FormulaCommand::kSolution:
+      return {" g/mol", " mmol", " mg"};
+    default:
+      return {" g/mol"};
+  }
+}
+
 void CheckOutcome(const Outcome& outcome, FormulaCommand command, std::string_view formula) {
   switch (outcome.exitCode) {
     case kExitOk: {
       Require(outcome.message.empty(), "a case with results has no message");
-      const bool converts = command != FormulaCommand::kMass;
-      Require(outcome.results.size() == (converts ? 2u : 1u),
-              "the molar mass, then a conversion's result");
-      CheckResult(outcome.results[0], " g/mol");
-      if (converts) {
-        CheckResult(outcome.results[1], command == FormulaCommand::kMgToMmol ? " mmol" : " mg");
+      const std::vector<std::string_view> units = Units(command);
+      Require(outcome.results.size() == units.size(),
+              "the molar mass, then the command's other results");
+      for (std::size_t i = 0; i < units.size(); ++i) {
+        CheckResult(outcome.results[i], units[i]);
       }
       break;
     }
@@ -78,26 +91,34 @@ void CheckFormula(const std::uint8_t* data, std::size_t size) {
   if (size == 0) {
     return;
   }
-  constexpr FormulaCommand kCommands[] = {FormulaCommand::kMass, FormulaCommand::kMgToMmol,
-                                          FormulaCommand::kMmolToMg, FormulaCommand::kMass};
-  const FormulaCommand command = kCommands[data[0] & 3];
+  constexpr FormulaCommand kCommands[] = {FormulaCommand::kMass,        FormulaCommand::kMgToMmol,
+                                          FormulaCommand::kMmolToMg,    FormulaCommand::kMass,
+                                          FormulaCommand::kComposition, FormulaCommand::kSolution,
+                                          FormulaCommand::kComposition, FormulaCommand::kSolution};
+  const FormulaCommand command = kCommands[(data[0] & 3) | ((data[0] & 8) >> 1)];
   const char mark = (data[0] & 4) != 0 ? ',' : '.';
   const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
-  const std::size_t split = input.find('\n');
-  const std::string_view formula = input.substr(0, split);
-  const std::string_view amount =
-      split == std::string_view::npos ? std::string_view() : input.substr(split + 1);
+  // The formula, then the amounts, one a line.
+  std::string_view parts[3];
+  std::string_view rest = input;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::size_t split = i < 2 ? rest.find('\n') : std::string_view::npos;
+    parts[i] = rest.substr(0, split);
+    rest = split == std::string_view::npos ? std::string_view() : rest.substr(split + 1);
+  }
+  const std::string_view formula = parts[0];
+  const std::span<const std::string_view> amounts(parts + 1, 2);
 
   FormulaRunner runner(mark);
-  const Outcome first = Run(runner, command, formula, amount);
+  const Outcome first = Run(runner, command, formula, amounts);
   CheckOutcome(first, command, formula);
 
   // The same runner goes on to other cases as in a batch.
-  const Outcome water = Run(runner, FormulaCommand::kMass, "H2O", "");
+  const Outcome water = Run(runner, FormulaCommand::kMass, "H2O", {});
   Require(water.exitCode == kExitOk && water.results.size() == 1 &&
               water.results[0] == (mark == ',' ? "18,0148000000 g/mol" : "18.0148000000 g/mol"),
           "a case leaves nothing behind for the next one");
-  Require(Run(runner, command, formula, amount) == first, "a case gives the same outcome again");
+  Require(Run(runner, command, formula, amounts) == first, "a case gives the same outcome again");
 }
 
 }  // namespace

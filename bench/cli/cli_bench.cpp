@@ -54,6 +54,19 @@ class DiscardingBuffer : public std::streambuf {
   int_type overflow(int_type c) override { return traits_type::not_eof(c); }
 };
 
+// Formulas as chemists write them: groups, nesting, hydrates, coefficients.
+constexpr std::array<const char*, 8> kGroupFormulas = {
+    "Ca(OH)2",
+    "CuSO4\xC2\xB7"
+    "5H2O",
+    "K4[Fe(CN)6]",
+    "Al2(SO4)3",
+    "(NH4)2SO4",
+    "MgCl2*6H2O",
+    "2H2O",
+    "Na2CO3.10H2O",
+};
+
 // The formulas of a batch, one after the other, without end.
 class CaseSource {
  public:
@@ -61,10 +74,11 @@ class CaseSource {
   virtual std::string_view Next() = 0;
 };
 
-// The everyday formulas above in turn.
-class EverydayFormulas : public CaseSource {
+// The formulas of a list in turn.
+template <const auto& kList>
+class ListedFormulas : public CaseSource {
  public:
-  std::string_view Next() override { return kFormulas[next_++ % kFormulas.size()]; }
+  std::string_view Next() override { return kList[next_++ % kList.size()]; }
 
  private:
   std::size_t next_ = 0;
@@ -179,7 +193,7 @@ void BatchInProcess(benchmark::State& state) {
 }
 
 void BM_BatchMassInProcess(benchmark::State& state) {
-  BatchInProcess<EverydayFormulas>(state);
+  BatchInProcess<ListedFormulas<kFormulas>>(state);
 }
 void BM_BatchMixInProcess(benchmark::State& state) {
   BatchInProcess<MixedFormulas>(state);
@@ -195,6 +209,17 @@ BENCHMARK(BM_BatchMixInProcess)
     ->ArgName("workers")
     ->Arg(1)
     ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->UseRealTime();
+
+// The same on formulas with groups and hydrates, on one worker.
+void BM_BatchGroupFormulasInProcess(benchmark::State& state) {
+  BatchInProcess<ListedFormulas<kGroupFormulas>>(state);
+}
+BENCHMARK(BM_BatchGroupFormulasInProcess)
+    ->ArgName("workers")
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)
     ->UseRealTime();

@@ -103,6 +103,27 @@ TEST(ArgumentsTest, JobsSetTheBatchWorkers) {
   }
 }
 
+TEST(ArgumentsTest, ReadsTheNewCommandsAndOptions) {
+  ParsedArguments parsed = Parse({"--format", "json", "solution", "NaCl", "0.1", "250"});
+  ASSERT_TRUE(parsed.arguments) << parsed.error;
+  EXPECT_EQ(parsed.arguments->formulaCommand, FormulaCommand::kSolution);
+  EXPECT_EQ(parsed.arguments->formula, "NaCl");
+  EXPECT_EQ(parsed.arguments->amount, "0.1");
+  EXPECT_EQ(parsed.arguments->volume, "250");
+  EXPECT_EQ(parsed.arguments->format, OutputFormat::kJson);
+
+  parsed = Parse({"composition", "--format=tsv", "-"});
+  ASSERT_TRUE(parsed.arguments) << parsed.error;
+  EXPECT_EQ(parsed.arguments->formulaCommand, FormulaCommand::kComposition);
+  EXPECT_EQ(parsed.arguments->formula, "-");
+  EXPECT_EQ(parsed.arguments->format, OutputFormat::kTsv);
+
+  parsed = Parse({"mass", "Ca(OH)2", "--show-keys"});
+  ASSERT_TRUE(parsed.arguments) << parsed.error;
+  EXPECT_TRUE(parsed.arguments->showKeys);
+  EXPECT_EQ(parsed.arguments->format, OutputFormat::kText);
+}
+
 TEST(ArgumentsTest, RefusesWhatItCannotRun) {
   const std::vector<std::vector<std::string_view>> kCases = {
       {},
@@ -131,6 +152,14 @@ TEST(ArgumentsTest, RefusesWhatItCannotRun) {
       {"--jobs=", "mass", "-"},
       {"--jobs", "2", "mass", "H2O"},
       {"--jobs", "2", "keys"},
+      {"composition"},
+      {"composition", "H2O", "1"},
+      {"solution", "NaCl", "0.1"},
+      {"solution", "-", "0.1"},
+      {"--format", "xml", "mass", "C"},
+      {"--format"},
+      {"--show-keys", "mass", "-"},
+      {"--format", "json", "keys"},
   };
   for (const auto& args : kCases) {
     const ParsedArguments parsed = Parse(args);

@@ -20,7 +20,7 @@ std::vector<std::string> Results(const FormulaOutcome& outcome) {
 TEST(FormulaRunnerTest, KeysTheFormulaThenTheResultKey) {
   struct Case {
     FormulaCommand command;
-    std::string_view formula;
+    std::string formula;
     std::string_view amount;
     int exitCode;
     std::vector<std::string> results;
@@ -44,7 +44,7 @@ TEST(FormulaRunnerTest, KeysTheFormulaThenTheResultKey) {
        {"100788.9921 g/mol", "1.98434368E-8 mmol"},
        ""},
       // Refusals and faults.
-      {FormulaCommand::kMass, "2H", "", 1, {}, "Clíque no símbolo do elemento."},
+      {FormulaCommand::kMass, "C99999999H", "", 1, {}, "ERRO - Valores Inválidos !"},
       {FormulaCommand::kMgToMmol, "", "1", 1, {}, "Introduza a fórmula primeiro!"},
       {FormulaCommand::kMgToMmol, "H2O", "1,5", 1, {}, "Entre com valores numéricos."},
       {FormulaCommand::kMgToMmol, "H2O", "12345678901234", 1, {}, "Entre com valores numéricos."},
@@ -56,19 +56,44 @@ TEST(FormulaRunnerTest, KeysTheFormulaThenTheResultKey) {
        1,
        {"18.0148000000 g/mol"},
        "Floating point overflow."},
-      // Input the calculator never sees.
+      // Input the calculator never sees. Past the display's 255 characters
+      // and past 13 digits, the keys would drop what does not fit.
+      {FormulaCommand::kMass,
+       std::string(300, 'C'),
+       "",
+       2,
+       {},
+       "fórmula inválida na posição 256: a fórmula digitada nas teclas passa dos 255 caracteres "
+       "do visor"},
+      {FormulaCommand::kMass,
+       "H12345678901234567890",
+       "",
+       2,
+       {},
+       "fórmula inválida na posição 15: número com mais de 13 algarismos"},
+      {FormulaCommand::kMmolToMg,
+       "(OH)0",
+       "1",
+       2,
+       {},
+       "fórmula inválida na posição 5: número zero (as teclas o contariam como 1)"},
+      // Groups and hydrates key as the keys they stand for.
+      {FormulaCommand::kMass, "(OH)2", "", 0, {"34.0138000000 g/mol"}, ""},
+      {FormulaCommand::kMass, "O2H2", "", 0, {"34.0138000000 g/mol"}, ""},
       {FormulaCommand::kMass,
        "H2o",
        "",
        2,
        {},
-       "fórmula inválida na posição 3: \"o\" não é símbolo de elemento nem algarismo"},
+       "fórmula inválida na posição 3: \"o\" não é símbolo de elemento, algarismo, parêntese, "
+       "colchete nem separador (· . *)"},
       {FormulaCommand::kMass,
        "H\xC3\xA9",
        "",
        2,
        {},
-       "fórmula inválida na posição 2: \"\xC3\xA9\" não é símbolo de elemento nem algarismo"},
+       "fórmula inválida na posição 2: \"\xC3\xA9\" não é símbolo de elemento, algarismo, "
+       "parêntese, colchete nem separador (· . *)"},
       {FormulaCommand::kMass,
        "H\xC3",
        "",
@@ -80,8 +105,8 @@ TEST(FormulaRunnerTest, KeysTheFormulaThenTheResultKey) {
        "",
        2,
        {},
-       "fórmula inválida na posição 2: o caractere de controle U+0001 não é símbolo de elemento "
-       "nem algarismo"},
+       "fórmula inválida na posição 2: o caractere de controle U+0001 não é símbolo de elemento, "
+       "algarismo, parêntese, colchete nem separador (· . *)"},
       // What the input box could not take is typed as a character no number holds.
       {FormulaCommand::kMgToMmol, "H2O", "5\xE2\x82\xAC", 1, {}, "Entre com valores numéricos."},
       {FormulaCommand::kMgToMmol, "H2O", "5\xFF", 1, {}, "Entre com valores numéricos."},
@@ -122,7 +147,8 @@ TEST(FormulaBatchTest, WritesOneLinePerCaseAndTheWorstExitCode) {
             "18.0148000000 g/mol\t18014.8000000 mg\n"
             "180.154799999 g/mol\t32427.8639999 mg\n"
             "falta a quantidade depois da fórmula\n"
-            "fórmula inválida na posição 1: \"X\" não é símbolo de elemento nem algarismo\n"
+            "fórmula inválida na posição 1: \"X\" não é símbolo de elemento, algarismo, parêntese, "
+            "colchete nem separador (· . *)\n"
             "Entre com valores numéricos.\n"
             "18.0148000000 g/mol\t90.0740000000 mg\n"
             "linha com mais de 4096 bytes\n"
@@ -174,12 +200,11 @@ TEST(FormulaBatchTest, TakesAWorkerForEachProcessorItMayRunOn) {
 #endif
 
 TEST(FormulaBatchTest, RefusalsGiveCodeOne) {
-  std::istringstream in("H2O\n2H\nCO2\n");
+  std::istringstream in("H2O\nC99999999H\nCO2\n");
   std::ostringstream out;
   std::ostringstream err;
   EXPECT_EQ(RunFormulaBatch(FormulaCommand::kMass, in, '.', out, err), 1);
-  EXPECT_EQ(out.str(),
-            "18.0148000000 g/mol\nClíque no símbolo do elemento.\n44.0090000000 g/mol\n");
+  EXPECT_EQ(out.str(), "18.0148000000 g/mol\nERRO - Valores Inválidos !\n44.0090000000 g/mol\n");
 }
 
 }  // namespace

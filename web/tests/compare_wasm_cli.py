@@ -15,9 +15,17 @@ import shlex
 import subprocess
 import sys
 
-# The batch commands work lines out on worker threads, which this build of
-# the program has no support for; every other case runs.
-THREADED_CASES = {"batch_mass", "batch_mmol_to_mg"}
+# The batch commands (a formula command with "-" for the formula) work lines
+# out on worker threads, which this build of the program has no support for;
+# every other case runs.
+FORMULA_COMMANDS = {"mass", "mg-to-mmol", "mmol-to-mg", "composition", "solution"}
+
+
+def is_threaded(args):
+    for at, arg in enumerate(args):
+        if arg in FORMULA_COMMANDS:
+            return at + 1 < len(args) and args[at + 1] == "-"
+    return False
 
 CONVERSION_KEYS = {"mg < >  mmol", "mmol < > mg", "Button17", "Button46"}
 
@@ -98,10 +106,10 @@ def main():
     skipped = []
     for args_file in sorted(pathlib.Path(options.cases).glob("*.args")):
         name = args_file.stem
-        if name in THREADED_CASES:
+        args = shlex.split(args_file.read_text())
+        if is_threaded(args):
             skipped.append(name)
             continue
-        args = shlex.split(args_file.read_text())
         stdin_file = args_file.with_suffix(".in")
         stdin_bytes = stdin_file.read_bytes() if stdin_file.exists() else b""
         jobs.append((f"case {name}", native + args, wasm + args, stdin_bytes))

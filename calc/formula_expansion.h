@@ -1,0 +1,105 @@
+// A formula as chemists write it, turned into the element and digit key
+// presses that key it on the calculator.
+//
+// The text is UTF-8. Grammar (blanks are not part of it):
+//   formula  = part { separator part }       separator: "·" (U+00B7), "." or "*"
+//   part     = [ coefficient ] item { item }
+//   item     = element [ count ] | "(" item { item } ")" [ count ]
+//                                | "[" item { item } "]" [ count ]
+//   element  = one of the 58 element keys' symbols, case as on the key; a
+//              capital and a small letter are read as one symbol when a key
+//              has it ("Co"), else the capital alone ("CO" is C, then O)
+//   count, coefficient = 1 to 13 decimal digits, not zero
+// The empty text is the empty formula: no key.
+//
+// Expansion: every element where it is written, in written order, as its key
+// followed by the digit keys of its count multiplied out by the counts of the
+// groups around it and by its part's coefficient, with no leading zeros and
+// no digit at all for a count of 1. Repeated elements are not merged, since
+// the order of the terms decides the last digits of the molar mass:
+//   Ca(OH)2      -> Ca O 2 H 2
+//   CuSO4·5H2O   -> Cu S O 4 H 1 0 O 5
+//   2CuSO4·5H2O  -> Cu 2 S 2 O 8 H 1 0 O 5
+// A plain formula ("C6H12O6") expands to exactly the keys it spells.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "calc/key_table.h"
+
+namespace pesolab {
+
+enum class FormulaErrorKind {
+  kNotUtf8,            // no valid UTF-8 character starts here
+  kUnknownCharacter,   // a character the grammar does not have
+  kMisplacedNumber,    // digits where no count or coefficient can stand
+  kZeroCount,          // a count or coefficient of zero (the keys would count it as 1)
+  kCountTooLong,       // the 14th digit of a count or coefficient
+  kCountTooLarge,      // the count or coefficient that multiplies a count past 13 digits
+  kTooLongForDisplay,  // the first character whose keys no longer fit in 255 characters
+  kUnclosedGroup,      // an opening bracket without its closing one
+  kUnopenedGroup,      // a closing bracket without an opening one
+  kMismatchedBracket,  // ")" closing a "[", or "]" closing a "("
+  kEmptyGroup,         // the opening bracket of "()" or "[]"
+  kSeparatorInGroup,   // a separator between brackets
+  kSeparatorAtStart,
+  kSeparatorAtEnd,
+  kDoubledSeparator,    // the second of two separators in a row
+  kPartWithoutElement,  // a coefficient with no element after it
+};
+
+struct FormulaError {
+  FormulaErrorKind kind;
+  std::size_t offset;    // byte offset of the character in the text
+  std::size_t position;  // the same character counted in characters, from 1
+};
+
+// Latin-1, what is wrong, without the position: "grupo vazio". For
+// kUnknownCharacter it is said of the character, which goes before it.
+std::string_view FormulaErrorText(FormulaErrorKind kind);
+
+inline constexpr std::size_t kMaxCountDigits = 13;
+
+class FormulaExpander {
+ public:
+  FormulaExpander();
+
+  // Replaces keys with the presses for formula; on an error returns it and
+  // leaves keys in no particular state. Reuses its own memory from call to
+  // call, so one expander serves many formulas without allocating once warm.
+  std::optional<FormulaError> Expand(std::string_view formula,
+                                     std::vector<const CalculatorKey*>& keys);
+
+ private:
+  struct Term {
+    const CalculatorKey* element;
+    std::uint64_t count;  // multiplied out
+    std::size_t symbolOffset;
+    std::size_t countOffset;  // of the written count; symbolOffset when none
+    std::size_t countLength;  // 0 when none was written
+    bool multiplied;          // by a group's count or a coefficient other than 1
+  };
+  struct OpenGroup {
+    char closer;
+    std::size_t offset;
+    std::size_t firstTerm;
+  };
+  class Scan;
+
+  std::optional<FormulaError> EmitKeys(std::string_view formula,
+                                       std::vector<const CalculatorKey*>& keys) const;
+
+  static constexpr std::size_t kNoSecondLetter = 26;
+  // Indexed by the capital letter, then by the small letter (or kNoSecondLetter).
+  std::array<std::array<const CalculatorKey*, 27>, 26> symbols_{};
+  std::array<const CalculatorKey*, 10> digits_{};
+  std::vector<Term> terms_;
+  std::vector<OpenGroup> groups_;
+};
+
+}  // namespace pesolab

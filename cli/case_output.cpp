@@ -1,0 +1,293 @@
+#include "cli/case_output.h"
+
+#include <span>
+
+#include "calc/messages.h"
+#include "cli/json_string.h"
+#include "cli/text_encoding.h"
+
+namespace pesolab {
+namespace {
+
+// What each result of a command is, in order.
+struct ResultKind {
+  std::string_view quantity;  // the JSON and tsv name
+  std::string_view unit;      // as the display writes it, with its leading blank
+};
+
+constexpr ResultKind kMolarMass{"molar_mass", messages::kGramsPerMole};
+constexpr ResultKind kAmount{"amount_of_substance", messages::kMillimoles};
+constexpr ResultKind kMass{"mass", messages::kMilligrams};
+
+constexpr ResultKind kMassResults[] = {kMolarMass};
+constexpr ResultKind kMgToMmolResults[] = {kMolarMass, kAmount};
+constexpr ResultKind kMmolToMgResults[] = {kMolarMass, kMass};
+constexpr ResultKind kSolutionResults[] = {kMolarMass, kAmount, kMass};
+
+std::span<const ResultKind> ResultKinds(FormulaCommand command) {
+  switch (command) {
+    case FormulaCommand::kMgToMmol:
+      return kMgToMmolResults;
+    case FormulaCommand::kMmolToMg:
+      return kMmolToMgResults;
+    case FormulaCommand::kSolution:
+      return kSolutionResults;
+    default:
+      return kMassResults;
+  }
+}
+
+// The names of the amounts a command takes.
+std::span<const std::string_view> AmountNames(FormulaCommand command) {
+  static constexpr std::string_view kMg[] = {"mg"};
+  static constexpr std::string_view kMmol[] = {"mmol"};
+  static constexpr std::string_view kSolution[] = {"concentration_mol_l", "volume_ml"};
+  switch (command) {
+    case FormulaCommand::kMgToMmol:
+      return kMg;
+    case FormulaCommand::kMmolToMg:
+      return kMmol;
+    case FormulaCommand::kSolution:
+      return kSolution;
+    default:
+      return {};
+  }
+}
+
+std::string_view WithoutUnit(std::string_view shown, std::string_view unit) {
+  return shown.ends_with(unit) ? shown.substr(0, shown.size() - unit.size()) : shown;
+}
+
+// The shown number (UTF-8) as a JSON number: the same digits, sign and
+// exponent, with "." for the mark, which is never one of those.
+void AppendJsonNumber(std::string& out, std::string_view shown) {
+  for (char c : shown) {
+    const bool partOfNumber = (c >= '0' && c <= '9') || c == '-' || c == 'E';
+    const bool continuation = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+    if (partOfNumber) {
+      out += c;
+    } else if (!continuation) {
+      out += '.';
+    }
+  }
+}
+
+// utf8 with every byte that starts no valid character written as U+FFFD.
+std::string ValidUtf8(std::string_view utf8) {
+  std::string out;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::size_t length = DecodeUtf8Char(utf8, at).length;
+    if (length == 0) {
+      out += "\xEF\xBF\xBD";
+      ++at;
+    } else {
+      out += utf8.substr(at, length);
+      at += length;
+    }
+  }
+  return out;
+}
+
+// A tsv field: tabs and line ends would split the row.
+void AppendTsvField(std::string& out, std::string_view text) {
+  for (char c : ValidUtf8(text)) {
+    out += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
+  }
+}
+
+void AppendKeyCaptions(std::string& out, const FormulaOutcome& outcome, std::string_view between) {
+  for (std::size_t i = 0; i < outcome.keys.size(); ++i) {
+    if (i > 0) {
+      out += between;
+    }
+    out += outcome.keys[i]->caption;
+  }
+}
+
+void AppendShareText(std::string& out, const ShareText& share) {
+  out += share.symbol;
+  out += ' ';
+  out += std::to_string(share.count);
+  out += ' ';
+  out += share.mass;
+  out += messages::kGramsPerMole;
+  out += ' ';
+  out += share.percent;
+  out += " %";
+}
+
+// "text", "number" and "unit" of a shown value.
+void AppendJsonValueFields(std::string& out, std::string_view text, std::string_view unit) {
+  out += "\"text\":";
+  AppendJsonString(out, text);
+  out += ",\"number\":";
+  AppendJsonNumber(out, text);
+  out += ",\"unit\":";
+  AppendJsonString(out, unit);
+}
+
+void AppendJson(const FormulaCase& formulaCase, const FormulaOutcome& outcome, std::string& out) {
+  out += "{\"formula\":";
+  AppendJsonString(out, ValidUtf8(formulaCase.formula));
+  out += ",\"keys\":[";
+  for (std::size_t i = 0; i < outcome.keys.size(); ++i) {
+    out += i > 0 ? "," : "";
+    AppendJsonString(out, outcome.keys[i]->caption);
+  }
+  out += ']';
+  const std::span<const std::string_view> names = AmountNames(formulaCase.command);
+  for (std::size_t i = 0; i < names.size() && i < formulaCase.amountCount; ++i) {
+    out += ",\"";
+    out += names[i];
+    out += "\":";
+    AppendJsonString(out, ValidUtf8(formulaCase.amounts[i]));
+  }
+  out += ",\"results\":[";
+  const std::span<const ResultKind> kinds = ResultKinds(formulaCase.command);
+  const std::span<const std::string> results = outcome.results();
+  for (std::size_t i = 0; i < results.size() && i < kinds.size(); ++i) {
+    out += i > 0 ? ",{\"quantity\":" : "{\"quantity\":";
+    AppendJsonString(out, kinds[i].quantity);
+    out += ',';
+    AppendJsonValueFields(out, WithoutUnit(results[i], kinds[i].unit), kinds[i].unit.substr(1));
+    out += '}';
+  }
+  out += ']';
+  if (formulaCase.command == FormulaCommand::kComposition && outcome.exitCode == kExitOk) {
+    out += ",\"elements\":[";
+    for (std::size_t i = 0; i < outcome.shares.size(); ++i) {
+      const ShareText& share = outcome.shares[i];
+      out += i > 0 ? ",{\"symbol\":" : "{\"symbol\":";
+      AppendJsonString(out, share.symbol);
+      out += ",\"count\":";
+      out += std::to_string(share.count);
+      out += ",\"mass\":{";
+      AppendJsonValueFields(out, share.mass, messages::kGramsPerMole.substr(1));
+      out += "},\"percent\":{";
+      AppendJsonValueFields(out, share.percent, "%");
+      out += "}}";
+    }
+    out += "],\"hill\":";
+    AppendJsonString(out, outcome.hill);
+  }
+  if (!outcome.message.empty()) {
+    out += ",\"message\":";
+    AppendJsonString(out, outcome.message);
+  }
+  if (outcome.badPosition != 0) {
+    out += ",\"position\":";
+    out += std::to_string(outcome.badPosition);
+  }
+  out += ",\"exit_code\":";
+  out += std::to_string(outcome.exitCode);
+  out += "}\n";
+}
+
+void AppendTsv(const FormulaCase& formulaCase, const FormulaOutcome& outcome, std::string& out) {
+  AppendTsvField(out, formulaCase.formula);
+  out += '\t';
+  AppendKeyCaptions(out, outcome, " ");
+  const std::size_t amountColumns = AmountNames(formulaCase.command).size();
+  for (std::size_t i = 0; i < amountColumns; ++i) {
+    out += '\t';
+    if (i < formulaCase.amountCount) {
+      AppendTsvField(out, formulaCase.amounts[i]);
+    }
+  }
+  const std::span<const ResultKind> kinds = ResultKinds(formulaCase.command);
+  const std::span<const std::string> results = outcome.results();
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    out += '\t';
+    if (i < results.size()) {
+      out += WithoutUnit(results[i], kinds[i].unit);
+    }
+  }
+  if (formulaCase.command == FormulaCommand::kComposition) {
+    out += '\t';
+    out += outcome.hill;
+    out += '\t';
+    for (std::size_t i = 0; i < outcome.shares.size(); ++i) {
+      const ShareText& share = outcome.shares[i];
+      out += i > 0 ? ";" : "";
+      out += share.symbol;
+      out += ' ';
+      out += std::to_string(share.count);
+      out += ' ';
+      out += share.mass;
+      out += ' ';
+      out += share.percent;
+    }
+  }
+  out += '\t';
+  out += std::to_string(outcome.exitCode);
+  out += '\t';
+  AppendTsvField(out, outcome.message);
+  out += '\n';
+}
+
+}  // namespace
+
+void AppendHeader(OutputFormat format, FormulaCommand command, std::string& out) {
+  if (format != OutputFormat::kTsv) {
+    return;
+  }
+  out += "formula\tkeys";
+  for (std::string_view name : AmountNames(command)) {
+    out += '\t';
+    out += name;
+  }
+  for (const ResultKind& kind : ResultKinds(command)) {
+    out += '\t';
+    out += kind.quantity;
+    out += '_';
+    out += kind.unit.substr(1) == "g/mol" ? "g_mol" : kind.unit.substr(1);
+  }
+  if (command == FormulaCommand::kComposition) {
+    out += "\thill\telements (symbol count g_mol percent; ...)";
+  }
+  out += "\texit_code\tmessage\n";
+}
+
+void AppendResultsText(FormulaCommand command, const FormulaOutcome& outcome, char separator,
+                       std::string& out) {
+  for (const std::string& result : outcome.results()) {
+    out += result;
+    out += separator;
+  }
+  if (command != FormulaCommand::kComposition || outcome.exitCode != kExitOk) {
+    return;
+  }
+  for (const ShareText& share : outcome.shares) {
+    AppendShareText(out, share);
+    out += separator;
+  }
+  out += "fórmula de Hill: ";
+  out += outcome.hill;
+  out += separator;
+}
+
+void AppendCaseLine(OutputFormat format, const FormulaCase& formulaCase,
+                    const FormulaOutcome& outcome, std::string& out) {
+  switch (format) {
+    case OutputFormat::kText:
+      if (outcome.message.empty()) {
+        const std::size_t start = out.size();
+        AppendResultsText(formulaCase.command, outcome, '\t', out);
+        if (out.size() > start) {
+          out.pop_back();  // the last tab
+        }
+      } else {
+        out += outcome.message;
+      }
+      out += '\n';
+      return;
+    case OutputFormat::kTsv:
+      AppendTsv(formulaCase, outcome, out);
+      return;
+    case OutputFormat::kJson:
+      AppendJson(formulaCase, outcome, out);
+      return;
+  }
+}
+
+}  // namespace pesolab

@@ -1,0 +1,43 @@
+// How one case of a formula command is written in each output format.
+//   text: the results as the display shows them (one a line for one case,
+//         separated by tabs in a batch), or the message;
+//   tsv:  a header row, then one line a case: the formula, its keys, the
+//         amounts as typed, each result's shown number, then the exit code
+//         and the message;
+//   json: one object a case (JSON Lines in a batch) with the formula, the key
+//         captions, the amounts, each result as its shown text, a number
+//         (that text read with "." as the mark) and its unit, and for a
+//         refusal, fault or bad input the message and the exit code.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "cli/cli_contract.h"
+#include "cli/formula_runner.h"
+
+namespace pesolab {
+
+struct FormulaCase {
+  FormulaCommand command = FormulaCommand::kMass;
+  std::string_view formula;
+  std::array<std::string_view, kMaxAmounts> amounts{};
+  std::size_t amountCount = 0;
+
+  std::span<const std::string_view> Amounts() const { return {amounts.data(), amountCount}; }
+};
+
+// The tsv header row, with its line end; nothing for the other formats.
+void AppendHeader(OutputFormat format, FormulaCommand command, std::string& out);
+
+// The case on one line, with its line end.
+void AppendCaseLine(OutputFormat format, const FormulaCase& formulaCase,
+                    const FormulaOutcome& outcome, std::string& out);
+
+// The results in the text format, each followed by separator.
+void AppendResultsText(FormulaCommand command, const FormulaOutcome& outcome, char separator,
+                       std::string& out);
+
+}  // namespace pesolab

@@ -1,0 +1,177 @@
+#include "calc/formula_expansion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace pesolab {
+namespace {
+
+// The captions of the presses, joined by blanks.
+std::string Captions(const std::vector<const CalculatorKey*>& keys) {
+  std::string text;
+  for (const CalculatorKey* key : keys) {
+    if (!text.empty()) {
+      text += ' ';
+    }
+    text += key->caption;
+  }
+  return text;
+}
+
+TEST(FormulaExpansionTest, FormulasExpandToTheKeysAPersonWouldPress) {
+  struct Case {
+    std::string_view formula;
+    std::string_view keys;
+  };
+  constexpr Case kCases[] = {
+      // Plain formulas: exactly the keys they spell.
+      {"", ""},
+      {"H2O", "H 2 O"},
+      {"C6H12O6", "C 6 H 1 2 O 6"},
+      {"Co", "Co"},
+      {"CO", "C O"},
+      {"NaCl", "Na Cl"},
+      {"HH", "H H"},
+      {"C9999999999999", "C 9 9 9 9 9 9 9 9 9 9 9 9 9"},
+      // A count of 1 needs no key; leading zeros are no key either.
+      {"H1O1", "H O"},
+      {"H05", "H 5"},
+      // Groups, nested, each count multiplied into every element inside.
+      {"Ca(OH)2", "Ca O 2 H 2"},
+      {"Al2(SO4)3", "Al 2 S 3 O 1 2"},
+      {"K4[Fe(CN)6]", "K 4 Fe C 6 N 6"},
+      {"K4[Fe(CN)6]2", "K 4 Fe 2 C 1 2 N 1 2"},
+      {"(NH4)2SO4", "N 2 H 8 S O 4"},
+      {"((H)2)3", "H 6"},
+      {"(OH)1", "O H"},
+      // Repeated elements stay where they are written.
+      {"CH3COOH", "C H 3 C O O H"},
+      {"Ca(OH)2H2O", "Ca O 2 H 2 H 2 O"},
+      // Parts and their coefficients.
+      {"CuSO4·5H2O", "Cu S O 4 H 1 0 O 5"},
+      {"CuSO4.5H2O", "Cu S O 4 H 1 0 O 5"},
+      {"MgCl2*6H2O", "Mg Cl 2 H 1 2 O 6"},
+      {"2H2O", "H 4 O 2"},
+      {"2CuSO4·5H2O", "Cu 2 S 2 O 8 H 1 0 O 5"},
+      {"3Ca(OH)2", "Ca 3 O 6 H 6"},
+      {"Na2CO3·10H2O·NaCl", "Na 2 C O 3 H 2 0 O 1 0 Na Cl"},
+      // A multiplied count up to 13 digits.
+      {"(C9)1111111111111", "C 9 9 9 9 9 9 9 9 9 9 9 9 9"},
+  };
+  FormulaExpander expander;
+  std::vector<const CalculatorKey*> keys;
+  for (const Case& c : kCases) {
+    const std::optional<FormulaError> error = expander.Expand(c.formula, keys);
+    EXPECT_FALSE(error.has_value())
+        << c.formula << ": kind " << static_cast<int>(error->kind) << " at " << error->position;
+    EXPECT_EQ(Captions(keys), c.keys) << c.formula;
+  }
+}
+
+TEST(FormulaExpansionTest, ErrorsPointAtTheCharacterAsWritten) {
+  using enum FormulaErrorKind;
+  struct Case {
+    std::string formula;
+    FormulaErrorKind kind;
+    std::size_t position;  // in characters, from 1
+  };
+  const Case kCases[] = {
+      // Never skipped, never guessed.
+      {"H2o", kUnknownCharacter, 3},
+      {"Ho", kUnknownCharacter, 2},  // no holmium key: H, then a stray "o"
+      {"Xe", kUnknownCharacter, 1},
+      {"NaCl2Xe", kUnknownCharacter, 6},
+      {"H 2", kUnknownCharacter, 2},
+      {"H2O\xC3\xA9", kUnknownCharacter, 4},
+      {"{H}", kUnknownCharacter, 1},
+      {"H\xFF", kNotUtf8, 2},
+      {"H\xC3", kNotUtf8, 2},
+      {"H\xE0\x80\xAE", kNotUtf8, 2},  // an overlong "."
+      {"\xC2\xB7\xC2\xB7H", kSeparatorAtStart, 1},
+      // Zero counts and coefficients, which the keys would take as 1.
+      {"H0", kZeroCount, 2},
+      {"H00O", kZeroCount, 2},
+      {"(OH)0", kZeroCount, 5},
+      {"0H2O", kZeroCount, 1},
+      {"CuSO4·0H2O", kZeroCount, 7},
+      // More than 13 digits: the 14th is the one that does not fit.
+      {"H12345678901234567890", kCountTooLong, 15},
+      {"(OH)12345678901234", kCountTooLong, 18},
+      {"12345678901234H", kCountTooLong, 14},
+      // A count multiplied past 13 digits: the count that does it.
+      {"(C9)1111111111112", kCountTooLarge, 5},
+      {"((C9999999)1000000)2", kCountTooLarge, 20},
+      {"2000000(C9999999)", kCountTooLarge, 1},
+      // Numbers where none can stand.
+      {"(2H)", kMisplacedNumber, 2},
+      {"CuSO4·(5H2O)", kMisplacedNumber, 8},
+      {"(CuSO4·5H2O)", kSeparatorInGroup, 7},
+      // Brackets.
+      {"Ca(OH", kUnclosedGroup, 3},
+      {"((OH)", kUnclosedGroup, 1},
+      {"CaOH)2", kUnopenedGroup, 5},
+      {"K4[Fe(CN]6", kMismatchedBracket, 9},
+      {"Ca()2", kEmptyGroup, 3},
+      {"[]", kEmptyGroup, 1},
+      // Separators at the start, at the end, doubled.
+      {"·H2O", kSeparatorAtStart, 1},
+      {".H2O", kSeparatorAtStart, 1},
+      {"H2O*", kSeparatorAtEnd, 4},
+      {"CuSO4·", kSeparatorAtEnd, 6},
+      {"CuSO4··5H2O", kDoubledSeparator, 7},
+      {"CuSO4.*5H2O", kDoubledSeparator, 7},
+      {"CuSO4·5", kPartWithoutElement, 7},
+      {"2", kPartWithoutElement, 1},
+  };
+  FormulaExpander expander;
+  std::vector<const CalculatorKey*> keys;
+  for (const Case& c : kCases) {
+    const std::optional<FormulaError> error = expander.Expand(c.formula, keys);
+    ASSERT_TRUE(error.has_value()) << c.formula << " -> " << Captions(keys);
+    EXPECT_EQ(error->kind, c.kind) << c.formula;
+    EXPECT_EQ(error->position, c.position) << c.formula;
+    EXPECT_FALSE(FormulaErrorText(error->kind).empty());
+  }
+}
+
+TEST(FormulaExpansionTest, PositionsCountCharactersAndOffsetsBytes) {
+  FormulaExpander expander;
+  std::vector<const CalculatorKey*> keys;
+  const std::optional<FormulaError> error = expander.Expand("CuSO4·5H2O·x", keys);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->kind, FormulaErrorKind::kUnknownCharacter);
+  EXPECT_EQ(error->position, 12u);
+  EXPECT_EQ(error->offset, 13u);
+}
+
+// The keyed text must fit in the display's 255 characters: the error names
+// the first written character whose keys no longer fit.
+TEST(FormulaExpansionTest, ExpansionPastTheDisplayPointsAtTheFirstCharacterThatDoesNotFit) {
+  struct Case {
+    std::string formula;
+    std::size_t position;
+  };
+  const Case kCases[] = {
+      {std::string(256, 'C'), 256},
+      {std::string(300, 'C'), 256},
+      {std::string(253, 'C') + "H12", 256},     // "1" fits, "2" does not
+      {std::string(254, 'C') + "Cl", 255},      // a symbol that would show only in part
+      {std::string(250, 'C') + "(OH)12", 253},  // O 1 2 H 1 2: H's keys do not fit
+      {std::string(253, 'C') + "(H5)10", 256},  // H 5 0: the written count
+      {std::string(254, 'C') + "H05", 256},     // H 5: the count as written
+  };
+  FormulaExpander expander;
+  std::vector<const CalculatorKey*> keys;
+  EXPECT_FALSE(expander.Expand(std::string(255, 'C'), keys).has_value());
+  EXPECT_FALSE(expander.Expand(std::string(252, 'C') + "H12", keys).has_value());
+  for (const Case& c : kCases) {
+    const std::optional<FormulaError> error = expander.Expand(c.formula, keys);
+    ASSERT_TRUE(error.has_value()) << c.formula.size();
+    EXPECT_EQ(error->kind, FormulaErrorKind::kTooLongForDisplay);
+    EXPECT_EQ(error->position, c.position) << c.formula.substr(250);
+  }
+}
+
+}  // namespace
+}  // namespace pesolab

@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Expected results of `pesolab-cli solution`, worked out apart from the program.
+
+Exact rational arithmetic (fractions) with the calculator's documented
+roundings: every product, sum and quotient rounded to a 64-bit significand
+(nearest, ties to even), then stored as a 6-byte real (40 bits, ties away from
+zero); the number text as the display writes it (18-digit scaled integer, cut
+to 15 digits by the 16th, then to 13 characters). Prints one C++ table row per
+example for tests/cli/solution_test.cpp.
+"""
+from fractions import Fraction as F
+import math
+
+def round_bits(x, bits, ties_even):
+    if x == 0:
+        return x
+    sign = -1 if x < 0 else 1
+    x = abs(x)
+    e = math.floor(math.log2(x))
+    while F(2) ** e > x:
+        e -= 1
+    while F(2) ** (e + 1) <= x:
+        e += 1
+    scale = F(2) ** (bits - 1 - e)
+    scaled = x * scale
+    low = math.floor(scaled)
+    rest = scaled - low
+    if rest > F(1, 2) or (rest == F(1, 2) and (not ties_even or low % 2 == 1)):
+        low += 1
+    return sign * F(low) / scale
+
+def ext(x):    # a result of the 80-bit arithmetic
+    return round_bits(x, 64, True)
+
+def store(x):  # into a 6-byte real
+    return round_bits(ext(x), 40, False)
+
+def from_words(w0, w1, w2):
+    exponent = w0 & 0xFF
+    fraction = ((w2 & 0x7FFF) << 24) | (w1 << 8) | (w0 >> 8)
+    return (1 + F(fraction, 2 ** 39)) * F(2) ** (exponent - 129)
+
+MASS = {  # the element table's stored words
+    "H": from_words(0xD281, 0xDE00, 0x0102),
+    "C": from_words(0x0484, 0x0E56, 0x402D),
+    "O": from_words(0x8B84, 0xE76C, 0x7FFB),
+    "Na": from_words(0xB885, 0x851E, 0x37EB),
+    "Cl": from_words(0x6486, 0xDF3B, 0x0DCF),
+}
+
+def molar_mass(terms):  # [(symbol, count)] in keyed order
+    total = F(0)
+    for symbol, count in terms:
+        term = store(MASS[symbol] * count)
+        total = store(term + total)
+    return total
+
+def typed(text):  # a plain decimal as the input box's text is read
+    whole, _, part = text.partition(".")
+    acc = F(int(whole + part))
+    return store(ext(acc / 10 ** len(part)) if part else acc)
+
+def shown(x):  # the 13 characters the display shows of a positive value
+    e2 = math.floor(math.log2(x))
+    n = (e2 * 19728) // 65536 + 1
+    k = 18 - n
+    y = ext(x * 10 ** k) if k >= 0 else ext(x / 10 ** -k)
+    y = round(y)  # ties to even
+    if y >= 10 ** 18:
+        y = round(ext(F(y, 10)))
+        n += 1
+    digits = str(y)
+    d15 = int(digits[:15])
+    if int(digits[15]) >= 5:
+        d15 += 1
+        if d15 == 10 ** 15:
+            d15, n = 10 ** 14, n + 1
+    d = str(d15).rstrip("0")
+    assert -3 <= n <= 13, "only plain numbers in these examples"
+    if n >= 1:
+        text = d[:n].ljust(n, "0") + ("." + d[n:] if len(d) > n else "")
+    else:
+        text = "0." + "0" * -n + d
+    text = text[:13]
+    return text[:-1] if text.endswith(".") else text
+
+EXAMPLES = [
+    ("NaCl", [("Na", 1), ("Cl", 1)], "0.1", "250"),
+    ("H2O", [("H", 2), ("O", 1)], "0.5", "100"),
+    ("C6H12O6", [("C", 6), ("H", 12), ("O", 6)], "0.25", "500"),
+    ("NaCl", [("Na", 1), ("Cl", 1)], "1.5", "0.75"),
+    ("H2O", [("H", 2), ("O", 1)], "0.123", "45.6"),
+    ("C6H12O6", [("C", 6), ("H", 12), ("O", 6)], "0.0333", "3.3"),
+]
+
+for formula, terms, c, v in EXAMPLES:
+    m = molar_mass(terms)
+    mmol = store(typed(c) * typed(v))
+    mg = store(mmol * m)
+    print(f'{{"{formula}", "{c}", "{v}", "{shown(m)} g/mol", "{shown(mmol)} mmol", '
+          f'"{shown(mg)} mg"}},')
