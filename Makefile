@@ -2,7 +2,7 @@
 #   make run    install what is missing, build, start the program
 #   make test   install what is missing, build, run every test headless
 #   make bench  build and run the benchmarks
-#   make screenshots  pictures of the three windows into $(BUILD_DIR)/screenshots
+#   make screenshots  pictures of the windows, at scale 1 and 2, into $(BUILD_DIR)/screenshots
 #   make sanitize  every test again, built with AddressSanitizer and UBSan
 #   make fuzz      every fuzz target for FUZZ_SECONDS each, built by clang
 #   make install   the programs, menu entry, icons, man pages into $(DESTDIR)$(PREFIX)
@@ -107,6 +107,7 @@ lint:
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/pesolab-screenshots $(BUILD_DIR)/screenshots
+	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 $(BUILD_DIR)/ui/pesolab-screenshots $(BUILD_DIR)/screenshots
 
 # The web edition: emscripten's tools find their node modules (acorn) here.
 WASM_DIR ?= build-wasm
