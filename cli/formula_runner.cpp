@@ -123,11 +123,8 @@ std::string QuotedCharacter(std::string_view formula, std::size_t offset) {
     std::snprintf(code, sizeof code, "o caractere de controle U+%04X ", byte);
     return code;
   }
-  // Appended piece by piece: g++ 12 at -O3 takes the chain of + for an
-  // overlapping copy (-Wrestrict, a false positive).
   std::string quoted = "\"";
-  quoted.append(formula.substr(offset, DecodeUtf8Char(formula, offset).length));
-  quoted.append("\" ");
+  quoted.append(formula.substr(offset, DecodeUtf8Char(formula, offset).length)).append("\" ");
   return quoted;
 }
 

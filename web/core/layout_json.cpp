@@ -49,10 +49,8 @@ void Colour(std::string& out, std::string_view name, std::optional<Rgb> colour) 
 // then the generic kind.
 std::string CssFamilies(FontFace face) {
   const FontFamilies families = FamiliesOf(face);
-  // Appended piece by piece: g++ 12 at -O3 takes a chain of + for an
-  // overlapping copy (-Wrestrict, a false positive).
-  std::string css = "\"";
-  css.append(families.named).append("\", \"").append(families.standIn).append("\", ");
+  std::string css;
+  css.append("\"").append(families.named).append("\", \"").append(families.standIn).append("\", ");
   css += families.serif ? "serif" : "sans-serif";
   return css;
 }
