@@ -37,6 +37,21 @@ std::optional<char> DecimalMarkFrom(std::string_view utf8) {
   return latin1->front();
 }
 
+// The value of an option taking one, given as "--name VALUE" (i moves to
+// the value) or "--name=VALUE"; nothing when args[i] is not that option. A
+// missing value reads as empty, which every such option refuses.
+std::optional<std::string_view> OptionValue(std::span<const std::string_view> args, std::size_t& i,
+                                            std::string_view option) {
+  const std::string_view arg = args[i];
+  if (arg == option) {
+    return i + 1 < args.size() ? args[++i] : std::string_view();
+  }
+  if (arg.starts_with(option) && arg.size() > option.size() && arg[option.size()] == '=') {
+    return arg.substr(option.size() + 1);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 ParsedArguments ParseArguments(std::span<const std::string_view> args) {
@@ -59,32 +74,15 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       result.showState = true;
     } else if (arg == "--show-keys") {
       result.showKeys = true;
-    } else if (arg == kFormatOption || arg.starts_with("--format=")) {
-      std::string_view value;
-      if (arg == kFormatOption) {
-        if (i + 1 == args.size()) {
-          return Error("falta o formato depois de --format (text, tsv ou json)");
-        }
-        value = args[++i];
-      } else {
-        value = arg.substr(kFormatOption.size() + 1);
-      }
-      const std::optional<OutputFormat> format = FormatFrom(value);
+    } else if (const std::optional<std::string_view> value = OptionValue(args, i, kFormatOption)) {
+      const std::optional<OutputFormat> format = FormatFrom(*value);
       if (!format) {
         return Error("--format pede text, tsv ou json");
       }
       result.format = *format;
-    } else if (arg == kDecimalMarkOption || arg.starts_with("--decimal-mark=")) {
-      std::string_view value;
-      if (arg == kDecimalMarkOption) {
-        if (i + 1 == args.size()) {
-          return Error("falta o caractere depois de --decimal-mark");
-        }
-        value = args[++i];
-      } else {
-        value = arg.substr(kDecimalMarkOption.size() + 1);
-      }
-      result.decimalMark = DecimalMarkFrom(value);
+    } else if (const std::optional<std::string_view> mark =
+                   OptionValue(args, i, kDecimalMarkOption)) {
+      result.decimalMark = DecimalMarkFrom(*mark);
       if (!result.decimalMark) {
         return Error(
             "--decimal-mark pede um único caractere Latin-1 visível que não seja algarismo, \"-\" "
