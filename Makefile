@@ -2,7 +2,7 @@
 #   make run    install what is missing, build, start the program
 #   make test   install what is missing, build, run every test headless
 #   make bench  build and run the benchmarks
-#   make screenshots  pictures of the three windows into $(BUILD_DIR)/screenshots
+#   make screenshots  pictures of the windows, at scale 1 and 2, into $(BUILD_DIR)/screenshots
 #   make sanitize  every test again, built with AddressSanitizer and UBSan
 #   make fuzz      every fuzz target for FUZZ_SECONDS each, built by clang
 #   make install   the programs, menu entry, icons, man pages into $(DESTDIR)$(PREFIX)
@@ -107,15 +107,17 @@ lint:
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/pesolab-screenshots $(BUILD_DIR)/screenshots
+	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 $(BUILD_DIR)/ui/pesolab-screenshots $(BUILD_DIR)/screenshots
 
 # The web edition: emscripten's tools find their node modules (acorn) here.
 WASM_DIR ?= build-wasm
+WASM_THREADS_DIR ?= build-wasm-threads
 WEB_DIR ?= $(BUILD_DIR)/web
 WEB_PORT ?= 8014
 WEB_SCRIPTS ?= 3000
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: web web-serve web-test web-bench
+.PHONY: web web-serve web-test web-bench web-cli-threads
 
 web:
 	@scripts/install-deps web
@@ -128,9 +130,18 @@ web-serve: web
 	@echo "Pesolab on http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
 	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_DIR) $(WEB_PORT)
 
-web-test: web build
+# pesolab-cli with emscripten's threads, for the batch commands' workers.
+web-cli-threads:
+	@scripts/install-deps web
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WASM_THREADS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DPESOLAB_BUILD_UI=OFF -DPESOLAB_BUILD_TESTS=OFF -DPESOLAB_BUILD_BENCH=OFF \
+		$(WERROR_FLAG) -DPESOLAB_WASM_THREADS=ON -DCMAKE_CXX_FLAGS=-pthread
+	$(EMSCRIPTEN_ENV) cmake --build $(WASM_THREADS_DIR) -j $(JOBS) --target pesolab-cli
+
+web-test: web web-cli-threads build
 	web/tests/compare_wasm_cli.py $(BUILD_DIR)/cli/pesolab-cli $(WASM_DIR)/cli/pesolab-cli.js \
-		tests/cli/cases --scripts $(WEB_SCRIPTS) --jobs $(JOBS)
+		tests/cli/cases --threaded $(WASM_THREADS_DIR)/cli/pesolab-cli.js \
+		--scripts $(WEB_SCRIPTS) --jobs $(JOBS)
 	/usr/bin/python3 web/tests/page_test.py $(WEB_DIR) $(BUILD_DIR)/cli/pesolab-cli \
 		--screenshots $(BUILD_DIR)/web-screenshots
 
@@ -153,4 +164,4 @@ cross-check:
 	JOBS=$(JOBS) scripts/cross-check $(CROSS_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) $(PACKAGE_DIR) build-check $(PORTABLE_DIR) $(WASM_DIR) $(CROSS_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) $(PACKAGE_DIR) build-check $(PORTABLE_DIR) $(WASM_DIR) $(WASM_THREADS_DIR) $(CROSS_DIR)

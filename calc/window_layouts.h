@@ -88,7 +88,7 @@ struct Box {
 };
 
 // The application's own picture, a file under data/.
-inline constexpr std::string_view kApplicationIcon = "icons/application.xpm";
+inline constexpr std::string_view kApplicationIcon = "icons/application.svg";
 
 // A hint shows after the pointer has rested this long, in a pale yellow box.
 inline constexpr int kHintDelayMs = 800;
@@ -126,6 +126,11 @@ struct LabelLayout {
   std::optional<Rgb> colour;  // none: the window's text colour
   std::string_view text;      // empty: the distributor's text
   bool hinted;                // shows the distributor's hint as a tooltip
+  // The width of the box the layout was drawn for. When set, the label is
+  // centred on that box (place.x + storedWidth / 2) whatever its text, so a
+  // distributor's text of another width stays on the layout's axis; 0: the
+  // label starts at place.x.
+  int storedWidth = 0;
 };
 
 // The main window's display: a box of fixed size that never grows, its text
@@ -147,7 +152,7 @@ struct WindowLayout {
   std::optional<Rgb> background = std::nullopt;  // none: the system's button face
   FontSpec font;                                 // the window font
   std::optional<Rgb> textColour = std::nullopt;  // none: the system's window text colour
-  std::string_view icon;                         // file under data/: "icons/main-window.xpm"
+  std::string_view icon;                         // file under data/: "icons/main-window.svg"
   std::string_view textSection;                  // the distributor's texts: "<section>.<control>"
   std::optional<DisplayLayout> display = std::nullopt;
   std::span<const LabelLayout> labels;

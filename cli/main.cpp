@@ -1,15 +1,48 @@
 // pesolab-cli: the calculator driven from the command line.
 #include <csignal>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
+// After windows.h, whose types it uses.
+#include <shellapi.h>
 #endif
 
 #include "cli/cli_main.h"
 #include "cli/process_io.h"
+
+namespace {
+
+#if defined(_WIN32)
+
+// The arguments in UTF-8, as other systems pass them: Windows hands argv over
+// in its ANSI code page, which loses every character the page lacks.
+std::vector<std::string> Utf8Arguments() {
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> args;
+  if (wide == nullptr) {
+    return args;
+  }
+  for (int i = 0; i < count; ++i) {
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+    std::string text(bytes > 1 ? static_cast<std::size_t>(bytes - 1) : 0, '\0');
+    if (bytes > 1) {
+      WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, text.data(), bytes, nullptr, nullptr);
+    }
+    args.push_back(std::move(text));
+  }
+  LocalFree(wide);
+  return args;
+}
+
+#endif
+
+}  // namespace
 
 int main(int argc, char** argv) {
 #if defined(SIGPIPE)
@@ -22,8 +55,13 @@ int main(int argc, char** argv) {
   for (const int fd : {0, 1, 2}) {
     _setmode(fd, _O_BINARY);
   }
-#endif
+  const std::vector<std::string> utf8 = Utf8Arguments();
+  const std::vector<std::string_view> args(utf8.begin() + (utf8.empty() ? 0 : 1), utf8.end());
+  static_cast<void>(argc);
+  static_cast<void>(argv);
+#else
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+#endif
   pesolab::ProcessIo io;
   return pesolab::RunCli(args, io);
 }

@@ -4,6 +4,7 @@
 
 #include "ui/fonts.h"
 #include "ui/latin1.h"
+#include "ui/svg_icon.h"
 
 namespace pesolab {
 namespace {
@@ -21,8 +22,12 @@ QLabel* AddLabel(QWidget& window, const LabelLayout& layout, const QString& text
   }
   label->setText(text);
   label->setToolTip(hint);
-  label->move(layout.place.x, layout.place.y);
   label->adjustSize();
+  // Centred on the box the layout was drawn for, top unchanged.
+  const int left = layout.storedWidth > 0
+                       ? layout.place.x + (layout.storedWidth - label->width()) / 2
+                       : layout.place.x;
+  label->move(left, layout.place.y);
   return label;
 }
 
@@ -33,7 +38,7 @@ QColor ToQColor(Rgb colour) {
 }
 
 QIcon IconFromData(std::string_view file) {
-  return QIcon(QStringLiteral(":/") + ToQString(file));
+  return SvgIcon(QStringLiteral(":/") + ToQString(file));
 }
 
 void ApplyWindowLayout(QWidget& window, const WindowLayout& layout) {

@@ -26,6 +26,11 @@ void KeyButton::EndPressedLook() {
   }
 }
 
+void KeyButton::focusInEvent(QFocusEvent* event) {
+  window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  QPushButton::focusInEvent(event);
+}
+
 void KeyButton::mousePressEvent(QMouseEvent* event) {
   EndPressedLook();
   QPushButton::mousePressEvent(event);

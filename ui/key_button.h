@@ -20,6 +20,9 @@ class KeyButton : public QPushButton {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  // The focus frame shows from the start and after a click, not only after
+  // a Tab: a keyboard user always sees what Enter will press.
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   // A real press takes over from the look: its release must find the key down.

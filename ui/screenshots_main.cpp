@@ -1,21 +1,68 @@
-// Writes pictures of the three windows, as the program draws them, into the
-// folder given as the one argument: main-window.png, credits-window.png,
-// notice-window.png.
+// Writes pictures of the program's windows, as the program draws them, into
+// the folder given as the one argument: main-window.png, credits-window.png,
+// notice-window.png and history-window.png. On a scaled screen
+// (QT_SCALE_FACTOR=2) each name gets "-scale-2" before ".png".
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QTextStream>
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "calc/calculator.h"
+#include "calc/result_history.h"
+#include "calc/typed_input.h"
 #include "ui/application_setup.h"
 #include "ui/program.h"
 
 namespace {
 
-bool Save(QWidget& window, const QDir& folder, const char* name) {
+// Closes every box at once and types the next amount into each input box.
+class NotingPlatform final : public pesolab::Platform {
+ public:
+  explicit NotingPlatform(std::vector<std::string> amounts) : amounts_(std::move(amounts)) {}
+
+  std::string DisplayText() const override { return display_; }
+  void SetDisplayText(std::string_view text) override { display_ = text; }
+  void ShowInfo(std::string_view) override {}
+  void ShowError(std::string_view) override {}
+  std::string AskText(std::string_view, std::string_view, std::string_view) override {
+    return next_ < amounts_.size() ? amounts_[next_++] : std::string();
+  }
+
+ private:
+  std::string display_;
+  std::vector<std::string> amounts_;
+  std::size_t next_ = 0;
+};
+
+// A few real results, computed by the calculator, into the history window.
+void FillHistory(pesolab::HistoryWindow& history) {
+  NotingPlatform platform({"1000", "250"});
+  pesolab::ResultWatch watch(platform,
+                             [&history](const pesolab::ResultRow& row) { history.Add(row); });
+  pesolab::Calculator calculator(watch, '.');
+  pesolab::TypedInput input(calculator, watch);
+  const struct {
+    const char32_t* formula;
+    pesolab::KeyKind result;
+  } kResults[] = {{U"H2O", pesolab::KeyKind::kMolarMass},
+                  {U"NaCl", pesolab::KeyKind::kMgToMmol},
+                  {U"C6H12O6", pesolab::KeyKind::kMmolToMg}};
+  for (const auto& result : kResults) {
+    for (const char32_t* c = result.formula; *c != U'\0'; ++c) {
+      input.Type(*c);
+    }
+    watch.BeginKey();
+    input.Press(pesolab::CommandKey(result.result));
+  }
+}
+
+bool Save(QWidget& window, const QDir& folder, const QString& name) {
   pesolab::ShowWindow(window);
   QApplication::processEvents();
-  const QString path = folder.filePath(QString::fromLatin1(name));
+  const QString path = folder.filePath(name);
   const bool saved = window.grab().save(path, "PNG");
   std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
   window.hide();
@@ -36,13 +83,22 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot create %s\n", argv[1]);
     return 1;
   }
+  const qreal scale = application.devicePixelRatio();
+  const QString suffix =
+      scale == 1.0 ? QString() : QStringLiteral("-scale-") + QString::number(scale);
+  auto name = [&suffix](const char* base) {
+    return QString::fromLatin1(base) + suffix + QStringLiteral(".png");
+  };
+
   pesolab::PesolabProgram program('.');
   // A formula in the display shows the display's font.
   for (const char* control : {"Button2", "Button5", "Button3"}) {
     program.mainForm().findChild<QPushButton*>(QString::fromLatin1(control))->click();
   }
-  const bool saved = Save(program.mainForm(), folder, "main-window.png") &&
-                     Save(program.credito(), folder, "credits-window.png") &&
-                     Save(program.atent(), folder, "notice-window.png");
+  FillHistory(program.history());
+  const bool saved = Save(program.mainForm(), folder, name("main-window")) &&
+                     Save(program.credito(), folder, name("credits-window")) &&
+                     Save(program.atent(), folder, name("notice-window")) &&
+                     Save(program.history(), folder, name("history-window"));
   return saved ? 0 : 1;
 }

@@ -13,9 +13,10 @@ trap 'rm -rf "$work"' EXIT
 eval "args=($(cat "$base.args"))"
 input=/dev/null
 [[ -f "$base.in" ]] && input="$base.in"
-# A cross build names its emulator (words) in PESOLAB_EMULATOR.
+# A cross build names its emulator (words) in PESOLAB_EMULATOR, and may need
+# another locale than C for it (PESOLAB_CASE_LC_ALL).
 read -r -a emulator <<<"${PESOLAB_EMULATOR:-}"
-LC_ALL=C "${emulator[@]}" "$program" "${args[@]}" <"$input" >"$work/out" 2>"$work/err"
+LC_ALL=${PESOLAB_CASE_LC_ALL:-C} "${emulator[@]}" "$program" "${args[@]}" <"$input" >"$work/out" 2>"$work/err"
 code=$?
 
 status=0

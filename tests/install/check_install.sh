@@ -49,8 +49,12 @@ unexpected=$(cd "$work/root" && find . -type f | sed 's|^\./|/|' | sort |
 for png in "$usr"/share/icons/hicolor/*x*/apps/$app.png; do
   [[ -e "$png" ]] || continue
   size=$(basename "$(dirname "$(dirname "$png")")")
-  want="${size%x*} x ${size#*x}"
-  file -b "$png" | grep -q "PNG image data, $want," || fail "$png is not a $want PNG"
+  # The signature, then IHDR's width and height (big-endian, bytes 16 to 23).
+  read -r -a header <<<"$(od -An -tu1 -N24 "$png" | tr "\n" " ")"
+  width=$(((header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19]))
+  height=$(((header[20] << 24) | (header[21] << 16) | (header[22] << 8) | header[23]))
+  [[ "${header[*]:0:8}" == "137 80 78 71 13 10 26 10" && "${width}x${height}" == "$size" ]] ||
+    fail "$png is not a $size PNG"
 done
 
 read -r -a emulator <<<"${PESOLAB_EMULATOR:-}"

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QToolTip>
+#include <cstdlib>
 
 #include <algorithm>
 #include <string>
@@ -135,35 +136,48 @@ const KeyRow kMainWindowKeys[] = {
     {"Button46", {392, 256, 169, 25}, 16, nullptr, "Conversão milimols para miligramas"},
 };
 
+// Each label of the credits and notice windows is centred on the box the
+// layout gives for the stored text: left + width / 2, top unchanged.
 struct LabelRow {
   const char* control;
-  int left, top;
+  int left, top, width;
   bool heading;  // red bold serif 48 px; otherwise the window font
 };
 
 const LabelRow kCreditsLabels[] = {
-    {"Label1", 368, 8, true},     {"Label2", 336, 64, false},   {"Label3", 352, 80, false},
-    {"Label10", 328, 96, false},  {"Label5", 336, 112, false},  {"Label6", 384, 128, false},
-    {"Label4", 416, 144, false},  {"Label11", 320, 160, false}, {"Label12", 368, 176, false},
-    {"Label13", 88, 8, true},     {"Label14", 32, 64, false},   {"Label15", 32, 80, false},
-    {"Label17", 24, 96, false},   {"Label18", 40, 112, false},  {"Label19", 96, 128, false},
-    {"Label20", 112, 144, false}, {"Label21", 72, 160, false},  {"Label22", 80, 176, false},
-    {"Label7", 208, 208, false},  {"Label8", 216, 224, false},  {"Label9", 224, 240, false},
+    {"Label1", 368, 8, 128, true},     {"Label2", 336, 64, 217, false},
+    {"Label3", 352, 80, 175, false},   {"Label10", 328, 96, 229, false},
+    {"Label5", 336, 112, 201, false},  {"Label6", 384, 128, 101, false},
+    {"Label4", 416, 144, 39, false},   {"Label11", 320, 160, 246, false},
+    {"Label12", 368, 176, 143, false}, {"Label13", 88, 8, 103, true},
+    {"Label14", 32, 64, 224, false},   {"Label15", 32, 80, 223, false},
+    {"Label17", 24, 96, 237, false},   {"Label18", 40, 112, 212, false},
+    {"Label19", 96, 128, 81, false},   {"Label20", 112, 144, 39, false},
+    {"Label21", 72, 160, 136, false},  {"Label22", 80, 176, 110, false},
+    {"Label7", 208, 208, 180, false},  {"Label8", 216, 224, 167, false},
+    {"Label9", 224, 240, 153, false},
 };
 
 struct NoticeRow {
   const char* control;
-  int left, top;
+  int left, top, width;
   const char* text;  // nullptr: the distributor's text
 };
 
 const NoticeRow kNoticeLabels[] = {
-    {"Label5", 48, 96, "Críticas e sugestões serão aceitas com muito prazer !"},
-    {"Label6", 32, 112, "Favor escrever para o endereço fornecido em \"CRÉDITOS\"."},
-    {"Label7", 80, 144, nullptr},
-    {"Label8", 88, 160, nullptr},
-    {"Label9", 168, 176, nullptr},
+    {"Label5", 48, 96, 350, "Críticas e sugestões serão aceitas com muito prazer !"},
+    {"Label6", 32, 112, 384, "Favor escrever para o endereço fornecido em \"CRÉDITOS\"."},
+    {"Label7", 80, 144, 259, nullptr},
+    {"Label8", 88, 160, 242, nullptr},
+    {"Label9", 168, 176, 79, nullptr},
 };
+
+// Whether label's text is centred on the stored box, to the half pixel that
+// an odd difference of widths leaves, at the stored top.
+bool CentredOnStoredBox(const QLabel& label, int left, int top, int width) {
+  const int twiceCentre = 2 * label.x() + label.width();
+  return label.y() == top && std::abs(twiceCentre - (2 * left + width)) <= 1;
+}
 
 QString U(const char* text) {
   return QString::fromUtf8(text);
@@ -226,6 +240,12 @@ class UiLayoutTest : public QObject {
       QVERIFY(window.autoFillBackground());
       QVERIFY(!window.windowIcon().isNull());
       QCOMPARE(window.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+      // Drawn from SVG at the sizes of a screen scaled by 2 and more, not
+      // blown up from 32 pixels.
+      for (const QSize size : {QSize(64, 64), QSize(128, 128)}) {
+        QVERIFY(window.windowIcon().availableSizes().contains(size));
+        QVERIFY(QApplication::windowIcon().availableSizes().contains(size));
+      }
     }
     // Each window has a picture of its own, and so has the application.
     const QImage app = QApplication::windowIcon().pixmap(32, 32).toImage();
@@ -323,18 +343,19 @@ class UiLayoutTest : public QObject {
     QVERIFY(!label->autoFillBackground());  // the window's silver shows through
   }
 
-  void CreditsLabelsStandAtTheirPlaces_data() {
+  void CreditsLabelsStandCentredOnTheirPlaces_data() {
     QTest::addColumn<int>("row");
     for (int i = 0; i < int(std::size(kCreditsLabels)); ++i) {
       QTest::newRow(kCreditsLabels[i].control) << i;
     }
   }
-  void CreditsLabelsStandAtTheirPlaces() {
+  void CreditsLabelsStandCentredOnTheirPlaces() {
     QFETCH(int, row);
     const LabelRow& expected = kCreditsLabels[row];
     auto* label = Child<QLabel>(program_->credito(), expected.control);
     QVERIFY(label != nullptr);
-    QCOMPARE(label->pos(), QPoint(expected.left, expected.top));
+    QVERIFY2(CentredOnStoredBox(*label, expected.left, expected.top, expected.width),
+             qPrintable(QStringLiteral("at %1, %2 wide").arg(label->x()).arg(label->width())));
     QVERIFY(!label->text().isEmpty());
     QCOMPARE(label->size(), label->sizeHint());
     QCOMPARE(label->toolTip(), QString());
@@ -347,18 +368,19 @@ class UiLayoutTest : public QObject {
     }
   }
 
-  void NoticeLabelsStandAtTheirPlaces_data() {
+  void NoticeLabelsStandCentredOnTheirPlaces_data() {
     QTest::addColumn<int>("row");
     for (int i = 0; i < int(std::size(kNoticeLabels)); ++i) {
       QTest::newRow(kNoticeLabels[i].control) << i;
     }
   }
-  void NoticeLabelsStandAtTheirPlaces() {
+  void NoticeLabelsStandCentredOnTheirPlaces() {
     QFETCH(int, row);
     const NoticeRow& expected = kNoticeLabels[row];
     auto* label = Child<QLabel>(program_->atent(), expected.control);
     QVERIFY(label != nullptr);
-    QCOMPARE(label->pos(), QPoint(expected.left, expected.top));
+    QVERIFY2(CentredOnStoredBox(*label, expected.left, expected.top, expected.width),
+             qPrintable(QStringLiteral("at %1, %2 wide").arg(label->x()).arg(label->width())));
     if (expected.text != nullptr) {
       QCOMPARE(label->text(), U(expected.text));
     } else {

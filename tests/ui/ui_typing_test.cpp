@@ -326,6 +326,31 @@ class UiTypingTest : public QObject {
     QVERIFY(program_->credito().isVisible());
   }
 
+  // The focused key of each window draws its focus frame before any Tab, and
+  // after a click: its picture changes when the focus leaves it.
+  void TheFocusIsVisibleFromTheStart() {
+    struct Window {
+      QWidget* window;
+      const char* focused;
+    };
+    for (const Window& w : {Window{&form(), "Button1"}, Window{&program_->credito(), "Button1"},
+                            Window{&program_->atent(), "Button1"}}) {
+      ShowWindow(*w.window);
+      QVERIFY(QTest::qWaitForWindowActive(w.window));
+      auto* key = w.window->findChild<QPushButton*>(w.focused);
+      QTRY_VERIFY(key->hasFocus());
+      const QImage focused = key->grab().toImage();
+      key->clearFocus();
+      const QImage unfocused = key->grab().toImage();
+      QVERIFY2(focused != unfocused, qPrintable(w.window->objectName()));
+      QTest::mouseClick(key, Qt::LeftButton);
+      if (w.window->isVisible()) {
+        QVERIFY(key->grab().toImage() == focused);
+      }
+      w.window->hide();
+    }
+  }
+
   // Random formulas, typed on one program and clicked on another, with a
   // result key (or "Limpar") at the end. The transcripts are compared: every
   // box (kind, caption, text, the display behind it, what was typed into it),

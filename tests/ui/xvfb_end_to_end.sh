@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs the built desktop program under a real X server (Xvfb, no window
 # manager, so a window's client area starts at its outer position), clicks
-# keys at their pixel places, leaves through "Saída" and "Ciente", and expects
-# the program to end by itself with exit code 0.
+# keys at their pixel places, types a formula on the keyboard and copies the
+# display and a result with Ctrl+C (read back from the clipboard with xclip),
+# leaves through "Saída" and "Ciente", and expects the program to end by
+# itself with exit code 0.
 set -euo pipefail
 # Qt writes a window's legacy title (the one xdotool searches) in the
 # program's locale: a UTF-8 locale for both sides keeps "Créditos" findable
@@ -11,7 +13,7 @@ export LC_ALL=C.UTF-8
 unset LANGUAGE
 
 program=${1:?usage: xvfb_end_to_end.sh <path of pesolab>}
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool xclip; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool is not installed (scripts/install-deps installs it)"
     exit 77
@@ -87,6 +89,51 @@ if [[ -n "$(xdotool search --onlyvisible --name '^Information$' 2>/dev/null || t
   echo "FAIL: Return did not close the message box"
   exit 1
 fi
+# The clipboard's text, as another program reads it.
+clipboard() {
+  xclip -selection clipboard -o 2>/dev/null || true
+}
+
+expect_clipboard() {
+  local want=$1 got=""
+  for _ in $(seq 30); do
+    got=$(clipboard)
+    [[ "$got" == "$want" ]] && return 0
+    sleep 0.1
+  done
+  echo "FAIL: the clipboard holds \"$got\", expected \"$want\""
+  cat "$work/program.log"
+  exit 1
+}
+
+# A formula typed on the keyboard, then Ctrl+C in the main window.
+xdotool windowfocus --sync "$main"
+xdotool type --delay 60 "NaCl"
+xdotool key ctrl+c
+expect_clipboard "NaCl"
+echo "typed NaCl: the display copies as \"$(clipboard)\""
+
+# "Massa Molar": Ctrl+C in the note box copies the result shown in the display.
+click_control "$main" 392 192 169 25  # Massa Molar
+blank=$(wait_for_window "Information")  # blank counts count as 1
+xdotool windowfocus --sync "$blank" key Return
+box=""
+for _ in $(seq 50); do
+  box=$(xdotool search --onlyvisible --name '^Information$' 2>/dev/null | grep -vx "$blank" | head -n1 || true)
+  [[ -n "$box" ]] && break
+  sleep 0.1
+done
+[[ -n "$box" ]] || { echo "FAIL: no note box after the blank-count notice"; exit 1; }
+sleep 0.3  # let the program paint it
+xdotool windowfocus --sync "$box" key ctrl+c
+expect_clipboard "58.4429999999 g/mol"
+echo "the note's Ctrl+C copies \"$(clipboard)\""
+xdotool windowfocus --sync "$box" key Return
+sleep 0.3
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+c
+expect_clipboard ""
+
 click_control "$main" 112 72 73 33   # H
 click_control "$main" 456 32 41 33   # 2
 click_control "$main" 200 72 73 33   # O

@@ -5,7 +5,8 @@ Runs the command-line case scripts and seeded random key scripts through
 both and requires byte-identical standard output, standard error and exit
 code.
 
-  compare_wasm_cli.py NATIVE_CLI WASM_CLI_JS CASES_DIR [--scripts N] [--seed S] [--jobs J]
+  compare_wasm_cli.py NATIVE_CLI WASM_CLI_JS CASES_DIR [--threaded THREADED_CLI_JS]
+                      [--scripts N] [--seed S] [--jobs J]
 """
 import argparse
 import concurrent.futures
@@ -16,8 +17,8 @@ import subprocess
 import sys
 
 # The batch commands (a formula command with "-" for the formula) work lines
-# out on worker threads, which this build of the program has no support for;
-# every other case runs.
+# out on worker threads: these cases run on the build with thread support
+# (--threaded), or not at all without it.
 FORMULA_COMMANDS = {"mass", "mg-to-mmol", "mmol-to-mg", "composition", "solution"}
 
 
@@ -95,6 +96,7 @@ def main():
     parser.add_argument("native")
     parser.add_argument("wasm_js")
     parser.add_argument("cases")
+    parser.add_argument("--threaded")
     parser.add_argument("--scripts", type=int, default=3000)
     parser.add_argument("--seed", type=int, default=14)
     parser.add_argument("--jobs", type=int, default=4)
@@ -107,12 +109,17 @@ def main():
     for args_file in sorted(pathlib.Path(options.cases).glob("*.args")):
         name = args_file.stem
         args = shlex.split(args_file.read_text())
+        program = wasm
         if is_threaded(args):
-            skipped.append(name)
-            continue
+            if not options.threaded:
+                skipped.append(name)
+                continue
+            # Not one file (its workers load the script), so node must not
+            # fetch the .wasm beside it as a URL.
+            program = ["/usr/bin/node", "--no-experimental-fetch", options.threaded]
         stdin_file = args_file.with_suffix(".in")
         stdin_bytes = stdin_file.read_bytes() if stdin_file.exists() else b""
-        jobs.append((f"case {name}", native + args, wasm + args, stdin_bytes))
+        jobs.append((f"case {name}", native + args, program + args, stdin_bytes))
 
     rng = random.Random(options.seed)
     keys = key_names()
