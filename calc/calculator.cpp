@@ -9,8 +9,19 @@
 namespace pesolab {
 namespace {
 
-// What the keys see of the display: its first 255 characters.
-using DisplayText = ShortString<kShortStringMax>;
+// What the keys see of the display: its first 255 characters, in place.
+std::string_view ReadDisplay(const Platform& platform) {
+  return platform.DisplayText().substr(0, kShortStringMax);
+}
+
+// Whether appending tail keeps the whole text within the display.
+bool FitsDisplay(std::string_view display, std::string_view tail) {
+  return tail.size() <= kShortStringMax - display.size();
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 const Real48 kZeroReal48{};
 const Real48 kOneReal48 = Real48::FromWords(0x0081, 0x0000, 0x0000);
@@ -34,24 +45,23 @@ void Calculator::CommitTerm() {
 }
 
 void Calculator::EnterElement(const ElementKey& key) {
-  DisplayText display(platform_.DisplayText());
+  const std::string_view display = ReadDisplay(platform_);
   // A symbol that would not show whole is refused outright, so the formula
   // computed is always the formula shown.
-  if (!display.HasRoomFor(key.symbol)) {
+  if (!FitsDisplay(display, key.symbol)) {
     return;
   }
 
   CommitTerm();
   state_.AtomCount = kZeroReal48;
   state_.TermMass = kZeroReal48;
-  state_.CountText.Assign({});
-  display.Append(key.symbol);
-  platform_.SetDisplayText(display.view());
+  SetCountText({});
+  platform_.SetDisplayText(Concat(display, key.symbol).view());
   state_.ElementMass = key.mass;
 }
 
 void Calculator::EnterDigit(char digit) {
-  DisplayText display(platform_.DisplayText());
+  const std::string_view display = ReadDisplay(platform_);
   if (display.empty()) {
     platform_.ShowInfo(messages::kPickElementFirst);
     return;
@@ -59,21 +69,37 @@ void Calculator::EnterDigit(char digit) {
   const std::string_view digitText(&digit, 1);
   // A digit the count cannot hold, or the display cannot show, changes
   // nothing: the display never shows digits the count does not use.
-  if (!state_.CountText.HasRoomFor(digitText) || !display.HasRoomFor(digitText)) {
+  if (!state_.CountText.HasRoomFor(digitText) || !FitsDisplay(display, digitText)) {
     return;
   }
 
   state_.CountText.Append(digitText);
-  display.Append(digitText);
-  platform_.SetDisplayText(display.view());
+  platform_.SetDisplayText(Concat(display, digitText).view());
+  if (countValue_ && IsDigit(digit)) {
+    // Below 10^13, so exact in the extended format: the same value that
+    // reading the digits as a number gives, without reading them again.
+    *countValue_ = *countValue_ * 10 + static_cast<std::uint64_t>(digit - '0');
+    state_.AtomCount = Real48::Store(ExtendedFromInt64(static_cast<std::int64_t>(*countValue_)));
+    return;
+  }
+  countValue_.reset();
   state_.AtomCount = Real48::Store(TextToReal(state_.CountText.view(), decimalMark_));
+}
+
+void Calculator::SetCountText(std::string_view text) {
+  state_.CountText.Assign(text);
+  if (text.empty()) {
+    countValue_ = 0;
+  } else {
+    countValue_.reset();
+  }
 }
 
 void Calculator::Clear() {
   platform_.SetDisplayText({});
   state_.AtomCount = kZeroReal48;
   state_.TermMass = kZeroReal48;
-  state_.CountText.Assign({});
+  SetCountText({});
   state_.FormulaMass = kZeroReal48;
   state_.ElementMass = kZeroReal48;
 }
@@ -85,7 +111,7 @@ void Calculator::CommitFormula() {
     state_.AtomCount = kOneReal48;
   }
   CommitTerm();
-  state_.CountText.Assign(ShownText(state_.FormulaMass));
+  SetCountText(ShownText(state_.FormulaMass));
 }
 
 void Calculator::MolarMass() {
@@ -100,7 +126,7 @@ void Calculator::MolarMass() {
   ShowWithUnit(messages::kGramsPerMole);
   platform_.ShowInfo(messages::kNoteMolarMassResult);
   platform_.SetDisplayText({});
-  state_.CountText.Assign({});
+  SetCountText({});
   state_.ElementMass = kZeroReal48;
 }
 
@@ -181,7 +207,7 @@ void Calculator::ConvertAmount(const Conversion& conversion) {
     ClearFormulaAfterResult();
     throw;
   }
-  state_.CountText.Assign(ShownText(state_.ConversionResult));
+  SetCountText(ShownText(state_.ConversionResult));
   ShowWithUnit(conversion.unit);
   platform_.ShowInfo(conversion.noteResult);
   ClearFormulaAfterResult();
@@ -193,7 +219,7 @@ void Calculator::ShowWithUnit(std::string_view unit) {
 
 void Calculator::ClearFormulaAfterResult() {
   state_.FormulaMass = kZeroReal48;
-  state_.CountText.Assign({});
+  SetCountText({});
   state_.ElementMass = kZeroReal48;
   platform_.SetDisplayText({});
 }

@@ -3,6 +3,7 @@
 // through the Platform.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,10 +61,15 @@ class Calculator {
   // CountText followed by the unit, in the display.
   void ShowWithUnit(std::string_view unit);
   void ClearFormulaAfterResult();
+  // Every change of CountText but a typed digit.
+  void SetCountText(std::string_view text);
 
   Platform& platform_;
   char decimalMark_;
   CalcState state_{};
+  // CountText's value while it holds typed digits only (none when it holds
+  // anything else), so that each digit key extends the count it has.
+  std::optional<std::uint64_t> countValue_ = 0;
 };
 
 }  // namespace pesolab

@@ -1,7 +1,10 @@
 #include "calc/formula_paste.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "calc/formula_expansion.h"
+#include "numbers/short_string.h"
 #include "numbers/text_encoding.h"
 
 namespace pesolab {
@@ -48,9 +51,63 @@ bool IsDigit(char32_t c) {
   return c >= U'0' && c <= U'9';
 }
 
+// Brackets, the hydrate separators and a leading coefficient belong to the
+// written grammar of formulas, which the keys cannot type one by one.
+bool IsGroupFormula(const std::vector<CodePoint>& points, std::size_t begin, std::size_t end) {
+  if (begin < end && IsDigit(Typed(points[begin].value))) {
+    return true;
+  }
+  return std::any_of(points.begin() + static_cast<std::ptrdiff_t>(begin),
+                     points.begin() + static_cast<std::ptrdiff_t>(end), [](const CodePoint& p) {
+                       return p.value == U'(' || p.value == U')' || p.value == U'[' ||
+                              p.value == U']' || p.value == U'\u00B7' || p.value == U'.' ||
+                              p.value == U'*';
+                     });
+}
+
 PasteResult Stopped(PasteResult result, std::size_t index, const CodePoint& point) {
   std::string shown(point.value == kReplacement ? std::string_view("\uFFFD") : point.bytes);
   result.stop = PasteResult::Stop{index + 1, std::move(shown)};
+  return result;
+}
+
+// All or nothing: the formula is expanded into its keys as the command-line
+// driver does, and pressed only when the whole expansion is sound and fits
+// the display after what is keyed already.
+PasteResult PasteGroupFormula(TypedInput& input, const Platform& platform,
+                              const std::vector<CodePoint>& points, std::size_t begin,
+                              std::size_t end) {
+  // One character for each code point, so the expander's positions are ours.
+  std::string formula;
+  for (std::size_t i = begin; i < end; ++i) {
+    const char32_t typed = Typed(points[i].value);
+    if (typed != points[i].value) {
+      formula += static_cast<char>(typed);
+    } else if (typed == kReplacement) {
+      formula += "\uFFFD";
+    } else {
+      formula += points[i].bytes;
+    }
+  }
+  std::vector<const CalculatorKey*> keys;
+  FormulaExpander expander;
+  PasteResult result;
+  if (const std::optional<FormulaError> error = expander.Expand(formula, keys)) {
+    const std::size_t at = std::min(begin + error->position - 1, end - 1);
+    return Stopped(result, at, points[at]);
+  }
+  std::size_t shown = platform.DisplayText().size();
+  for (const CalculatorKey* key : keys) {
+    shown += key->caption.size();
+  }
+  if (shown > kShortStringMax) {
+    return Stopped(result, begin, points[begin]);
+  }
+  for (const CalculatorKey* key : keys) {
+    if (input.Press(*key).effect != TypedEffect::kBeep) {
+      result.lastKey = key;
+    }
+  }
   return result;
 }
 
@@ -67,23 +124,32 @@ PasteResult PasteFormula(TypedInput& input, const Platform& platform, std::strin
     --end;
   }
 
+  if (IsGroupFormula(points, begin, end)) {
+    return PasteGroupFormula(input, platform, points, begin, end);
+  }
   PasteResult result;
+  // A stopped paste leaves no letter waiting for the next typed one.
+  auto stop = [&](std::size_t at) {
+    if (input.IsWaiting()) {
+      input.Backspace();
+    }
+    return Stopped(result, at, points[at]);
+  };
   for (std::size_t i = begin; i < end; ++i) {
     const char32_t c = Typed(points[i].value);
-    if (IsDigit(c) && !input.IsWaiting() && platform.DisplayText().empty()) {
-      return Stopped(result, i, points[i]);
+    if (IsDigit(c) && platform.DisplayText().empty()) {
+      return stop(i);
     }
     const TypedResult typed = input.Type(c);
     if (typed.effect == TypedEffect::kBeep) {
-      return Stopped(result, i, points[i]);
+      return stop(i);
     }
     if (typed.key != nullptr) {
       result.lastKey = typed.key;
     }
   }
   if (input.IsWaiting() && end > begin) {
-    input.Backspace();
-    return Stopped(result, end - 1, points[end - 1]);
+    return stop(end - 1);
   }
   return result;
 }

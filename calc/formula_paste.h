@@ -29,6 +29,13 @@ struct PasteResult {
 // a digit with nothing keyed (no box is opened for it) and at an upper-case
 // letter still waiting for its lower-case letter when the text ends;
 // malformed UTF-8 stops it as the character U+FFFD.
+//
+// A group formula (brackets, a hydrate's "·", "." or "*", or a leading
+// coefficient: Ca(OH)2, CuSO4·5H2O, 2H2O) is expanded by FormulaExpander
+// into the keys the command-line driver presses for it (Ca O 2 H 2) and
+// pressed whole, or not at all: a fault of the formula stops the paste at
+// the character FormulaExpander names, and an expansion that would not fit
+// the display after what is keyed already stops it at its first character.
 PasteResult PasteFormula(TypedInput& input, const Platform& platform, std::string_view utf8Text);
 
 // The information box's text for a stopped paste, UTF-8:

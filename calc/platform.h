@@ -12,7 +12,9 @@ class Platform {
  public:
   virtual ~Platform() = default;
 
-  virtual std::string DisplayText() const = 0;
+  // The display's text, read in place: valid until the display next changes
+  // or is read again, so the keys need no copy of it.
+  virtual std::string_view DisplayText() const = 0;
   virtual void SetDisplayText(std::string_view text) = 0;
 
   // Modal boxes with one OK button; each returns when the user closes it.

@@ -31,7 +31,7 @@ void ResultWatch::BeginKey() {
 
 void ResultWatch::ShowInfo(std::string_view text) {
   if (messages::IsResultNote(text) && onResult_) {
-    onResult_(ResultRow{{}, formula_, amount_, inner_.DisplayText()});
+    onResult_(ResultRow{{}, formula_, amount_, std::string(inner_.DisplayText())});
   }
   inner_.ShowInfo(text);
 }

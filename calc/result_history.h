@@ -53,7 +53,7 @@ class ResultWatch final : public Platform {
   // The display now is the formula keyed; no amount has been typed yet.
   void BeginKey();
 
-  std::string DisplayText() const override { return inner_.DisplayText(); }
+  std::string_view DisplayText() const override { return inner_.DisplayText(); }
   void SetDisplayText(std::string_view text) override { inner_.SetDisplayText(text); }
   void ShowInfo(std::string_view text) override;
   void ShowError(std::string_view text) override { inner_.ShowError(text); }

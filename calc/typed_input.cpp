@@ -81,10 +81,10 @@ TypedInput::TypedInput(Calculator& calculator, const Platform& platform)
 
 TypedResult TypedInput::Press(const CalculatorKey& key) {
   waiting_.reset();
-  const std::string displayBefore = platform_.DisplayText();
+  const std::string displayBefore(platform_.DisplayText());
   const CalcState stateBefore = calculator_.state();
   std::optional<std::string> fault = DispatchKey(calculator_, key);
-  const std::string displayAfter = platform_.DisplayText();
+  const std::string_view displayAfter = platform_.DisplayText();
   const bool changed = displayAfter != displayBefore || calculator_.state() != stateBefore;
 
   if (displayAfter.empty()) {

@@ -1,9 +1,11 @@
 #include "cli/arguments.h"
 
+#include <charconv>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "cli/formula_batch.h"
 #include "cli/text_encoding.h"
 #include "numbers/decimal_mark.h"
 
@@ -11,6 +13,37 @@ namespace pesolab {
 namespace {
 
 constexpr std::string_view kDecimalMarkOption = "--decimal-mark";
+constexpr std::string_view kJobsOption = "--jobs";
+constexpr const char* kJobsOnlyInBatch = "--jobs só vale para o lote (FÓRMULA -)";
+
+// The value of an option given as "--name VALUE" or "--name=VALUE", taking
+// the next argument in the first form; nothing when that is missing.
+std::optional<std::string_view> OptionValue(std::span<const std::string_view> args, std::size_t& i,
+                                            std::string_view option) {
+  if (args[i] != option) {
+    return args[i].substr(option.size() + 1);
+  }
+  if (i + 1 == args.size()) {
+    return std::nullopt;
+  }
+  return args[++i];
+}
+
+bool IsOption(std::string_view arg, std::string_view option) {
+  return arg == option || (arg.starts_with(option) && arg.substr(option.size()).starts_with("="));
+}
+
+// A whole number of workers from 1 to kMaxBatchWorkers, in decimal digits.
+std::optional<unsigned> JobsFrom(std::string_view text) {
+  unsigned value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 1 ||
+      value > kMaxBatchWorkers) {
+    return std::nullopt;
+  }
+  return value;
+}
+
 constexpr std::string_view kFormatOption = "--format";
 
 std::optional<OutputFormat> FormatFrom(std::string_view name) {
@@ -37,21 +70,6 @@ std::optional<char> DecimalMarkFrom(std::string_view utf8) {
   return latin1->front();
 }
 
-// The value of an option taking one, given as "--name VALUE" (i moves to
-// the value) or "--name=VALUE"; nothing when args[i] is not that option. A
-// missing value reads as empty, which every such option refuses.
-std::optional<std::string_view> OptionValue(std::span<const std::string_view> args, std::size_t& i,
-                                            std::string_view option) {
-  const std::string_view arg = args[i];
-  if (arg == option) {
-    return i + 1 < args.size() ? args[++i] : std::string_view();
-  }
-  if (arg.starts_with(option) && arg.size() > option.size() && arg[option.size()] == '=') {
-    return arg.substr(option.size() + 1);
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 ParsedArguments ParseArguments(std::span<const std::string_view> args) {
@@ -74,20 +92,37 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       result.showState = true;
     } else if (arg == "--show-keys") {
       result.showKeys = true;
-    } else if (const std::optional<std::string_view> value = OptionValue(args, i, kFormatOption)) {
+    } else if (IsOption(arg, kFormatOption)) {
+      const std::optional<std::string_view> value = OptionValue(args, i, kFormatOption);
+      if (!value) {
+        return Error("falta o formato depois de --format (text, tsv ou json)");
+      }
       const std::optional<OutputFormat> format = FormatFrom(*value);
       if (!format) {
         return Error("--format pede text, tsv ou json");
       }
       result.format = *format;
-    } else if (const std::optional<std::string_view> mark =
-                   OptionValue(args, i, kDecimalMarkOption)) {
-      result.decimalMark = DecimalMarkFrom(*mark);
+    } else if (IsOption(arg, kDecimalMarkOption)) {
+      const std::optional<std::string_view> value = OptionValue(args, i, kDecimalMarkOption);
+      if (!value) {
+        return Error("falta o caractere depois de --decimal-mark");
+      }
+      result.decimalMark = DecimalMarkFrom(*value);
       if (!result.decimalMark) {
         return Error(
             "--decimal-mark pede um único caractere Latin-1 visível que não seja algarismo, \"-\" "
             "nem \"E\"");
       }
+    } else if (IsOption(arg, kJobsOption)) {
+      const std::optional<std::string_view> value = OptionValue(args, i, kJobsOption);
+      if (!value) {
+        return Error("falta o número depois de --jobs");
+      }
+      const std::optional<unsigned> jobs = JobsFrom(*value);
+      if (!jobs) {
+        return Error("--jobs pede um número inteiro de 1 a " + std::to_string(kMaxBatchWorkers));
+      }
+      result.jobs = *jobs;
     } else if (arg.starts_with("--")) {
       return Error(IsValidUtf8(arg) ? "opção desconhecida: " + std::string(arg)
                                     : std::string("opção desconhecida"));
@@ -112,6 +147,9 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     if (!operands.empty()) {
       return Error("keys lê o roteiro da entrada padrão e não leva argumentos");
     }
+    if (result.jobs != 0) {
+      return Error(kJobsOnlyInBatch);
+    }
     if (result.showKeys || result.format != OutputFormat::kText) {
       return Error(
           "keys escreve sempre a sua transcrição: --show-keys e --format não valem para ele");
@@ -127,6 +165,9 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       continue;
     }
     const bool batch = !operands.empty() && operands.front() == "-";
+    if (result.jobs != 0 && !batch) {
+      return Error(kJobsOnlyInBatch);
+    }
     const std::size_t wanted = batch ? 1 : 1 + command.amounts;
     if (operands.size() != wanted) {
       constexpr std::string_view kTakes[] = {

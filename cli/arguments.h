@@ -20,6 +20,7 @@ struct CliArguments {
   OutputFormat format = OutputFormat::kText;
   bool showState = false;
   std::optional<char> decimalMark;  // Latin-1; nothing: the system's
+  unsigned jobs = 0;                // the batch's worker count; 0: one a usable processor
 };
 
 struct ParsedArguments {

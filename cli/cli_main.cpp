@@ -55,13 +55,14 @@ int RunCli(std::span<const std::string_view> args, CliIo& io) {
     io.WriteErr(cli_messages::kWriteFailed);
     return kExitBadInput;
   }
-  const char decimalMark = arguments.decimalMark.value_or(SystemDecimalMark());
+  // The system's mark costs a locale look-up: only when none is given.
+  const char decimalMark = arguments.decimalMark ? *arguments.decimalMark : SystemDecimalMark();
   if (arguments.command == CliCommand::kKeys) {
     return RunKeyScript(io.In(), io.Out(), io.Err(), {decimalMark, arguments.showState});
   }
   if (arguments.formula == "-") {
-    return RunFormulaBatch(arguments.formulaCommand, io.In(), decimalMark, io.Out(), io.Err(), 0,
-                           arguments.format);
+    return RunFormulaBatch(arguments.formulaCommand, io.In(), decimalMark, io.Out(), io.Err(),
+                           arguments.jobs, arguments.format);
   }
   return RunOneFormula(arguments, decimalMark, io);
 }

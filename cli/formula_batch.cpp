@@ -10,6 +10,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include "cli/case_output.h"
 #include "cli/cli_contract.h"
 #include "cli/line_reader.h"
@@ -19,7 +23,6 @@ namespace {
 
 constexpr std::size_t kBlockLines = 1024;
 constexpr std::size_t kBlockBytes = 1 << 16;  // a block stops taking lines past this
-constexpr unsigned kMaxWorkers = 8;
 
 // A run of input lines and, once worked out, their output lines.
 struct Block {
@@ -199,57 +202,93 @@ class WorkerPool {
   std::vector<std::thread> threads_;
 };
 
-unsigned WorkerCount(unsigned asked) {
-  if (asked > 0) {
-    return std::min(asked, kMaxWorkers);
+// The processors this process may run on (taskset, cgroups), which can be
+// fewer than the machine has.
+unsigned UsableProcessors() {
+#if defined(__linux__)
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) {
+    return static_cast<unsigned>(CPU_COUNT(&set));
   }
-  return std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
+#endif
+  return std::thread::hardware_concurrency();
+}
+
+// One worker: the calling thread reads, works out and writes each block in turn.
+void RunInThisThread(FormulaCommand command, char decimalMark, OutputFormat format,
+                     LineReader& reader, std::ostream& out, int& worst, bool& writeFailed) {
+  BlockWorker worker(command, decimalMark, format);
+  Block block;
+  std::string line;
+  while (!writeFailed && ReadBlock(reader, line, block)) {
+    worker.Work(block);
+    worst = std::max(worst, block.worst);
+    writeFailed =
+        !out.write(block.output.data(), static_cast<std::streamsize>(block.output.size()));
+    block.Clear();
+  }
+}
+
+// Several workers: the calling thread reads and writes, the pool works out.
+void RunOnWorkers(unsigned workerCount, FormulaCommand command, char decimalMark,
+                  OutputFormat format, LineReader& reader, std::ostream& out, int& worst,
+                  bool& writeFailed) {
+  // Two blocks a worker: one being worked out while the next one waits.
+  std::vector<Block> ring(2 * workerCount);
+  std::string line;
+  std::size_t inFlight = 0;
+  WorkerPool pool(workerCount, command, decimalMark, format);
+  // Blocks are written in the order their lines came in.
+  std::size_t oldest = 0;  // the slot of the oldest block in flight
+  std::size_t next = 0;    // the slot the next lines go to
+  const auto retireOldest = [&] {
+    Block& block = ring[oldest];
+    pool.WaitFor(block);
+    worst = std::max(worst, block.worst);
+    const auto size = static_cast<std::streamsize>(block.output.size());
+    writeFailed = writeFailed || !out.write(block.output.data(), size);
+    block.Clear();
+    --inFlight;
+    oldest = (oldest + 1) % ring.size();
+  };
+  while (!writeFailed) {
+    if (inFlight == ring.size()) {
+      retireOldest();  // frees the slot at next
+    }
+    if (writeFailed || !ReadBlock(reader, line, ring[next])) {
+      break;
+    }
+    pool.Submit(ring[next]);
+    ++inFlight;
+    next = (next + 1) % ring.size();
+  }
+  while (inFlight > 0) {
+    retireOldest();
+  }
 }
 
 }  // namespace
 
+unsigned BatchWorkerCount(unsigned workers) {
+  if (workers > 0) {
+    return std::min(workers, kMaxBatchWorkers);
+  }
+  return std::clamp(UsableProcessors(), 1u, kMaxBatchWorkers);
+}
+
 int RunFormulaBatch(FormulaCommand command, std::istream& in, char decimalMark, std::ostream& out,
                     std::ostream& err, unsigned workers, OutputFormat format) {
-  const unsigned workerCount = WorkerCount(workers);
-  // Two blocks a worker: one being worked out while the next one waits.
-  std::vector<Block> ring(2 * workerCount);
+  const unsigned workerCount = BatchWorkerCount(workers);
   LineReader reader(in, kMaxLineBytes);
-  std::string line;
   int worst = kExitOk;
-  bool writeFailed = false;
-  std::size_t inFlight = 0;
-  {
-    std::string header;
-    AppendHeader(format, command, header);
-    writeFailed = !out.write(header.data(), static_cast<std::streamsize>(header.size()));
-    WorkerPool pool(workerCount, command, decimalMark, format);
-    // Blocks are written in the order their lines came in.
-    std::size_t oldest = 0;  // the slot of the oldest block in flight
-    std::size_t next = 0;    // the slot the next lines go to
-    const auto retireOldest = [&] {
-      Block& block = ring[oldest];
-      pool.WaitFor(block);
-      worst = std::max(worst, block.worst);
-      const auto size = static_cast<std::streamsize>(block.output.size());
-      writeFailed = writeFailed || !out.write(block.output.data(), size);
-      block.Clear();
-      --inFlight;
-      oldest = (oldest + 1) % ring.size();
-    };
-    while (!writeFailed) {
-      if (inFlight == ring.size()) {
-        retireOldest();  // frees the slot at next
-      }
-      if (writeFailed || !ReadBlock(reader, line, ring[next])) {
-        break;
-      }
-      pool.Submit(ring[next]);
-      ++inFlight;
-      next = (next + 1) % ring.size();
-    }
-    while (inFlight > 0) {
-      retireOldest();
-    }
+  std::string header;
+  AppendHeader(format, command, header);
+  bool writeFailed = !out.write(header.data(), static_cast<std::streamsize>(header.size()));
+  // Each way stops at once when writing has failed.
+  if (workerCount == 1) {
+    RunInThisThread(command, decimalMark, format, reader, out, worst, writeFailed);
+  } else {
+    RunOnWorkers(workerCount, command, decimalMark, format, reader, out, worst, writeFailed);
   }
   out.flush();
   if (writeFailed || !out) {

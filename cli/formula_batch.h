@@ -8,15 +8,21 @@
 
 namespace pesolab {
 
+inline constexpr unsigned kMaxBatchWorkers = 8;
+
+// How many workers a batch asked for `workers` takes: that many, at most
+// kMaxBatchWorkers; for 0 one a processor this process may run on.
+unsigned BatchWorkerCount(unsigned workers);
+
 // Reads one case a line from in ("FORMULA"; "FORMULA AMOUNT" for the
 // conversions; "FORMULA CONCENTRATION VOLUME" for the solution command) and
 // writes one line for each, in order, in the output format (case_output.h;
 // text: the results separated by a tab, or the refusal, fault or formula
-// message), after the tsv header row. The cases are worked
-// out by `workers` threads (0: one a processor, at most 8) on blocks of
-// lines, a bounded number of blocks at a time, so memory stays the same
-// whatever the input's length. The exit code is the worst case's, or 2 when
-// out cannot be written.
+// message), after the tsv header row. The cases are worked out by `workers`
+// threads (BatchWorkerCount; 1: by the calling thread alone, with no worker
+// thread) on blocks of lines, a bounded number of blocks at a time, so
+// memory stays the same whatever the input's length. The exit code is the
+// worst case's, or 2 when out cannot be written.
 int RunFormulaBatch(FormulaCommand command, std::istream& in, char decimalMark, std::ostream& out,
                     std::ostream& err, unsigned workers = 0,
                     OutputFormat format = OutputFormat::kText);

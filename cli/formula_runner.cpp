@@ -63,7 +63,7 @@ class FormulaRunner::Platform : public pesolab::Platform {
   // The stored molar mass at the last conversion's molar-mass note.
   const Real48& molarMass() const { return molarMass_; }
 
-  std::string DisplayText() const override { return display_; }
+  std::string_view DisplayText() const override { return display_; }
   void SetDisplayText(std::string_view text) override { display_.assign(text); }
 
   void ShowInfo(std::string_view text) override {

@@ -11,7 +11,7 @@ Uso:
   pesolab-cli [OPÇÕES] mmol-to-mg FÓRMULA MMOL
   pesolab-cli [OPÇÕES] composition FÓRMULA
   pesolab-cli [OPÇÕES] solution FÓRMULA CONCENTRAÇÃO VOLUME
-  pesolab-cli [OPÇÕES] COMANDO -           (um caso por linha da entrada padrão)
+  pesolab-cli [OPÇÕES] [--jobs N] COMANDO -   (um caso por linha da entrada padrão)
   pesolab-cli [--decimal-mark C] keys [--state] < ROTEIRO
   pesolab-cli --help
   pesolab-cli --version
@@ -108,6 +108,9 @@ O roteiro de teclas:
 Opções:
   --decimal-mark C   o separador decimal dos resultados; sem esta opção, o da
                      configuração regional do sistema ("." se não houver).
+  --jobs N           (lote) quantas linhas de execução calculam os casos, de 1
+                     a 8 (1: nenhuma além da principal); sem esta opção, uma
+                     por processador que o programa pode usar, até 8.
   --format FORMATO   text (o padrão), tsv ou json, para os comandos de fórmula,
                      também em lote:
                      tsv: uma linha de cabeçalho e uma linha por caso com a

@@ -89,7 +89,7 @@ class TranscriptPlatform : public Platform {
   TranscriptPlatform(Script& script, std::string& transcript)
       : script_(script), transcript_(transcript) {}
 
-  std::string DisplayText() const override { return display_; }
+  std::string_view DisplayText() const override { return display_; }
   void SetDisplayText(std::string_view text) override {
     display_ = text;
     Event("display", text);

@@ -4,14 +4,12 @@
 #include <algorithm>
 #include <compare>
 
-#include "numbers/extended_bits.h"
-
 namespace pesolab {
 namespace {
 
 // Neither a NaN nor an encoding the hardware refuses: comparable.
 bool IsOrdered(Extended x) {
-  return !ExtendedIsNaN(x) && !extended_bits::IsUnsupported(x);
+  return !ExtendedIsNaN(x) && !ExtendedIsUnsupported(x);
 }
 
 // Order of magnitudes. Denormals and pseudo-denormals share the scale of
@@ -38,23 +36,6 @@ std::strong_ordering Compare(Extended a, Extended b) {
 }
 
 }  // namespace
-
-bool ExtendedIsZero(Extended x) {
-  return x.exponent == 0 && x.significand == 0;
-}
-
-bool ExtendedIsInf(Extended x) {
-  return x.exponent == kExtendedMaxExponent && x.significand == extended_bits::kIntegerBit;
-}
-
-bool ExtendedIsNaN(Extended x) {
-  return x.exponent == kExtendedMaxExponent && (x.significand & extended_bits::kIntegerBit) != 0 &&
-         x.significand != extended_bits::kIntegerBit;
-}
-
-bool ExtendedIsUnsupported(Extended x) {
-  return extended_bits::IsUnsupported(x);
-}
 
 Extended ExtendedNegate(Extended x) {
   return {!x.sign, x.exponent, x.significand};

@@ -29,14 +29,31 @@ constexpr std::uint16_t ExtendedSignExponent(Extended x) {
   return static_cast<std::uint16_t>((x.sign ? 0x8000u : 0u) | x.exponent);
 }
 
-bool ExtendedIsZero(Extended x);
-bool ExtendedIsInf(Extended x);
+// The classes are tested on every operation, so they are inline.
+inline constexpr std::uint64_t kExtendedIntegerBit = 0x8000000000000000u;
+
+constexpr bool ExtendedIsZero(Extended x) {
+  return x.exponent == 0 && x.significand == 0;
+}
+constexpr bool ExtendedIsInf(Extended x) {
+  return x.exponent == kExtendedMaxExponent && x.significand == kExtendedIntegerBit;
+}
 // Quiet or signalling NaN (exponent 0x7FFF, integer bit set, fraction non-zero).
-bool ExtendedIsNaN(Extended x);
+constexpr bool ExtendedIsNaN(Extended x) {
+  return x.exponent == kExtendedMaxExponent && x.significand > kExtendedIntegerBit;
+}
 // Unnormals, pseudo-infinities and pseudo-NaNs: a non-zero exponent with the
 // integer bit clear. Arithmetic on them is invalid and gives the default NaN;
 // they are neither infinities nor NaNs for the two tests above.
-bool ExtendedIsUnsupported(Extended x);
+constexpr bool ExtendedIsUnsupported(Extended x) {
+  return x.exponent != 0 && (x.significand & kExtendedIntegerBit) == 0;
+}
+// Zero, denormal, pseudo-denormal or normal: a value the arithmetic takes
+// without any special rule (neither an infinity, a NaN nor unsupported).
+constexpr bool ExtendedIsFinite(Extended x) {
+  return (x.significand & kExtendedIntegerBit) != 0 ? x.exponent != kExtendedMaxExponent
+                                                    : x.exponent == 0;
+}
 
 Extended ExtendedNegate(Extended x);
 Extended ExtendedAbs(Extended x);

@@ -22,7 +22,9 @@ int CountLeadingZeros(UInt128 value) {
 }
 
 // Both operands finite and non-zero, each with its own sign.
-Extended AddFinite(bool signA, Normalized a, bool signB, Normalized b) {
+// Inlined into both of its callers: the normal operands must not pay a call.
+[[gnu::always_inline]] inline Extended AddFinite(bool signA, Normalized a, bool signB,
+                                                 Normalized b) {
   if (a.exponent < b.exponent || (a.exponent == b.exponent && a.significand < b.significand)) {
     std::swap(a, b);
     std::swap(signA, signB);
@@ -60,17 +62,9 @@ Extended Canonical(bool sign, Extended x) {
   return RoundPackExtended(sign, n.exponent, n.significand, 0);
 }
 
-// Kept out of line so that the common case needs no stack frame.
-[[gnu::noinline]] Extended AddSpecial(Extended a, Extended b, bool signB) {
-  if (const std::optional<Extended> nan = extended_bits::NaNOperandResult(a, b)) {
-    return *nan;
-  }
-  if (ExtendedIsInf(a)) {
-    return ExtendedIsInf(b) && a.sign != signB ? extended_bits::kDefaultNaN : a;
-  }
-  if (ExtendedIsInf(b)) {
-    return extended_bits::Infinity(signB);
-  }
+// Both operands finite, zeros or denormals among them; out of line like the
+// special cases, so that two normal operands need no stack frame.
+[[gnu::noinline]] Extended AddFiniteOrZero(Extended a, Extended b, bool signB) {
   if (ExtendedIsZero(b)) {
     return ExtendedIsZero(a) ? extended_bits::Zero(a.sign && signB) : Canonical(a.sign, a);
   }
@@ -80,11 +74,26 @@ Extended Canonical(bool sign, Extended x) {
   return AddFinite(a.sign, extended_bits::Normalize(a), signB, extended_bits::Normalize(b));
 }
 
+// Infinities, NaNs and unsupported encodings; kept out of line so that the
+// finite cases need no stack frame.
+[[gnu::noinline]] Extended AddSpecial(Extended a, Extended b, bool signB) {
+  if (const std::optional<Extended> nan = extended_bits::NaNOperandResult(a, b)) {
+    return *nan;
+  }
+  if (ExtendedIsInf(a)) {
+    return ExtendedIsInf(b) && a.sign != signB ? extended_bits::kDefaultNaN : a;
+  }
+  return extended_bits::Infinity(signB);
+}
+
 // b's sign is taken as `signB`: subtraction flips it, except that a NaN b
 // keeps its own sign.
 Extended AddWithSign(Extended a, Extended b, bool signB) {
   if (extended_bits::IsNormal(a) && extended_bits::IsNormal(b)) {
     return AddFinite(a.sign, {a.exponent, a.significand}, signB, {b.exponent, b.significand});
+  }
+  if (ExtendedIsFinite(a) && ExtendedIsFinite(b)) {
+    return AddFiniteOrZero(a, b, signB);
   }
   return AddSpecial(a, b, signB);
 }

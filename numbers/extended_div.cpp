@@ -26,7 +26,7 @@ std::uint64_t RoundingBitsOfRemainder(std::uint64_t remainder, std::uint64_t div
   return remainder == toDivisor ? kIntegerBit : kIntegerBit | 1;
 }
 
-Extended DivideFinite(bool sign, Normalized a, Normalized b) {
+[[gnu::always_inline]] inline Extended DivideFinite(bool sign, Normalized a, Normalized b) {
   // Scale the dividend so that the quotient has exactly 64 bits.
   int exponent = a.exponent - b.exponent + kExtendedBias;
   UInt128 dividend = UInt128{a.significand} << 63;
@@ -40,17 +40,9 @@ Extended DivideFinite(bool sign, Normalized a, Normalized b) {
                                           RoundingBitsOfRemainder(remainder, b.significand));
 }
 
-// Kept out of line so that the common case needs no stack frame.
-[[gnu::noinline]] Extended DivideSpecial(bool sign, Extended a, Extended b) {
-  if (const std::optional<Extended> nan = extended_bits::NaNOperandResult(a, b)) {
-    return *nan;
-  }
-  if (ExtendedIsInf(a)) {
-    return ExtendedIsInf(b) ? extended_bits::kDefaultNaN : extended_bits::Infinity(sign);
-  }
-  if (ExtendedIsInf(b)) {
-    return extended_bits::Zero(sign);
-  }
+// Both operands finite, zeros or denormals among them; out of line like the
+// special cases, so that two normal operands need no stack frame.
+[[gnu::noinline]] Extended DivideFiniteOrZero(bool sign, Extended a, Extended b) {
   if (ExtendedIsZero(b)) {
     // Division by zero, masked, gives an infinity; 0/0 is invalid.
     return ExtendedIsZero(a) ? extended_bits::kDefaultNaN : extended_bits::Infinity(sign);
@@ -61,12 +53,27 @@ Extended DivideFinite(bool sign, Normalized a, Normalized b) {
   return DivideFinite(sign, extended_bits::Normalize(a), extended_bits::Normalize(b));
 }
 
+// Infinities, NaNs and unsupported encodings; kept out of line so that the
+// finite cases need no stack frame.
+[[gnu::noinline]] Extended DivideSpecial(bool sign, Extended a, Extended b) {
+  if (const std::optional<Extended> nan = extended_bits::NaNOperandResult(a, b)) {
+    return *nan;
+  }
+  if (ExtendedIsInf(a)) {
+    return ExtendedIsInf(b) ? extended_bits::kDefaultNaN : extended_bits::Infinity(sign);
+  }
+  return extended_bits::Zero(sign);
+}
+
 }  // namespace
 
 Extended ExtendedDiv(Extended a, Extended b) {
   const bool sign = a.sign != b.sign;
   if (extended_bits::IsNormal(a) && extended_bits::IsNormal(b)) {
     return DivideFinite(sign, {a.exponent, a.significand}, {b.exponent, b.significand});
+  }
+  if (ExtendedIsFinite(a) && ExtendedIsFinite(b)) {
+    return DivideFiniteOrZero(sign, a, b);
   }
   return DivideSpecial(sign, a, b);
 }

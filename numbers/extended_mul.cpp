@@ -12,7 +12,7 @@ namespace {
 using extended_bits::Normalized;
 using extended_bits::UInt128;
 
-Extended MultiplyFinite(bool sign, Normalized a, Normalized b) {
+[[gnu::always_inline]] inline Extended MultiplyFinite(bool sign, Normalized a, Normalized b) {
   UInt128 product = UInt128{a.significand} * b.significand;
   int exponent = a.exponent + b.exponent - kExtendedBias;
   if ((product >> 127) != 0) {
@@ -24,19 +24,23 @@ Extended MultiplyFinite(bool sign, Normalized a, Normalized b) {
                                           static_cast<std::uint64_t>(product));
 }
 
-// Kept out of line so that the common case needs no stack frame.
+// Both operands finite, zeros or denormals among them; out of line like the
+// special cases, so that two normal operands need no stack frame.
+[[gnu::noinline]] Extended MultiplyFiniteOrZero(bool sign, Extended a, Extended b) {
+  if (ExtendedIsZero(a) || ExtendedIsZero(b)) {
+    return extended_bits::Zero(sign);
+  }
+  return MultiplyFinite(sign, extended_bits::Normalize(a), extended_bits::Normalize(b));
+}
+
+// Infinities, NaNs and unsupported encodings; kept out of line so that the
+// finite cases need no stack frame.
 [[gnu::noinline]] Extended MultiplySpecial(bool sign, Extended a, Extended b) {
   if (const std::optional<Extended> nan = extended_bits::NaNOperandResult(a, b)) {
     return *nan;
   }
   const bool anyZero = ExtendedIsZero(a) || ExtendedIsZero(b);
-  if (ExtendedIsInf(a) || ExtendedIsInf(b)) {
-    return anyZero ? extended_bits::kDefaultNaN : extended_bits::Infinity(sign);
-  }
-  if (anyZero) {
-    return extended_bits::Zero(sign);
-  }
-  return MultiplyFinite(sign, extended_bits::Normalize(a), extended_bits::Normalize(b));
+  return anyZero ? extended_bits::kDefaultNaN : extended_bits::Infinity(sign);
 }
 
 }  // namespace
@@ -45,6 +49,9 @@ Extended ExtendedMul(Extended a, Extended b) {
   const bool sign = a.sign != b.sign;
   if (extended_bits::IsNormal(a) && extended_bits::IsNormal(b)) {
     return MultiplyFinite(sign, {a.exponent, a.significand}, {b.exponent, b.significand});
+  }
+  if (ExtendedIsFinite(a) && ExtendedIsFinite(b)) {
+    return MultiplyFiniteOrZero(sign, a, b);
   }
   return MultiplySpecial(sign, a, b);
 }

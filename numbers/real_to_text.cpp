@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "numbers/number_text.h"
 
@@ -11,14 +16,6 @@ constexpr int kScaledDigits = 18;  // the integer the value is scaled to
 constexpr int kShownDigits = 15;   // what is left of it after the cut
 constexpr std::int64_t kTenTo15 = 1000000000000000;
 constexpr std::int64_t kTenTo18 = 1000000000000000000;
-
-// 0.digits x 10^exponent; digits has no leading and no trailing zero, and
-// is empty for zero.
-struct DecimalForm {
-  std::string digits;
-  int exponent = 0;
-  bool negative = false;
-};
 
 // floor(e2 * log10(2)) + 1, with 19728/65536 just below log10(2); within
 // one of the true digit count, and the scaling below corrects it.
@@ -34,20 +31,74 @@ int BinaryExponent(Extended x) {
   return 1 - kExtendedBias - std::countl_zero(x.significand);
 }
 
+// Characters written one after the other into a fixed buffer, longer than
+// any text written here can be.
+class TextBuffer {
+ public:
+  void Put(char c) { chars_[size_++] = c; }
+  void Put(char c, std::size_t count) {
+    std::fill_n(chars_.begin() + size_, count, c);
+    size_ += count;
+  }
+  void Put(std::string_view text) {
+    std::copy(text.begin(), text.end(), chars_.begin() + size_);
+    size_ += text.size();
+  }
+  // The integer's decimal text, "-" first when it is negative.
+  void PutInteger(std::int64_t value) {
+    size_ = static_cast<std::size_t>(
+        std::to_chars(chars_.data() + size_, chars_.data() + chars_.size(), value).ptr -
+        chars_.data());
+  }
+  std::string_view view() const { return {chars_.data(), size_}; }
+  std::size_t size() const { return size_; }
+  char* data() { return chars_.data(); }
+  void Resize(std::size_t size, char fill) {
+    if (size > size_) {
+      std::fill(chars_.begin() + size_, chars_.begin() + size, fill);
+    }
+    size_ = size;
+  }
+
+ private:
+  std::array<char, 48> chars_;
+  std::size_t size_ = 0;
+};
+
+// 0.digits x 10^exponent; digits has no leading and no trailing zero, and
+// is empty for zero.
+struct DecimalForm {
+  TextBuffer digits;
+  int exponent = 0;
+  bool negative = false;
+};
+
 // The 18 digits of the scaled value. The scaling lands in [10^17, 10^18]
 // for every value a Real48 holds; at the far ends of the extended range its
 // rounding may miss by a digit, which moves into the exponent.
-std::string EighteenDigits(std::int64_t scaled, int& exponent) {
-  std::string digits = std::to_string(scaled);
+void EighteenDigits(std::int64_t scaled, int& exponent, TextBuffer& digits) {
+  digits.PutInteger(scaled);
   if (digits.size() > kScaledDigits) {  // 10^18 itself: one digit more
-    digits.pop_back();
+    digits.Resize(digits.size() - 1, '0');
     ++exponent;
   }
-  const std::size_t firstNonZero = digits.find_first_not_of('0');
-  exponent -= static_cast<int>(kScaledDigits - (digits.size() - firstNonZero));
-  digits.erase(0, firstNonZero);
-  digits.resize(kScaledDigits, '0');
-  return digits;
+  const std::string_view text = digits.view();
+  const std::size_t firstNonZero = text.find_first_not_of('0');
+  exponent -= static_cast<int>(kScaledDigits - (text.size() - firstNonZero));
+  const std::size_t leadingZeros = std::min(firstNonZero, text.size());
+  std::copy(text.begin() + static_cast<std::ptrdiff_t>(leadingZeros), text.end(), digits.data());
+  digits.Resize(text.size() - leadingZeros, '0');
+  digits.Resize(kScaledDigits, '0');
+}
+
+// The integer of the first digits, "-" first when negative.
+std::int64_t ReadInteger(std::string_view digits) {
+  const bool negative = !digits.empty() && digits.front() == '-';
+  std::int64_t value = 0;
+  for (const char c : digits.substr(negative ? 1 : 0)) {
+    value = value * 10 + (c - '0');
+  }
+  return negative ? -value : value;
 }
 
 DecimalForm ToDecimalForm(Extended x) {
@@ -64,55 +115,60 @@ DecimalForm ToDecimalForm(Extended x) {
     scaled = ExtendedDiv(scaled, ExtendedFromInt64(10));
     ++exponent;
   }
-  const std::string digits = EighteenDigits(ExtendedToInt64(scaled), exponent);
+  TextBuffer digits;
+  EighteenDigits(ExtendedToInt64(scaled), exponent, digits);
 
   // Only the 16th digit decides the cut; the last two are never looked at.
-  std::int64_t kept = std::stoll(digits.substr(0, kShownDigits));
-  if (digits[kShownDigits] >= '5') {
+  std::int64_t kept = ReadInteger(digits.view().substr(0, kShownDigits));
+  if (digits.view()[kShownDigits] >= '5') {
     ++kept;
   }
   if (kept == kTenTo15) {
     kept = 1;
     ++exponent;
   }
-  form.digits = std::to_string(kept);
-  form.digits.erase(form.digits.find_last_not_of('0') + 1);
+  form.digits.PutInteger(kept);
+  form.digits.Resize(form.digits.view().find_last_not_of('0') + 1, '0');
   form.exponent = exponent;
   return form;
 }
 
 std::string FormatDecimalForm(const DecimalForm& form, char decimalMark) {
-  if (form.digits.empty()) {
+  const std::string_view digits = form.digits.view();
+  if (digits.empty()) {
     return "0";
   }
-  std::string text = form.negative ? "-" : "";
-  const std::string& digits = form.digits;
+  TextBuffer text;
+  if (form.negative) {
+    text.Put('-');
+  }
   const int exponent = form.exponent;
-  const int length = static_cast<int>(digits.size());
+  const auto length = static_cast<int>(digits.size());
   if (exponent > kShownDigits || exponent < -3) {
-    text += digits[0];
+    text.Put(digits[0]);
     if (length > 1) {
-      text += decimalMark;
-      text.append(digits, 1);
+      text.Put(decimalMark);
+      text.Put(digits.substr(1));
     }
-    text += 'E';
-    text += std::to_string(exponent - 1);
+    text.Put('E');
+    text.PutInteger(exponent - 1);
   } else if (exponent >= 1) {
+    const auto integerDigits = static_cast<std::size_t>(exponent);
     if (length <= exponent) {
-      text += digits;
-      text.append(exponent - length, '0');
+      text.Put(digits);
+      text.Put('0', static_cast<std::size_t>(exponent - length));
     } else {
-      text.append(digits, 0, exponent);
-      text += decimalMark;
-      text.append(digits, exponent);
+      text.Put(digits.substr(0, integerDigits));
+      text.Put(decimalMark);
+      text.Put(digits.substr(integerDigits));
     }
   } else {
-    text += '0';
-    text += decimalMark;
-    text.append(-exponent, '0');
-    text += digits;
+    text.Put('0');
+    text.Put(decimalMark);
+    text.Put('0', static_cast<std::size_t>(-exponent));
+    text.Put(digits);
   }
-  return text;
+  return std::string(text.view());
 }
 
 }  // namespace

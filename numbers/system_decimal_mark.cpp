@@ -81,9 +81,18 @@ bool IsAscii(std::string_view text) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// The C locale under its names, built into every C library with "." as its
+// mark: no locale file (not even the alias file) needs reading for it.
+bool IsCLocale(std::string_view name) {
+  if (name == "C" || name == "POSIX") {
+    return true;
+  }
+  return name.starts_with("C.") && NormalizedCodeset(name.substr(2)) == "utf8";
+}
+
 char ReadSystemDecimalMark() {
   const char* name = NumericLocaleName();
-  if (name == nullptr) {
+  if (name == nullptr || IsCLocale(name)) {
     return kDefaultMark;
   }
   const std::optional<std::string> separator = LocaleItem(name, LC_NUMERIC_MASK, RADIXCHAR);

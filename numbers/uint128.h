@@ -31,21 +31,17 @@ struct QuotientRemainder {
   std::uint64_t remainder;
 };
 
-// (high:low) / divisor for high < divisor, so the quotient fits in 64 bits:
-// long division in two 32-bit digits on the normalised divisor, each digit
-// estimated from the divisor's top half and corrected at most twice.
-inline constexpr QuotientRemainder DivideNarrow(std::uint64_t high, std::uint64_t low,
-                                                std::uint64_t divisor) {
+// (high:low) / divisor for high < divisor and a divisor with its top bit
+// set: long division in two 32-bit digits, each estimated from the divisor's
+// top half and corrected at most twice.
+inline constexpr QuotientRemainder DivideNormalized(std::uint64_t high, std::uint64_t low,
+                                                    std::uint64_t divisor) {
   constexpr std::uint64_t kDigit = std::uint64_t{1} << 32;
-  const int shift = std::countl_zero(divisor);
-  divisor <<= shift;
-  const std::uint64_t top = shift == 0 ? high : (high << shift) | (low >> (64 - shift));
-  const std::uint64_t bottom = low << shift;
   const std::uint64_t divisorHigh = divisor >> 32, divisorLow = divisor & (kDigit - 1);
-  const std::uint64_t digit1 = bottom >> 32, digit0 = bottom & (kDigit - 1);
+  const std::uint64_t digit1 = low >> 32, digit0 = low & (kDigit - 1);
 
-  std::uint64_t q1 = top / divisorHigh;
-  std::uint64_t rest = top - q1 * divisorHigh;
+  std::uint64_t q1 = high / divisorHigh;
+  std::uint64_t rest = high - q1 * divisorHigh;
   while (q1 >= kDigit || q1 * divisorLow > ((rest << 32) | digit1)) {
     --q1;
     rest += divisorHigh;
@@ -53,7 +49,7 @@ inline constexpr QuotientRemainder DivideNarrow(std::uint64_t high, std::uint64_
       break;
     }
   }
-  const std::uint64_t partial = (top << 32) + digit1 - q1 * divisor;  // below the divisor
+  const std::uint64_t partial = (high << 32) + digit1 - q1 * divisor;  // below the divisor
 
   std::uint64_t q0 = partial / divisorHigh;
   rest = partial - q0 * divisorHigh;
@@ -64,8 +60,20 @@ inline constexpr QuotientRemainder DivideNarrow(std::uint64_t high, std::uint64_
       break;
     }
   }
-  const std::uint64_t remainder = (partial << 32) + digit0 - q0 * divisor;
-  return {(q1 << 32) | q0, remainder >> shift};
+  return {(q1 << 32) | q0, (partial << 32) + digit0 - q0 * divisor};
+}
+
+// (high:low) / divisor for high < divisor, so the quotient fits in 64 bits:
+// the divisor brought to its top bit, the dividend with it.
+inline constexpr QuotientRemainder DivideNarrow(std::uint64_t high, std::uint64_t low,
+                                                std::uint64_t divisor) {
+  const int shift = std::countl_zero(divisor);
+  if (shift == 0) {
+    return DivideNormalized(high, low, divisor);
+  }
+  const QuotientRemainder scaled =
+      DivideNormalized((high << shift) | (low >> (64 - shift)), low << shift, divisor << shift);
+  return {scaled.quotient, scaled.remainder >> shift};
 }
 
 // The operations the extended arithmetic uses, with the built-in type's

@@ -40,8 +40,9 @@ void ShowBox(QWidget& owner, QMessageBox::Icon icon, const char* caption, std::s
 
 }  // namespace
 
-std::string QtPlatform::DisplayText() const {
-  return ToLatin1(display_.text());
+std::string_view QtPlatform::DisplayText() const {
+  displayLatin1_ = ToLatin1(display_.text());
+  return displayLatin1_;
 }
 
 void QtPlatform::SetDisplayText(std::string_view text) {

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <string>
+#include <string_view>
 
 #include "calc/platform.h"
 
@@ -13,7 +15,7 @@ class QtPlatform final : public Platform {
  public:
   QtPlatform(QLabel& display, QWidget& boxOwner) : display_(display), boxOwner_(boxOwner) {}
 
-  std::string DisplayText() const override;
+  std::string_view DisplayText() const override;
   void SetDisplayText(std::string_view text) override;
   void ShowInfo(std::string_view text) override;
   void ShowError(std::string_view text) override;
@@ -22,6 +24,7 @@ class QtPlatform final : public Platform {
 
  private:
   QLabel& display_;
+  mutable std::string displayLatin1_;  // the label's text as last read, for DisplayText's view
   QWidget& boxOwner_;
 };
 

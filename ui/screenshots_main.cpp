@@ -23,7 +23,7 @@ class NotingPlatform final : public pesolab::Platform {
  public:
   explicit NotingPlatform(std::vector<std::string> amounts) : amounts_(std::move(amounts)) {}
 
-  std::string DisplayText() const override { return display_; }
+  std::string_view DisplayText() const override { return display_; }
   void SetDisplayText(std::string_view text) override { display_ = text; }
   void ShowInfo(std::string_view) override {}
   void ShowError(std::string_view) override {}

@@ -9,15 +9,19 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <span>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "calc/element_table.h"
 #include "cli/formula_batch.h"
 #include "cli/formula_runner.h"
 
@@ -63,18 +67,83 @@ constexpr std::array<const char*, 8> kGroupFormulas = {
     "Na2CO3.10H2O",
 };
 
+// The formulas of a batch, one after the other, without end.
+class CaseSource {
+ public:
+  virtual ~CaseSource() = default;
+  virtual std::string_view Next() = 0;
+};
+
+// The formulas of a list in turn.
+template <const auto& kList>
+class ListedFormulas : public CaseSource {
+ public:
+  std::string_view Next() override { return kList[next_++ % kList.size()]; }
+
+ private:
+  std::size_t next_ = 0;
+};
+
+// Three in ten each of H2O, C6H12O6 and NaCl, and one in ten a formula of
+// 50 to 250 characters: element symbols, half of them with a count of one to
+// three digits. Seeded, so that every build gets the same cases, and made up
+// before the clock starts, so that only the batch is timed.
+class MixedFormulas : public CaseSource {
+ public:
+  MixedFormulas() {
+    std::mt19937_64 random(13);
+    const std::span<const ElementKey> elements = ElementTable();
+    std::string piece;
+    for (std::size_t i = 0; i < kBatchCases; ++i) {
+      const std::uint64_t pick = random() % 10;
+      if (pick < 9) {
+        text_ += kShort[pick / 3];
+      } else {
+        const std::size_t length = 50 + random() % 201;
+        const std::size_t start = text_.size();
+        while (text_.size() - start < length) {
+          piece.assign(elements[random() % elements.size()].symbol);
+          if (random() % 2 == 0) {
+            piece += std::to_string(1 + random() % 999);
+          }
+          if (text_.size() - start + piece.size() > length) {
+            piece = kOneLetter[random() % kOneLetter.size()];  // always fits
+          }
+          text_ += piece;
+        }
+      }
+      ends_.push_back(text_.size());
+    }
+  }
+
+  std::string_view Next() override {
+    const std::size_t begin = next_ == 0 ? 0 : ends_[next_ - 1];
+    const std::string_view line = std::string_view(text_).substr(begin, ends_[next_] - begin);
+    next_ = (next_ + 1) % ends_.size();
+    return line;
+  }
+
+ private:
+  static constexpr std::array<std::string_view, 3> kShort = {"H2O", "C6H12O6", "NaCl"};
+  static constexpr std::array<std::string_view, 6> kOneLetter = {"H", "C", "N", "O", "S", "K"};
+
+  std::string text_;
+  std::vector<std::size_t> ends_;
+  std::size_t next_ = 0;
+};
+
 // Makes up the cases as they are read, so the input takes no memory of its own.
 class GeneratedCases : public std::streambuf {
  public:
-  explicit GeneratedCases(std::size_t cases, std::span<const char* const> formulas = kFormulas)
-      : remaining_(cases), formulas_(formulas) {}
+  GeneratedCases(std::size_t cases, CaseSource& source) : remaining_(cases), source_(source) {}
 
  protected:
   int_type underflow() override {
     chunk_.clear();
     while (remaining_ > 0 && chunk_.size() < 4096) {
-      chunk_ += formulas_[remaining_-- % formulas_.size()];
+      chunk_ += source_.Next();
       chunk_ += '\n';
+      --remaining_;
     }
     if (chunk_.empty()) {
       return traits_type::eof();
@@ -85,7 +154,7 @@ class GeneratedCases : public std::streambuf {
 
  private:
   std::size_t remaining_;
-  std::span<const char* const> formulas_;
+  CaseSource& source_;
   std::string chunk_;
 };
 
@@ -98,27 +167,36 @@ long ResidentKilobytes() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// A million cases through the batch mode, on one worker thread or on as many
-// as the batch takes (argument 0). After a first run of a tenth of the
-// cases, the resident size does not grow with the number of cases.
-void BM_BatchMassInProcess(benchmark::State& state) {
+// A million cases through the batch mode, on one worker or on as many as
+// the batch takes (argument 0). After a first run of a tenth of the cases,
+// the resident size does not grow with the number of cases.
+template <typename Source>
+void BatchInProcess(benchmark::State& state) {
   const auto workers = static_cast<unsigned>(state.range(0));
   DiscardingBuffer discard;
   std::ostream out(&discard);
   std::ostringstream err;
+  Source source;
   {
-    GeneratedCases warmUp(kBatchCases / 10);
+    GeneratedCases warmUp(kBatchCases / 10, source);
     std::istream in(&warmUp);
     RunFormulaBatch(FormulaCommand::kMass, in, '.', out, err, workers);
   }
   const long residentBefore = ResidentKilobytes();
   for (auto _ : state) {
-    GeneratedCases cases(kBatchCases);
+    GeneratedCases cases(kBatchCases, source);
     std::istream in(&cases);
     benchmark::DoNotOptimize(RunFormulaBatch(FormulaCommand::kMass, in, '.', out, err, workers));
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kBatchCases));
   state.counters["rss_growth_kB"] = static_cast<double>(ResidentKilobytes() - residentBefore);
+}
+
+void BM_BatchMassInProcess(benchmark::State& state) {
+  BatchInProcess<ListedFormulas<kFormulas>>(state);
+}
+void BM_BatchMixInProcess(benchmark::State& state) {
+  BatchInProcess<MixedFormulas>(state);
 }
 BENCHMARK(BM_BatchMassInProcess)
     ->ArgName("workers")
@@ -127,20 +205,21 @@ BENCHMARK(BM_BatchMassInProcess)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)
     ->UseRealTime();
+BENCHMARK(BM_BatchMixInProcess)
+    ->ArgName("workers")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->UseRealTime();
 
-// The same on formulas with groups and hydrates, on one worker thread.
+// The same on formulas with groups and hydrates, on one worker.
 void BM_BatchGroupFormulasInProcess(benchmark::State& state) {
-  DiscardingBuffer discard;
-  std::ostream out(&discard);
-  std::ostringstream err;
-  for (auto _ : state) {
-    GeneratedCases cases(kBatchCases, kGroupFormulas);
-    std::istream in(&cases);
-    benchmark::DoNotOptimize(RunFormulaBatch(FormulaCommand::kMass, in, '.', out, err, 1));
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kBatchCases));
+  BatchInProcess<ListedFormulas<kGroupFormulas>>(state);
 }
 BENCHMARK(BM_BatchGroupFormulasInProcess)
+    ->ArgName("workers")
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)
     ->UseRealTime();

@@ -42,7 +42,7 @@ class ConversionTest : public CalculatorTest {
     }
     platform.ForgetEvents();
     const CalcState before = calculator.state();
-    const std::string displayBefore = platform.DisplayText();
+    const std::string displayBefore(platform.DisplayText());
     platform.QueueAnswer(c.answer);
 
     EXPECT_EQ(DispatchKey(calculator, Key(c.key)), std::nullopt);

@@ -272,7 +272,7 @@ std::u32string TypedText(const std::vector<const CalculatorKey*>& keys) {
 // What a click gives that typing gives too: a two-letter key that would not
 // fit while its first letter alone would is typed as that one letter.
 // cut counts how often that happened.
-const CalculatorKey& ClickedFor(const CalculatorKey& key, const std::string& display, int& cut) {
+const CalculatorKey& ClickedFor(const CalculatorKey& key, std::string_view display, int& cut) {
   if (key.kind == KeyKind::kElement && key.caption.size() == 2 && display.size() == 254) {
     if (const CalculatorKey* first = ElementKeyWithSymbol(key.caption.substr(0, 1))) {
       ++cut;
@@ -332,7 +332,7 @@ TEST(TypedInputProperty, BackspaceKTimesEqualsClickingAllButTheLastKKeys) {
     Clicked reference;
     std::vector<const CalculatorKey*> taken;
     for (const CalculatorKey* key : keys) {
-      const std::string before = reference.platform.DisplayText();
+      const std::string before(reference.platform.DisplayText());
       const CalculatorKey& clicked = ClickedFor(*key, before, cut);
       DispatchKey(reference.calculator, clicked);
       if (reference.platform.DisplayText() != before) {

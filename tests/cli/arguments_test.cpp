@@ -75,6 +75,7 @@ TEST(ArgumentsTest, ReadsEachCommand) {
   for (const Case& c : kCases) {
     const ParsedArguments parsed = Parse(c.args);
     ASSERT_TRUE(parsed.arguments) << parsed.error;
+    EXPECT_EQ(parsed.arguments->jobs, 0u);
     EXPECT_EQ(parsed.arguments->command, c.command);
     if (c.command == CliCommand::kFormula) {
       EXPECT_EQ(parsed.arguments->formulaCommand, c.formulaCommand);
@@ -83,6 +84,22 @@ TEST(ArgumentsTest, ReadsEachCommand) {
     }
     EXPECT_EQ(parsed.arguments->showState, c.showState);
     EXPECT_EQ(parsed.arguments->decimalMark, c.decimalMark);
+  }
+}
+
+TEST(ArgumentsTest, JobsSetTheBatchWorkers) {
+  const struct {
+    std::vector<std::string_view> args;
+    unsigned jobs;
+  } kCases[] = {
+      {{"--jobs", "1", "mass", "-"}, 1},
+      {{"mg-to-mmol", "-", "--jobs=8"}, 8},
+      {{"--jobs", "3", "--decimal-mark", ",", "mmol-to-mg", "-"}, 3},
+  };
+  for (const auto& c : kCases) {
+    const ParsedArguments parsed = Parse(c.args);
+    ASSERT_TRUE(parsed.arguments) << parsed.error;
+    EXPECT_EQ(parsed.arguments->jobs, c.jobs);
   }
 }
 
@@ -126,6 +143,15 @@ TEST(ArgumentsTest, RefusesWhatItCannotRun) {
       {"--decimal-mark", "\t", "mass", "C"},
       {"--decimal-mark", "\xE2\x82\xAC", "mass", "C"},
       {"--verbose", "mass", "C"},
+      {"mass", "-", "--jobs"},
+      {"--jobs", "0", "mass", "-"},
+      {"--jobs", "9", "mass", "-"},
+      {"--jobs", "-2", "mass", "-"},
+      {"--jobs", "+2", "mass", "-"},
+      {"--jobs", "2x", "mass", "-"},
+      {"--jobs=", "mass", "-"},
+      {"--jobs", "2", "mass", "H2O"},
+      {"--jobs", "2", "keys"},
       {"composition"},
       {"composition", "H2O", "1"},
       {"solution", "NaCl", "0.1"},

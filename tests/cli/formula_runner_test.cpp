@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <sstream>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace pesolab {
 namespace {
 
@@ -159,7 +163,7 @@ TEST(FormulaBatchTest, ManyBlocksComeOutInOrderWhateverTheWorkers) {
     input.append("C").append(std::to_string(i)).append(i % 7 == 0 ? "x\n" : "\n");
   }
   std::string expected;
-  for (unsigned workers : {1u, 3u, 8u}) {
+  for (unsigned workers : {1u, 0u, 2u, 3u, 8u}) {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
@@ -172,6 +176,28 @@ TEST(FormulaBatchTest, ManyBlocksComeOutInOrderWhateverTheWorkers) {
     EXPECT_EQ(out.str(), expected) << workers << " workers";
   }
 }
+
+#if defined(__linux__)
+// Under taskset -c N the batch takes one worker, not one a core of the machine.
+TEST(FormulaBatchTest, TakesAWorkerForEachProcessorItMayRunOn) {
+  cpu_set_t saved;
+  ASSERT_EQ(sched_getaffinity(0, sizeof saved, &saved), 0);
+  int first = 0;
+  while (!CPU_ISSET(first, &saved))
+    ++first;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const unsigned onOne = BatchWorkerCount(0);
+  ASSERT_EQ(sched_setaffinity(0, sizeof saved, &saved), 0);
+  EXPECT_EQ(onOne, 1u);
+  EXPECT_EQ(BatchWorkerCount(0),
+            std::min(static_cast<unsigned>(CPU_COUNT(&saved)), kMaxBatchWorkers));
+  EXPECT_EQ(BatchWorkerCount(5), 5u);
+  EXPECT_EQ(BatchWorkerCount(100), kMaxBatchWorkers);
+}
+#endif
 
 TEST(FormulaBatchTest, RefusalsGiveCodeOne) {
   std::istringstream in("H2O\nC99999999H\nCO2\n");

@@ -278,24 +278,26 @@ TEST(ExtendedClassTest, ClassesAndSignChanges) {
   const struct {
     const char* what;
     Extended x;
-    bool zero, inf, nan, unsupported;
+    bool zero, inf, nan, unsupported, finite;
   } cases[] = {
-      {"+0", kZero, true, false, false, false},
-      {"-0", kNegZero, true, false, false, false},
-      {"denormal", kMinDenormal, false, false, false, false},
-      {"pseudo-denormal", kPseudoDenormal, false, false, false, false},
-      {"-inf", kNegInf, false, true, false, false},
-      {"quiet NaN", kQuietNaN, false, false, true, false},
-      {"signalling NaN", kSignallingNaN, false, false, true, false},
-      {"unnormal", kUnnormal, false, false, false, true},
-      {"pseudo-infinity", kPseudoInfinity, false, false, false, true},
-      {"pseudo-NaN", kPseudoNaN, false, false, false, true},
+      {"+0", kZero, true, false, false, false, true},
+      {"-0", kNegZero, true, false, false, false, true},
+      {"denormal", kMinDenormal, false, false, false, false, true},
+      {"pseudo-denormal", kPseudoDenormal, false, false, false, false, true},
+      {"smallest normal", kMinNormal, false, false, false, false, true},
+      {"-inf", kNegInf, false, true, false, false, false},
+      {"quiet NaN", kQuietNaN, false, false, true, false, false},
+      {"signalling NaN", kSignallingNaN, false, false, true, false, false},
+      {"unnormal", kUnnormal, false, false, false, true, false},
+      {"pseudo-infinity", kPseudoInfinity, false, false, false, true, false},
+      {"pseudo-NaN", kPseudoNaN, false, false, false, true, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ExtendedIsZero(c.x), c.zero) << c.what;
     EXPECT_EQ(ExtendedIsInf(c.x), c.inf) << c.what;
     EXPECT_EQ(ExtendedIsNaN(c.x), c.nan) << c.what;
     EXPECT_EQ(ExtendedIsUnsupported(c.x), c.unsupported) << c.what;
+    EXPECT_EQ(ExtendedIsFinite(c.x), c.finite) << c.what;
     // The sign operations touch the sign bit alone, whatever the class.
     EXPECT_EQ(Hex(ExtendedNegate(c.x)), Hex(X(ExtendedSignExponent(c.x) ^ 0x8000, c.x.significand)))
         << c.what;

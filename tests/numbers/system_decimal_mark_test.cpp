@@ -204,6 +204,8 @@ TEST_F(SystemDecimalMarkTest, ReadsTheSeparatorOfTheLocaleNamedByLcAll) {
       {"ps_AF.UTF-8", sources / "ps_AF", "UTF-8", '.'},  // U+066B is not Latin-1
       {"C", {}, nullptr, '.'},
       {"POSIX", {}, nullptr, '.'},
+      {"C.UTF-8", {}, nullptr, '.'},
+      {"C.utf8", {}, nullptr, '.'},
       {"no_SUCH.UTF-8", {}, nullptr, '.'},
   };
   for (const auto& locale : cases) {

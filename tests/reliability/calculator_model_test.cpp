@@ -326,7 +326,7 @@ class Walk {
       script_ += answer ? "answer: " + Printable(*answer) + "\n" : "cancel\n";
     }
     const CalcState before = calculator_.state();
-    const std::string displayBefore = platform_.DisplayText();
+    const std::string displayBefore(platform_.DisplayText());
     const std::optional<std::string> fault = DispatchKey(calculator_, key);
     const KeyEvents events = TakeEvents(platform_);
 
@@ -358,7 +358,7 @@ class Walk {
   // What holds after every key, whatever it was.
   void CheckInvariants() {
     const CalcState& state = calculator_.state();
-    const std::string display = platform_.DisplayText();
+    const std::string display(platform_.DisplayText());
     bool onlyDigits = true;
     for (char c : state.CountText.view()) {
       onlyDigits = onlyDigits && c >= '0' && c <= '9';

@@ -57,7 +57,7 @@ struct Snapshot {
 
 class RecordingPlatform : public Platform {
  public:
-  std::string DisplayText() const override { return display_; }
+  std::string_view DisplayText() const override { return display_; }
   void SetDisplayText(std::string_view text) override {
     display_ = text;
     Record(Display(text));

@@ -174,6 +174,9 @@ class UiTypingTest : public QObject {
     QTest::addColumn<QString>("box");
     QTest::newRow("a formula") << U("C6H12O6\n") << U("C6H12O6") << U("");
     QTest::newRow("subscripts") << U("H₂O") << U("H2O") << U("");
+    QTest::newRow("a group formula") << U("CuSO4·5H2O") << U("CuSO4H10O5") << U("");
+    QTest::newRow("a faulty group formula")
+        << U("Ca(OH)0") << U("") << U("Colagem interrompida no caractere 7: \"0\".");
     QTest::newRow("a blank inside")
         << U("H2O e") << U("H2O") << U("Colagem interrompida no caractere 4: \" \".");
     QTest::newRow("a letter of no symbol")

@@ -114,7 +114,7 @@ TEST(KeySession, AFaultIsABoxOfItsOwnAndKeepsWhatTheKeyChanged) {
 class AnsweringPlatform : public Platform {
  public:
   explicit AnsweringPlatform(std::deque<std::optional<std::string>>& answers) : answers_(answers) {}
-  std::string DisplayText() const override { return display_; }
+  std::string_view DisplayText() const override { return display_; }
   void SetDisplayText(std::string_view text) override {
     display_ = text;
     events.push_back(Shown(text));

@@ -91,7 +91,7 @@ class KeySession : private Platform {
   // The answer to the box just recorded; nothing when it has none yet.
   std::optional<std::optional<std::string>> TakeAnswer();
 
-  std::string DisplayText() const override { return display_; }
+  std::string_view DisplayText() const override { return display_; }
   void SetDisplayText(std::string_view text) override;
   void ShowInfo(std::string_view text) override;
   void ShowError(std::string_view text) override;

@@ -213,6 +213,8 @@
       }
       this.restart.hidden = name !== null;
       this.current = name;
+      document.title = name === null ? this.layout.windows.main.caption
+                                     : this.windows[name].layout.caption.trim();
       this.fitToViewport();
       if (name === null) {
         this.restart.focus();

@@ -213,6 +213,13 @@ class ResultKeys(PageTest):
         self.browser.keys(Keys.ENTER)
         self.expect_no_box("H")
 
+    def test_enter_in_the_input_box_is_ok(self):
+        self.press("H", "mmol < > mg")
+        self.browser.driver.find_element(By.ID, "input-edit").send_keys("2", Keys.ENTER)
+        self.expect_box("info", BLANK_COUNT, "H")
+        self.browser.keys(Keys.ENTER)
+        self.expect_box("info", "Anote a massa molar e clique OK.", "1.00790000000 g/mol")
+
     def test_a_fault_in_a_key_has_its_own_box_and_the_page_goes_on(self):
         self.press("H", "mmol < > mg")
         self.browser.answer("1E39")
@@ -295,6 +302,7 @@ class Windows(PageTest):
         self.browser.click("Button19")  # Créditos
         state = self.browser.state()
         self.assertEqual(state["windows"], ["credits"])
+        self.assertEqual(self.browser.driver.title, "Créditos")
         self.assertIn("OK", self.browser.driver.find_element(By.ID, "Credito").text)
         self.browser.click("Credito-Button1")
         state = self.browser.state()
@@ -375,6 +383,28 @@ class Windows(PageTest):
                                      "rgba(255, 255, 128, 1)")
                 ActionChains(driver).move_to_element(
                     driver.find_element(By.ID, "Label1")).perform()
+
+    def test_a_tap_is_a_click(self):
+        driver = self.browser.driver
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                               {"enabled": True, "maxTouchPoints": 1})
+        try:
+            for control in ("Button2", "Button5", "Button3"):
+                box = driver.execute_script(
+                    "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                    "return [r.left + r.width / 2, r.top + r.height / 2];", control)
+                point = {"x": box[0], "y": box[1]}
+                driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                       {"type": "touchStart", "touchPoints": [point]})
+                driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                       {"type": "touchEnd", "touchPoints": []})
+            for _ in range(50):
+                if self.browser.state()["display"] == "H2O":
+                    break
+                time.sleep(0.02)
+            self.expect_no_box("H2O")
+        finally:
+            driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
 
     def test_a_phone_sees_the_whole_window(self):
         driver = self.browser.driver

@@ -1,0 +1,9 @@
+// Every operator new of the program that links allocation_counter.cpp, counted.
+#pragma once
+
+namespace pesolab {
+
+// How many allocations operator new has made so far.
+long AllocationCount();
+
+}  // namespace pesolab
