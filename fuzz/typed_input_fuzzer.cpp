@@ -35,7 +35,7 @@ bool SameFormulaFields(const CalcState& a, const CalcState& b) {
 
 void CheckFormula(const TypedInput& input, const RecordingPlatform& platform,
                   const Calculator& calculator) {
-  const std::string display = platform.DisplayText();
+  const std::string display(platform.DisplayText());
   Require(display.size() <= kShortStringMax, "the display holds at most 255 characters");
   std::string keyed;
   for (const CalculatorKey* key : input.FormulaKeys()) {
