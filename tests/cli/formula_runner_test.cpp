@@ -183,8 +183,9 @@ TEST(FormulaBatchTest, TakesAWorkerForEachProcessorItMayRunOn) {
   cpu_set_t saved;
   ASSERT_EQ(sched_getaffinity(0, sizeof saved, &saved), 0);
   int first = 0;
-  while (!CPU_ISSET(first, &saved))
+  while (!CPU_ISSET(first, &saved)) {
     ++first;
+  }
   cpu_set_t one;
   CPU_ZERO(&one);
   CPU_SET(first, &one);
