@@ -123,7 +123,9 @@ std::string QuotedCharacter(std::string_view formula, std::size_t offset) {
     std::snprintf(code, sizeof code, "o caractere de controle U+%04X ", byte);
     return code;
   }
-  return "\"" + std::string(formula.substr(offset, DecodeUtf8Char(formula, offset).length)) + "\" ";
+  std::string quoted = "\"";
+  quoted.append(formula.substr(offset, DecodeUtf8Char(formula, offset).length)).append("\" ");
+  return quoted;
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ void Colour(std::string& out, std::string_view name, std::optional<Rgb> colour) 
 // then the generic kind.
 std::string CssFamilies(FontFace face) {
   const FontFamilies families = FamiliesOf(face);
-  std::string css =
-      "\"" + std::string(families.named) + "\", \"" + std::string(families.standIn) + "\", ";
+  std::string css;
+  css.append("\"").append(families.named).append("\", \"").append(families.standIn).append("\", ");
   css += families.serif ? "serif" : "sans-serif";
   return css;
 }
