@@ -57,8 +57,7 @@ for png in "$usr"/share/icons/hicolor/*x*/apps/$app.png; do
     fail "$png is not a $size PNG"
 done
 
-read -r -a emulator <<<"${PESOLAB_EMULATOR:-}"
-got=$("${emulator[@]}" "$usr/bin/pesolab-cli" --version)
+got=$("$usr/bin/pesolab-cli" --version)
 status=$?
 [[ $status -eq 0 && "$got" == "pesolab-cli $version" ]] ||
   fail "pesolab-cli --version printed \"$got\" (exit $status), expected \"pesolab-cli $version\""
