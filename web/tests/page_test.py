@@ -74,7 +74,7 @@ class Browser:
     def open(self, query=""):
         page = pathlib.Path(OPTIONS.site, "index.html").resolve().as_uri()
         self.driver.get(page + query)
-        for _ in range(200):
+        for _ in range(750):  # a loaded machine compiles the WebAssembly slowly
             if self.driver.execute_script("return document.body.dataset.ready === 'true'"):
                 return
             time.sleep(0.02)
@@ -409,8 +409,12 @@ class Windows(PageTest):
     def test_a_phone_sees_the_whole_window(self):
         driver = self.browser.driver
         try:
-            driver.set_window_size(360, 740)
+            # A phone: 360 CSS pixels wide, the page's viewport setting in force.
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": 360, "height": 740, "deviceScaleFactor": 2, "mobile": True})
             self.browser.open()
+            self.assertEqual(driver.execute_script(
+                "return document.documentElement.clientWidth"), 360)
             fits = driver.execute_script("""
                 const frame = document.getElementById("PesolabForm001").getBoundingClientRect();
                 return frame.left >= 0 && frame.right <= document.documentElement.clientWidth &&
@@ -422,8 +426,14 @@ class Windows(PageTest):
                 "touch-action"), "manipulation")
             self.press("H", "2", "O")
             self.browser.screenshot("page-phone.png")
+            self.press("mg < >  mmol")
+            edit = driver.find_element(By.ID, "input-box").rect
+            self.assertLessEqual(edit["x"] + edit["width"], 360, "the input box fits")
+            self.browser.screenshot("page-phone-input-box.png")
+            self.browser.click("input-cancel")
+            self.browser.ok()
         finally:
-            driver.set_window_size(1280, 800)
+            driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
 class DecimalSeparator(unittest.TestCase):
