@@ -1,5 +1,6 @@
 // Makes the golden key-script corpus: the key scripts of the command-line
-// cases named on the command line, then seeded random key walks, each run
+// cases named on the command line, then seeded random key walks (WALKS short
+// ones, then fixed numbers of long counts and of overfull displays), each run
 // through the key-script runner with the state after every key. The corpus
 // goes to standard output; scripts/make-key-corpus commits it compressed.
 //   make_key_corpus WALKS CASE.in...
@@ -57,16 +58,33 @@ constexpr std::string_view kAnswers[] = {"1",
                                          "99999999999.9",
                                          "0.0000000001"};
 
+// How a walk picks its keys: its length, and the chances (in percent) of a
+// digit, a clear and a result key; the rest are element keys.
+struct Style {
+  int minKeys;
+  int maxKeys;
+  int digit;
+  int clear;
+  int result;
+  int walks;  // 0: as many as asked on the command line
+};
+
+constexpr Style kStyles[] = {
+    {1, 30, 35, 4, 16, 0},     // short formulas and their results
+    {10, 40, 80, 1, 10, 60},   // counts past the 13 digits they hold
+    {150, 300, 30, 0, 3, 20},  // formulas past the 255 characters of the display
+};
+
 class WalkMaker {
  public:
   explicit WalkMaker(std::uint64_t seed) : random_(seed) {}
 
-  CorpusEntry Make() {
+  CorpusEntry Make(const Style& style) {
     const char mark = Roll(4) == 0 ? ',' : '.';
-    const int keys = 1 + Roll(30);
+    const int keys = style.minKeys + Roll(style.maxKeys - style.minKeys + 1);
     std::string script;
     for (int i = 0; i < keys; ++i) {
-      const CalculatorKey& key = PickKey();
+      const CalculatorKey& key = PickKey(style);
       script += std::string(Roll(10) == 0 ? key.control : key.caption) + '\n';
       if (key.kind == KeyKind::kMgToMmol || key.kind == KeyKind::kMmolToMg) {
         // Whether the key opened its input box, as the runner tells.
@@ -84,14 +102,14 @@ class WalkMaker {
  private:
   int Roll(int sides) { return std::uniform_int_distribution<int>(0, sides - 1)(random_); }
 
-  const CalculatorKey& PickKey() {
+  const CalculatorKey& PickKey(const Style& style) {
     const int roll = Roll(100);
     KeyKind kind = KeyKind::kElement;
-    if (roll >= 45 && roll < 80) {
+    if (roll < style.digit) {
       kind = KeyKind::kDigit;
-    } else if (roll >= 80 && roll < 84) {
+    } else if (roll < style.digit + style.clear) {
       kind = KeyKind::kClear;
-    } else if (roll >= 84) {
+    } else if (roll < style.digit + style.clear + style.result) {
       constexpr KeyKind kResults[] = {KeyKind::kMolarMass, KeyKind::kMgToMmol, KeyKind::kMmolToMg};
       kind = kResults[Roll(3)];
     }
@@ -145,9 +163,11 @@ int Main(std::span<char*> args) {
     }
   }
   WalkMaker maker(0x676F6C64656E);
-  const long walks = std::strtol(args[1], nullptr, 10);
-  for (long i = 0; i < walks; ++i) {
-    entries.push_back(maker.Make());
+  const int asked = static_cast<int>(std::strtol(args[1], nullptr, 10));
+  for (const Style& style : kStyles) {
+    for (int i = 0; i < (style.walks != 0 ? style.walks : asked); ++i) {
+      entries.push_back(maker.Make(style));
+    }
   }
   WriteCorpus(std::cout, entries);
   return std::cout ? 0 : 1;
