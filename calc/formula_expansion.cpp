@@ -181,21 +181,10 @@ class FormulaExpander::Scan {
 
   std::optional<FormulaError> Element() {
     const std::size_t symbolAt = at_;
-    const auto& withCapital = expander_.symbols_[text_[at_] - 'A'];
-    const CalculatorKey* key = nullptr;
-    if (at_ + 1 < text_.size() && IsSmall(text_[at_ + 1])) {
-      key = withCapital[text_[at_ + 1] - 'a'];
-      if (key != nullptr) {
-        ++at_;
-      }
-    }
-    if (key == nullptr) {
-      key = withCapital[kNoSecondLetter];
-    }
+    const CalculatorKey* key = expander_.ReadSymbol(text_, at_);
     if (key == nullptr) {
       return Error(FormulaErrorKind::kUnknownCharacter, symbolAt);
     }
-    ++at_;
     Number count{1, symbolAt, 0};
     if (auto error = ReadNumber(count)) {
       return error;
@@ -284,8 +273,66 @@ FormulaExpander::FormulaExpander() {
   }
 }
 
+const CalculatorKey* FormulaExpander::ReadSymbol(std::string_view text, std::size_t& at) const {
+  const auto& withCapital = symbols_[text[at] - 'A'];
+  const CalculatorKey* key = nullptr;
+  if (at + 1 < text.size() && IsSmall(text[at + 1])) {
+    key = withCapital[text[at + 1] - 'a'];
+  }
+  if (key != nullptr) {
+    at += 2;
+    return key;
+  }
+  key = withCapital[kNoSecondLetter];
+  if (key != nullptr) {
+    ++at;
+  }
+  return key;
+}
+
+bool FormulaExpander::ExpandPlain(std::string_view formula,
+                                  std::vector<const CalculatorKey*>& keys) const {
+  std::size_t displayed = 0;
+  for (std::size_t at = 0; at < formula.size();) {
+    if (!IsCapital(formula[at])) {
+      return false;
+    }
+    const CalculatorKey* key = ReadSymbol(formula, at);
+    if (key == nullptr) {
+      return false;
+    }
+    keys.push_back(key);
+    const std::size_t countAt = at;
+    while (at < formula.size() && IsDigit(formula[at])) {
+      ++at;
+    }
+    const std::size_t length = at - countAt;
+    // A count of 1 takes no key; zeros, leading zeros and long counts are
+    // for the full expansion to key or refuse.
+    const bool one = length == 1 && formula[countAt] == '1';
+    if (length > kMaxCountDigits || (length > 0 && formula[countAt] == '0')) {
+      return false;
+    }
+    displayed += key->caption.size() + (one ? 0 : length);
+    if (displayed > kShortStringMax) {
+      return false;
+    }
+    if (!one) {
+      for (std::size_t i = countAt; i < at; ++i) {
+        keys.push_back(digits_[formula[i] - '0']);
+      }
+    }
+  }
+  return true;
+}
+
 std::optional<FormulaError> FormulaExpander::Expand(std::string_view formula,
                                                     std::vector<const CalculatorKey*>& keys) {
+  keys.clear();
+  // Most formulas are plain element symbols and counts: one pass.
+  if (ExpandPlain(formula, keys)) {
+    return std::nullopt;
+  }
   keys.clear();
   if (auto error = Scan(*this, formula, terms_, groups_).Run()) {
     return error;

@@ -91,6 +91,12 @@ class FormulaExpander {
   };
   class Scan;
 
+  // The key of the element symbol at text[at], moving at past it; null when
+  // no key has it (at stays).
+  const CalculatorKey* ReadSymbol(std::string_view text, std::size_t& at) const;
+  // The keys of a formula made only of symbols and counts that need no
+  // multiplying and fit; false for anything else.
+  bool ExpandPlain(std::string_view formula, std::vector<const CalculatorKey*>& keys) const;
   std::optional<FormulaError> EmitKeys(std::string_view formula,
                                        std::vector<const CalculatorKey*>& keys) const;
 

@@ -4,7 +4,7 @@
 
 #include "calc/calculator.h"
 #include "calc/formula_expansion.h"
-#include "random_formula.h"
+#include "tests/support/random_formula.h"
 #include "tests/support/recording_platform.h"
 #include "tests/support/to_double.h"
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace pesolab {
@@ -170,6 +171,44 @@ TEST(FormulaExpansionTest, ExpansionPastTheDisplayPointsAtTheFirstCharacterThatD
     ASSERT_TRUE(error.has_value()) << c.formula.size();
     EXPECT_EQ(error->kind, FormulaErrorKind::kTooLongForDisplay);
     EXPECT_EQ(error->position, c.position) << c.formula.substr(250);
+  }
+}
+
+}  // namespace
+}  // namespace pesolab
+
+namespace pesolab {
+namespace {
+
+// Plain formulas take a one-pass path; inside brackets of count 1 the same
+// formula takes the full one, and both must key the same.
+TEST(FormulaExpansionTest, PlainFormulasKeyAsTheFullExpansionKeysThem) {
+  std::mt19937 random(7);
+  const auto between = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  const auto elements = ElementTable();
+  FormulaExpander expander;
+  std::vector<const CalculatorKey*> plain;
+  std::vector<const CalculatorKey*> grouped;
+  for (int i = 0; i < 2000; ++i) {
+    std::string formula;
+    const int terms = between(1, 40);
+    for (int t = 0; t < terms; ++t) {
+      formula += elements[static_cast<std::size_t>(between(0, 57))].symbol;
+      if (between(0, 1) == 0) {
+        formula += std::to_string(between(1, between(0, 3) == 0 ? 99999 : 12));
+      }
+    }
+    const std::optional<FormulaError> plainError = expander.Expand(formula, plain);
+    const std::optional<FormulaError> groupedError = expander.Expand("(" + formula + ")", grouped);
+    ASSERT_EQ(plainError.has_value(), groupedError.has_value()) << formula;
+    if (!plainError) {
+      EXPECT_EQ(Captions(plain), Captions(grouped)) << formula;
+    } else {
+      EXPECT_EQ(plainError->kind, FormulaErrorKind::kTooLongForDisplay);
+      EXPECT_EQ(plainError->position + 1, groupedError->position) << formula;
+    }
   }
 }
 

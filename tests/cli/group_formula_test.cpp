@@ -4,10 +4,10 @@
 
 #include <sstream>
 
-#include "../calc/random_formula.h"
 #include "cli/formula_runner.h"
 #include "cli/key_script.h"
 #include "cli/one_formula.h"
+#include "tests/support/random_formula.h"
 
 namespace pesolab {
 namespace {
