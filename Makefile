@@ -28,8 +28,9 @@ LINT_DIR ?= build-lint
 PREFIX ?= /usr/local
 PACKAGE_DIR ?= build-package
 DESTDIR ?=
-# Every own C++ source; headers are checked through them (.clang-tidy).
-LINT_SOURCES = $(shell git ls-files '*.cpp' | grep -E '^(numbers|calc|cli|ui|tests|bench|fuzz)/')
+# Every own C++ source that a native build compiles (web/wasm/ is emscripten's
+# alone); headers are checked through them (.clang-tidy).
+LINT_SOURCES = $(shell git ls-files '*.cpp' | grep -E '^(numbers|calc|cli|ui|tests|bench|fuzz|web/core)/')
 PORTABLE_DIR ?= build-portable
 CROSS_DIR ?= build-cross
 

@@ -321,6 +321,20 @@ class UiTypingTest : public QObject {
     QCOMPARE(display(), U("O"));
   }
 
+  void TheHistoryTableKeepsTheNewestThousandRows() {
+    for (int i = 1; i <= 1001; ++i) {
+      history().Add(ResultRow{{}, std::to_string(i), "", "1 g/mol"});
+    }
+    QTableWidget& table = history().table();
+    QCOMPARE(table.rowCount(), 1000);
+    QCOMPARE(table.item(0, 1)->text(), U("2"));
+    QCOMPARE(table.item(999, 1)->text(), U("1001"));
+    // The copy follows the table, not the rows dropped.
+    table.selectRow(0);
+    history().CopySelection();
+    QCOMPARE(QApplication::clipboard()->text().section(U("\t"), 1, 1), U("2"));
+  }
+
   void TheHistoryLeavesWithTheMainWindow() {
     PressKey(Qt::Key_H, Qt::ControlModifier);
     QVERIFY(QTest::qWaitForWindowActive(&history()));

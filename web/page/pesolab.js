@@ -404,6 +404,21 @@
     return new TextDecoder("utf-8").decode(bytes);
   }
 
+  // A page that cannot start says so instead of staying blank.
+  function fail(text) {
+    const stage = document.getElementById("stage");
+    const message = document.createElement("p");
+    message.id = "failure";
+    message.setAttribute("role", "alert");
+    message.textContent = text;
+    stage.replaceChildren(message);
+    stage.removeAttribute("aria-busy");
+  }
+
+  if (typeof PesolabCore !== "function") {
+    fail("O Pesolab não pôde ser carregado: falta o arquivo pesolab-core.js ao lado desta página.");
+    return;
+  }
   PesolabCore().then((core) => {
     const page = new Page(core, parseTexts(hexToText(window.pesolabTextsHex || "")));
     window.pesolabPage = page;
@@ -413,5 +428,7 @@
       window.pesolabClickableAt = performance.now();
       document.body.dataset.ready = "true";
     });
+  }).catch((error) => {
+    fail("O Pesolab não pôde ser iniciado neste navegador (" + error + ").");
   });
 })();

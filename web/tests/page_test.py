@@ -384,6 +384,17 @@ class Windows(PageTest):
                 ActionChains(driver).move_to_element(
                     driver.find_element(By.ID, "Label1")).perform()
 
+    def test_a_page_without_its_core_says_so(self):
+        broken = tempfile.mkdtemp(prefix="pesolab-web-broken-")
+        try:
+            for name in ("index.html", "pesolab.css", "pesolab.js", "texts.js"):
+                shutil.copy(pathlib.Path(OPTIONS.site, name), broken)
+            self.browser.driver.get(pathlib.Path(broken, "index.html").as_uri())
+            message = self.browser.driver.find_element(By.ID, "failure").text
+            self.assertIn("falta o arquivo pesolab-core.js", message)
+        finally:
+            shutil.rmtree(broken, ignore_errors=True)
+
     def test_a_tap_is_a_click(self):
         driver = self.browser.driver
         driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
