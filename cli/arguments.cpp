@@ -150,9 +150,8 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     if (result.jobs != 0) {
       return Error(kJobsOnlyInBatch);
     }
-    if (result.showKeys || result.format != OutputFormat::kText) {
-      return Error(
-          "keys escreve sempre a sua transcrição: --show-keys e --format não valem para ele");
+    if (result.showKeys) {
+      return Error("--show-keys não vale para keys, que já lê as teclas");
     }
     result.command = CliCommand::kKeys;
     return {result, {}};

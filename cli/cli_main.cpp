@@ -58,7 +58,8 @@ int RunCli(std::span<const std::string_view> args, CliIo& io) {
   // The system's mark costs a locale look-up: only when none is given.
   const char decimalMark = arguments.decimalMark ? *arguments.decimalMark : SystemDecimalMark();
   if (arguments.command == CliCommand::kKeys) {
-    return RunKeyScript(io.In(), io.Out(), io.Err(), {decimalMark, arguments.showState});
+    return RunKeyScript(io.In(), io.Out(), io.Err(),
+                        {decimalMark, arguments.showState, arguments.format});
   }
   if (arguments.formula == "-") {
     return RunFormulaBatch(arguments.formulaCommand, io.In(), decimalMark, io.Out(), io.Err(),

@@ -12,7 +12,7 @@ Uso:
   pesolab-cli [OPÇÕES] composition FÓRMULA
   pesolab-cli [OPÇÕES] solution FÓRMULA CONCENTRAÇÃO VOLUME
   pesolab-cli [OPÇÕES] [--jobs N] COMANDO -   (um caso por linha da entrada padrão)
-  pesolab-cli [--decimal-mark C] keys [--state] < ROTEIRO
+  pesolab-cli [--decimal-mark C] [--format FORMATO] keys [--state] < ROTEIRO
   pesolab-cli --help
   pesolab-cli --version
 
@@ -111,8 +111,8 @@ Opções:
   --jobs N           (lote) quantas linhas de execução calculam os casos, de 1
                      a 8 (1: nenhuma além da principal); sem esta opção, uma
                      por processador que o programa pode usar, até 8.
-  --format FORMATO   text (o padrão), tsv ou json, para os comandos de fórmula,
-                     também em lote:
+  --format FORMATO   text (o padrão), tsv ou json, para todos os comandos,
+                     também em lote. Nos comandos de fórmula:
                      tsv: uma linha de cabeçalho e uma linha por caso com a
                        fórmula, as teclas, as quantidades digitadas, cada
                        resultado como o visor o mostra (sem a unidade), o
@@ -124,7 +124,11 @@ Opções:
                        composition, "message" e "position" quando houver, e
                        "exit_code".
                      Nestes formatos a mensagem vai só no caso, não na saída
-                     de erros.
+                     de erros. Em keys, cada linha da transcrição vira um
+                     objeto {"event": ..., "text": ...} ("ask" com "caption",
+                     "prompt" e "default"; "state" com um membro por campo)
+                     ou, em tsv, uma linha event, text, caption, prompt,
+                     default.
   --show-keys        (uma fórmula só) em vez dos resultados, as teclas que a
                      fórmula digita e a tecla de resultado, uma por linha: um
                      roteiro para keys, para digitar o mesmo no programa.

@@ -14,6 +14,7 @@
 #include "cli/key_names.h"
 #include "cli/line_reader.h"
 #include "cli/text_encoding.h"
+#include "cli/transcript_format.h"
 #include "numbers/short_string.h"
 
 namespace pesolab {
@@ -183,9 +184,15 @@ void AppendState(std::string& out, const CalcState& state) {
   out += '\n';
 }
 
-// Writes what the transcript holds so far; false when out has failed.
-bool Flush(std::string& transcript, std::ostream& out) {
-  out.write(transcript.data(), static_cast<std::streamsize>(transcript.size()));
+// Writes what the transcript holds so far, in format; false when out has failed.
+bool Flush(std::string& transcript, OutputFormat format, std::ostream& out) {
+  if (format == OutputFormat::kText) {
+    out.write(transcript.data(), static_cast<std::streamsize>(transcript.size()));
+  } else {
+    std::string converted;
+    AppendTranscript(format, transcript, converted);
+    out.write(converted.data(), static_cast<std::streamsize>(converted.size()));
+  }
   transcript.clear();
   return static_cast<bool>(out);
 }
@@ -222,15 +229,16 @@ int RunKeyScript(std::istream& in, std::ostream& out, std::ostream& err,
   std::string transcript;
   TranscriptPlatform platform(script, transcript);
   Calculator calculator(platform, options.decimalMark);
+  out << TranscriptHeader(options.format);
   try {
     while (const std::optional<std::string_view> line = script.NextItem()) {
       RunItem(*line, script, platform, calculator, transcript, options);
-      if (!Flush(transcript, out)) {
+      if (!Flush(transcript, options.format, out)) {
         break;
       }
     }
   } catch (const ScriptError& error) {
-    Flush(transcript, out);
+    Flush(transcript, options.format, out);
     out.flush();
     err << cli_messages::kPrefix << error.what() << '\n';
     return kExitBadInput;

@@ -5,11 +5,14 @@
 #include <istream>
 #include <ostream>
 
+#include "cli/cli_contract.h"
+
 namespace pesolab {
 
 struct KeyScriptOptions {
   char decimalMark = '.';
-  bool showState = false;  // a "state ..." line after each key
+  bool showState = false;                     // a "state ..." line after each key
+  OutputFormat format = OutputFormat::kText;  // the transcript's (cli/transcript_format.h)
 };
 
 // Exit code: kExitOk when the script ran to its end, kExitBadInput on a script error (told on

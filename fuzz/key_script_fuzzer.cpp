@@ -2,11 +2,13 @@
 // script runs to its end (exit 0, a well-formed transcript, nothing on the
 // error stream) or it is refused (exit 2, a message naming the line).
 // A crash, a hang or any other outcome is a fault.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/key_script.h"
 #include "cli/text_encoding.h"
@@ -79,6 +81,43 @@ void CheckTranscript(std::string_view transcript, bool completed) {
   }
 }
 
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The same script in json and tsv: one object or row for each transcript
+// line, whatever texts the lines hold.
+void CheckMachineFormats(const std::uint8_t* data, std::size_t size, KeyScriptOptions options,
+                         std::string_view transcript) {
+  const std::size_t lineCount = Lines(transcript).size();
+  for (const OutputFormat format : {OutputFormat::kJson, OutputFormat::kTsv}) {
+    options.format = format;
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    std::ostringstream out;
+    std::ostringstream err;
+    RunKeyScript(in, out, err, options);
+    const std::string written = out.str();
+    Require(IsValidUtf8(written), "the machine formats are UTF-8");
+    const std::vector<std::string_view> lines = Lines(written);
+    const bool tsv = format == OutputFormat::kTsv;
+    Require(lines.size() == lineCount + (tsv ? 1 : 0), "one object or row a transcript line");
+    for (std::string_view line : lines) {
+      if (tsv) {
+        Require(std::count(line.begin(), line.end(), '\t') == 4, "every row has five fields");
+      } else {
+        Require(line.starts_with("{\"event\":\"") && line.ends_with("}"),
+                "every line is an event object");
+      }
+    }
+  }
+}
+
 // The first byte picks the options (the decimal mark a result is written
 // with, and whether the state is shown); the rest is the script.
 void CheckKeyScript(const std::uint8_t* data, std::size_t size) {
@@ -103,6 +142,7 @@ void CheckKeyScript(const std::uint8_t* data, std::size_t size) {
     Require(IsValidUtf8(message), "the error message is UTF-8");
   }
   CheckTranscript(out.str(), exitCode == 0);
+  CheckMachineFormats(data, size, options, out.str());
 }
 
 }  // namespace

@@ -22,9 +22,7 @@ int CountLeadingZeros(UInt128 value) {
 }
 
 // Both operands finite and non-zero, each with its own sign.
-// Inlined into both of its callers: the normal operands must not pay a call.
-[[gnu::always_inline]] inline Extended AddFinite(bool signA, Normalized a, bool signB,
-                                                 Normalized b) {
+Extended AddFinite(bool signA, Normalized a, bool signB, Normalized b) {
   if (a.exponent < b.exponent || (a.exponent == b.exponent && a.significand < b.significand)) {
     std::swap(a, b);
     std::swap(signA, signB);
@@ -62,9 +60,8 @@ Extended Canonical(bool sign, Extended x) {
   return RoundPackExtended(sign, n.exponent, n.significand, 0);
 }
 
-// Both operands finite, zeros or denormals among them; out of line like the
-// special cases, so that two normal operands need no stack frame.
-[[gnu::noinline]] Extended AddFiniteOrZero(Extended a, Extended b, bool signB) {
+// Both operands finite, zeros or denormals among them.
+Extended AddFiniteOrZero(Extended a, Extended b, bool signB) {
   if (ExtendedIsZero(b)) {
     return ExtendedIsZero(a) ? extended_bits::Zero(a.sign && signB) : Canonical(a.sign, a);
   }
@@ -74,8 +71,7 @@ Extended Canonical(bool sign, Extended x) {
   return AddFinite(a.sign, extended_bits::Normalize(a), signB, extended_bits::Normalize(b));
 }
 
-// Infinities, NaNs and unsupported encodings; kept out of line so that the
-// finite cases need no stack frame.
+// Infinities, NaNs and unsupported encodings.
 [[gnu::noinline]] Extended AddSpecial(Extended a, Extended b, bool signB) {
   if (const std::optional<Extended> nan = extended_bits::NaNOperandResult(a, b)) {
     return *nan;
@@ -86,16 +82,23 @@ Extended Canonical(bool sign, Extended x) {
   return extended_bits::Infinity(signB);
 }
 
+// An operand that is not a normal number: zeros and denormals take the finite
+// path without the special cases. Out of line, so that two normal operands
+// need no stack frame.
+[[gnu::noinline]] Extended AddNotNormal(Extended a, Extended b, bool signB) {
+  if (ExtendedIsFinite(a) && ExtendedIsFinite(b)) {
+    return AddFiniteOrZero(a, b, signB);
+  }
+  return AddSpecial(a, b, signB);
+}
+
 // b's sign is taken as `signB`: subtraction flips it, except that a NaN b
 // keeps its own sign.
 Extended AddWithSign(Extended a, Extended b, bool signB) {
   if (extended_bits::IsNormal(a) && extended_bits::IsNormal(b)) {
     return AddFinite(a.sign, {a.exponent, a.significand}, signB, {b.exponent, b.significand});
   }
-  if (ExtendedIsFinite(a) && ExtendedIsFinite(b)) {
-    return AddFiniteOrZero(a, b, signB);
-  }
-  return AddSpecial(a, b, signB);
+  return AddNotNormal(a, b, signB);
 }
 
 }  // namespace

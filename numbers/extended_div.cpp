@@ -26,7 +26,7 @@ std::uint64_t RoundingBitsOfRemainder(std::uint64_t remainder, std::uint64_t div
   return remainder == toDivisor ? kIntegerBit : kIntegerBit | 1;
 }
 
-[[gnu::always_inline]] inline Extended DivideFinite(bool sign, Normalized a, Normalized b) {
+Extended DivideFinite(bool sign, Normalized a, Normalized b) {
   // Scale the dividend so that the quotient has exactly 64 bits.
   int exponent = a.exponent - b.exponent + kExtendedBias;
   UInt128 dividend = UInt128{a.significand} << 63;
@@ -40,9 +40,8 @@ std::uint64_t RoundingBitsOfRemainder(std::uint64_t remainder, std::uint64_t div
                                           RoundingBitsOfRemainder(remainder, b.significand));
 }
 
-// Both operands finite, zeros or denormals among them; out of line like the
-// special cases, so that two normal operands need no stack frame.
-[[gnu::noinline]] Extended DivideFiniteOrZero(bool sign, Extended a, Extended b) {
+// Both operands finite, zeros or denormals among them.
+Extended DivideFiniteOrZero(bool sign, Extended a, Extended b) {
   if (ExtendedIsZero(b)) {
     // Division by zero, masked, gives an infinity; 0/0 is invalid.
     return ExtendedIsZero(a) ? extended_bits::kDefaultNaN : extended_bits::Infinity(sign);
@@ -53,8 +52,7 @@ std::uint64_t RoundingBitsOfRemainder(std::uint64_t remainder, std::uint64_t div
   return DivideFinite(sign, extended_bits::Normalize(a), extended_bits::Normalize(b));
 }
 
-// Infinities, NaNs and unsupported encodings; kept out of line so that the
-// finite cases need no stack frame.
+// Infinities, NaNs and unsupported encodings.
 [[gnu::noinline]] Extended DivideSpecial(bool sign, Extended a, Extended b) {
   if (const std::optional<Extended> nan = extended_bits::NaNOperandResult(a, b)) {
     return *nan;
@@ -65,6 +63,16 @@ std::uint64_t RoundingBitsOfRemainder(std::uint64_t remainder, std::uint64_t div
   return extended_bits::Zero(sign);
 }
 
+// An operand that is not a normal number: zeros and denormals take the finite
+// path without the special cases. Out of line, so that two normal operands
+// need no stack frame.
+[[gnu::noinline]] Extended DivideNotNormal(bool sign, Extended a, Extended b) {
+  if (ExtendedIsFinite(a) && ExtendedIsFinite(b)) {
+    return DivideFiniteOrZero(sign, a, b);
+  }
+  return DivideSpecial(sign, a, b);
+}
+
 }  // namespace
 
 Extended ExtendedDiv(Extended a, Extended b) {
@@ -72,10 +80,7 @@ Extended ExtendedDiv(Extended a, Extended b) {
   if (extended_bits::IsNormal(a) && extended_bits::IsNormal(b)) {
     return DivideFinite(sign, {a.exponent, a.significand}, {b.exponent, b.significand});
   }
-  if (ExtendedIsFinite(a) && ExtendedIsFinite(b)) {
-    return DivideFiniteOrZero(sign, a, b);
-  }
-  return DivideSpecial(sign, a, b);
+  return DivideNotNormal(sign, a, b);
 }
 
 }  // namespace pesolab

@@ -12,7 +12,7 @@ namespace {
 using extended_bits::Normalized;
 using extended_bits::UInt128;
 
-[[gnu::always_inline]] inline Extended MultiplyFinite(bool sign, Normalized a, Normalized b) {
+Extended MultiplyFinite(bool sign, Normalized a, Normalized b) {
   UInt128 product = UInt128{a.significand} * b.significand;
   int exponent = a.exponent + b.exponent - kExtendedBias;
   if ((product >> 127) != 0) {
@@ -24,23 +24,31 @@ using extended_bits::UInt128;
                                           static_cast<std::uint64_t>(product));
 }
 
-// Both operands finite, zeros or denormals among them; out of line like the
-// special cases, so that two normal operands need no stack frame.
-[[gnu::noinline]] Extended MultiplyFiniteOrZero(bool sign, Extended a, Extended b) {
+// Both operands finite, zeros or denormals among them.
+Extended MultiplyFiniteOrZero(bool sign, Extended a, Extended b) {
   if (ExtendedIsZero(a) || ExtendedIsZero(b)) {
     return extended_bits::Zero(sign);
   }
   return MultiplyFinite(sign, extended_bits::Normalize(a), extended_bits::Normalize(b));
 }
 
-// Infinities, NaNs and unsupported encodings; kept out of line so that the
-// finite cases need no stack frame.
+// Infinities, NaNs and unsupported encodings.
 [[gnu::noinline]] Extended MultiplySpecial(bool sign, Extended a, Extended b) {
   if (const std::optional<Extended> nan = extended_bits::NaNOperandResult(a, b)) {
     return *nan;
   }
   const bool anyZero = ExtendedIsZero(a) || ExtendedIsZero(b);
   return anyZero ? extended_bits::kDefaultNaN : extended_bits::Infinity(sign);
+}
+
+// An operand that is not a normal number: zeros and denormals take the finite
+// path without the special cases. Out of line, so that two normal operands
+// need no stack frame.
+[[gnu::noinline]] Extended MultiplyNotNormal(bool sign, Extended a, Extended b) {
+  if (ExtendedIsFinite(a) && ExtendedIsFinite(b)) {
+    return MultiplyFiniteOrZero(sign, a, b);
+  }
+  return MultiplySpecial(sign, a, b);
 }
 
 }  // namespace
@@ -50,10 +58,7 @@ Extended ExtendedMul(Extended a, Extended b) {
   if (extended_bits::IsNormal(a) && extended_bits::IsNormal(b)) {
     return MultiplyFinite(sign, {a.exponent, a.significand}, {b.exponent, b.significand});
   }
-  if (ExtendedIsFinite(a) && ExtendedIsFinite(b)) {
-    return MultiplyFiniteOrZero(sign, a, b);
-  }
-  return MultiplySpecial(sign, a, b);
+  return MultiplyNotNormal(sign, a, b);
 }
 
 }  // namespace pesolab

@@ -159,7 +159,7 @@ TEST(ArgumentsTest, RefusesWhatItCannotRun) {
       {"--format", "xml", "mass", "C"},
       {"--format"},
       {"--show-keys", "mass", "-"},
-      {"--format", "json", "keys"},
+      {"--show-keys", "keys"},
   };
   for (const auto& args : kCases) {
     const ParsedArguments parsed = Parse(args);

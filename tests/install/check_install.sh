@@ -96,7 +96,7 @@ completion=$(bash -c 'source "$1"
   COMP_WORDS=(pesolab-cli m); COMP_CWORD=1; _pesolab_cli; echo "${COMPREPLY[*]}"
   COMP_WORDS=(pesolab-cli keys --); COMP_CWORD=2; _pesolab_cli; echo "${COMPREPLY[*]}"' \
   _ "$usr/share/bash-completion/completions/pesolab-cli")
-[[ "$completion" == $'mass mg-to-mmol mmol-to-mg\n--state' ]] ||
+[[ "$completion" == $'mass mg-to-mmol mmol-to-mg\n--state --format' ]] ||
   fail "bash completion offered: $completion"
 
 if ((failures > 0)); then

@@ -360,8 +360,10 @@ class UiTypingTest : public QObject {
       key->clearFocus();
       const QImage unfocused = key->grab().toImage();
       QVERIFY2(focused != unfocused, qPrintable(w.window->objectName()));
-      QTest::mouseClick(key, Qt::LeftButton);
-      if (w.window->isVisible()) {
+      // A click gives the focus and its frame back (on the main window only:
+      // the other two keys leave their window, "Ciente" ends the program).
+      if (w.window == &form()) {
+        QTest::mouseClick(key, Qt::LeftButton);
         QVERIFY(key->grab().toImage() == focused);
       }
       w.window->hide();
