@@ -32,14 +32,19 @@ QPixmap Draw(QSvgRenderer& renderer, int size) {
 // anything else is answered by the icon with every size drawn.
 class SvgIconEngine final : public QIconEngine {
  public:
-  SvgIconEngine(QString resourcePath, std::unique_ptr<QSvgRenderer> renderer)
-      : resourcePath_(std::move(resourcePath)), renderer_(std::move(renderer)) {}
+  explicit SvgIconEngine(QString resourcePath) : resourcePath_(std::move(resourcePath)) {}
 
   QIconEngine* clone() const override {  // the QIcon that asks owns the copy
-    return new SvgIconEngine(resourcePath_, nullptr);
+    return new SvgIconEngine(resourcePath_);
   }
 
+  // Read on first use too: an SVG that cannot be read makes an empty icon.
+  bool isNull() override { return !Renderer().isValid(); }
+
   QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    if (isNull()) {
+      return {};
+    }
     if (mode != QIcon::Normal || state != QIcon::Off) {
       return EverySize().availableSizes(mode, state);
     }
@@ -108,12 +113,8 @@ class SvgIconEngine final : public QIconEngine {
 }  // namespace
 
 QIcon SvgIcon(const QString& resourcePath) {
-  auto renderer = std::make_unique<QSvgRenderer>(resourcePath);
-  if (!renderer->isValid()) {
-    return QIcon();
-  }
   // QIcon owns its engine.
-  return QIcon(new SvgIconEngine(resourcePath, std::move(renderer)));
+  return QIcon(new SvgIconEngine(resourcePath));
 }
 
 }  // namespace pesolab
