@@ -1,28 +1,119 @@
 #include "ui/svg_icon.h"
 
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace pesolab {
+namespace {
+
+constexpr std::array<int, 8> kSizes = {16, 24, 32, 48, 64, 96, 128, 256};
+
+QPixmap Draw(QSvgRenderer& renderer, int size) {
+  QPixmap pixmap(size, size);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  renderer.render(&painter);
+  painter.end();
+  return pixmap;
+}
+
+// Drawn once per size here rather than by the icon engine plugin, which a
+// distribution may leave out; each size only when it is first asked for, so
+// that the windows created hidden draw nothing before the first paint. What
+// a window frame asks for (its sizes, in the normal mode) is drawn alone;
+// anything else is answered by the icon with every size drawn.
+class SvgIconEngine final : public QIconEngine {
+ public:
+  SvgIconEngine(QString resourcePath, std::unique_ptr<QSvgRenderer> renderer)
+      : resourcePath_(std::move(resourcePath)), renderer_(std::move(renderer)) {}
+
+  QIconEngine* clone() const override {  // the QIcon that asks owns the copy
+    return new SvgIconEngine(resourcePath_, nullptr);
+  }
+
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    if (mode != QIcon::Normal || state != QIcon::Off) {
+      return EverySize().availableSizes(mode, state);
+    }
+    QList<QSize> sizes;
+    for (const int size : kSizes) {
+      sizes.append(QSize(size, size));
+    }
+    return sizes;
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return IsDrawnSize(size, mode, state) ? size : EverySize().actualSize(size, mode, state);
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    if (!IsDrawnSize(size, mode, state)) {
+      return EverySize().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap& pixmap = drawn_[size.width()];
+    if (pixmap.isNull()) {
+      pixmap = Draw(Renderer(), size.width());
+    }
+    return pixmap;
+  }
+
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                       qreal scale) override {
+    return scale == 1.0 ? pixmap(size, mode, state) : EverySize().pixmap(size, scale, mode, state);
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    EverySize().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+
+ private:
+  static bool IsDrawnSize(const QSize& size, QIcon::Mode mode, QIcon::State state) {
+    return mode == QIcon::Normal && state == QIcon::Off && size.width() == size.height() &&
+           std::find(kSizes.begin(), kSizes.end(), size.width()) != kSizes.end();
+  }
+
+  QSvgRenderer& Renderer() {
+    if (!renderer_) {
+      renderer_ = std::make_unique<QSvgRenderer>(resourcePath_);
+    }
+    return *renderer_;
+  }
+
+  // The icon as a set of pixmaps, one a size, as Qt keeps drawn icons.
+  const QIcon& EverySize() {
+    if (!everySize_) {
+      QIcon icon;
+      for (const int size : kSizes) {
+        icon.addPixmap(pixmap(QSize(size, size), QIcon::Normal, QIcon::Off));
+      }
+      everySize_ = icon;
+    }
+    return *everySize_;
+  }
+
+  QString resourcePath_;
+  std::unique_ptr<QSvgRenderer> renderer_;
+  QHash<int, QPixmap> drawn_;
+  std::optional<QIcon> everySize_;
+};
+
+}  // namespace
 
 QIcon SvgIcon(const QString& resourcePath) {
-  QSvgRenderer renderer(resourcePath);
-  QIcon icon;
-  if (!renderer.isValid()) {
-    return icon;
+  auto renderer = std::make_unique<QSvgRenderer>(resourcePath);
+  if (!renderer->isValid()) {
+    return QIcon();
   }
-  // Drawn once per size here rather than by the icon engine plugin, which a
-  // distribution may leave out.
-  for (const int size : {16, 24, 32, 48, 64, 96, 128, 256}) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    icon.addPixmap(pixmap);
-  }
-  return icon;
+  // QIcon owns its engine.
+  return QIcon(new SvgIconEngine(resourcePath, std::move(renderer)));
 }
 
 }  // namespace pesolab

@@ -1,9 +1,12 @@
 // The small rules at the Qt boundary: the application title, the Latin-1
-// crossing and the replaceable texts file.
+// crossing, the replaceable texts file and the icons drawn from SVG.
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include "ui/application_title.h"
 #include "ui/latin1.h"
+#include "ui/svg_icon.h"
 #include "ui/text_catalog.h"
 
 namespace pesolab {
@@ -127,6 +130,32 @@ class UiPiecesTest : public QObject {
 
   void MissingResourceGivesAnEmptyCatalog() {
     QVERIFY(!TextCatalog::FromResource(":/no-such-file.txt").Has("main.Label2"));
+  }
+
+  // Each size is drawn only when first asked for, and gives what the icon
+  // with every size drawn at once gives, for any size and mode.
+  void SvgIconsGiveThePicturesOfEverySizeDrawnAtOnce() {
+    const QString path = QStringLiteral(":/icons/main-window.svg");
+    const QIcon icon = SvgIcon(path);
+    QVERIFY(!icon.isNull());
+    QSvgRenderer renderer(path);
+    QIcon everySize;
+    for (const int size : {16, 24, 32, 48, 64, 96, 128, 256}) {
+      QPixmap pixmap(size, size);
+      pixmap.fill(Qt::transparent);
+      QPainter painter(&pixmap);
+      renderer.render(&painter);
+      painter.end();
+      everySize.addPixmap(pixmap);
+    }
+    QCOMPARE(icon.availableSizes(), everySize.availableSizes());
+    for (const int size : {16, 20, 24, 32, 40, 48, 64, 96, 128, 256, 300}) {
+      QCOMPARE(icon.pixmap(size, size).toImage(), everySize.pixmap(size, size).toImage());
+      QCOMPARE(icon.actualSize(QSize(size, size)), everySize.actualSize(QSize(size, size)));
+    }
+    QCOMPARE(icon.pixmap(32, 32, QIcon::Disabled).toImage(),
+             everySize.pixmap(32, 32, QIcon::Disabled).toImage());
+    QVERIFY(SvgIcon(QStringLiteral(":/no-such-icon.svg")).isNull());
   }
 };
 
