@@ -28,8 +28,11 @@ Extended AddFinite(bool signA, Normalized a, bool signB, Normalized b) {
     std::swap(signA, signB);
   }
   const UInt128 larger = UInt128{a.significand} << 64;
+  // b's bits go into the empty low half up to 63 binades apart: no sticky bit.
+  const int apart = a.exponent - b.exponent;
   const UInt128 smaller =
-      extended_bits::ShiftRightJam(UInt128{b.significand} << 64, a.exponent - b.exponent);
+      apart < 64 ? (UInt128{b.significand >> apart} << 64) | ((b.significand << 1) << (63 - apart))
+                 : extended_bits::ShiftRightJam(UInt128{b.significand} << 64, apart);
   if (signA == signB) {
     UInt128 sum = larger + smaller;
     int exponent = a.exponent;

@@ -10,8 +10,9 @@ namespace pesolab::extended_bits {
 
 // Nearest-even: `extra` holds the bits below the last kept bit, its top bit
 // weighing one half of that last bit.
+// A tie rounds up only from an odd last bit: one compare, no branch.
 inline constexpr bool RoundsUp(std::uint64_t lastKeptBit, std::uint64_t extra) {
-  return extra > kIntegerBit || (extra == kIntegerBit && (lastKeptBit & 1) != 0);
+  return extra > kIntegerBit - (lastKeptBit & 1);
 }
 
 // Shifts `value` right by `count` bits, folding every bit shifted out into
@@ -41,13 +42,11 @@ inline Extended RoundPackExtended(bool sign, int exponent, std::uint64_t signifi
   if (exponent < 1 || exponent > kMaxFiniteExponent) {
     return RoundPackOutOfRange(sign, exponent, significand, extra);
   }
-  if (RoundsUp(significand, extra)) {
-    ++significand;
-    if (significand == 0) {
-      significand = kIntegerBit;
-      if (++exponent > kMaxFiniteExponent) {
-        return Infinity(sign);
-      }
+  significand += RoundsUp(significand, extra) ? 1 : 0;
+  if (significand == 0) {  // rounded up from all ones: one binade up
+    significand = kIntegerBit;
+    if (++exponent > kMaxFiniteExponent) {
+      return Infinity(sign);
     }
   }
   return {sign, static_cast<std::uint16_t>(exponent), significand};
