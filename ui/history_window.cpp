@@ -9,6 +9,7 @@
 #include <QTime>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "ui/latin1.h"
@@ -43,7 +44,8 @@ QTableWidgetItem* Cell(const std::string& latin1) {
 
 }  // namespace
 
-HistoryWindow::HistoryWindow() : table_(new HistoryTable(*this)), clear_(new QPushButton(this)) {
+HistoryWindow::HistoryWindow(ResultHistory& rows)
+    : history_(rows), table_(new HistoryTable(*this)), clear_(new QPushButton(this)) {
   setObjectName(QStringLiteral("Historico"));
   setWindowTitle(QStringLiteral("Histórico"));
   setWindowFlags(Qt::Window);
@@ -73,14 +75,26 @@ HistoryWindow::HistoryWindow() : table_(new HistoryTable(*this)), clear_(new QPu
   layout->addLayout(buttons);
   setTabOrder(table_, clear_);
   table_->setFocus();
+
+  for (const ResultRow& row : history_.rows()) {
+    AppendRow(row);
+  }
+}
+
+void HistoryWindow::Record(ResultHistory& rows, ResultRow row) {
+  row.time = ToLatin1(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+  rows.Add(std::move(row));
 }
 
 void HistoryWindow::Add(ResultRow row) {
-  row.time = ToLatin1(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
   if (history_.rows().size() == ResultHistory::kMaxRows) {
     table_->removeRow(0);
   }
-  history_.Add(row);
+  Record(history_, std::move(row));
+  AppendRow(history_.rows().back());
+}
+
+void HistoryWindow::AppendRow(const ResultRow& row) {
   const int at = table_->rowCount();
   table_->insertRow(at);
   table_->setItem(at, 0, Cell(row.time));

@@ -1,6 +1,8 @@
 // "Histórico": a window of our own beside the main window with a row for
-// each result shown. Rows can be selected and copied as tab-separated
-// lines; "Limpar" empties it; Escape closes it. Nothing is written to disk.
+// each result shown. It shows rows kept elsewhere (they are collected before
+// the window exists) and follows them once created. Rows can be selected and
+// copied as tab-separated lines; "Limpar" empties them; Escape closes it.
+// Nothing is written to disk.
 #pragma once
 
 #include <QPushButton>
@@ -15,9 +17,13 @@ class HistoryWindow : public QWidget {
   Q_OBJECT
 
  public:
-  HistoryWindow();
+  // Shows the rows already in rows; rows must outlive the window.
+  explicit HistoryWindow(ResultHistory& rows);
 
-  // Adds row, stamped with the time now, dropping the oldest when full.
+  // Adds row to rows, stamped with the time now, dropping the oldest when full.
+  static void Record(ResultHistory& rows, ResultRow row);
+
+  // Records row and shows it.
   void Add(ResultRow row);
 
   const ResultHistory& history() const { return history_; }
@@ -36,8 +42,9 @@ class HistoryWindow : public QWidget {
 
  private:
   void Clear();
+  void AppendRow(const ResultRow& row);
 
-  ResultHistory history_;
+  ResultHistory& history_;
   QTableWidget* table_;
   QPushButton* clear_;
 };

@@ -12,11 +12,11 @@ PesolabProgram::PesolabProgram(char decimalMark)
       atent_(texts_) {
   // Each window hides itself before it asks to move on.
   QObject::connect(&mainForm_, &TPesolabForm001::creditsRequested, &credito_, [this] {
-    history_.hide();
+    HideHistory();
     ShowWindow(credito_);
   });
   QObject::connect(&mainForm_, &TPesolabForm001::exitRequested, &atent_, [this] {
-    history_.hide();
+    HideHistory();
     ShowWindow(atent_);
   });
   QObject::connect(&credito_, &TCredito::backRequested, &mainForm_,
@@ -24,26 +24,46 @@ PesolabProgram::PesolabProgram(char decimalMark)
   // Closing the main window ends the event loop once the running handler has returned.
   QObject::connect(&atent_, &TAtent::exitRequested, &mainForm_, [this] { mainForm_.close(); });
 
-  QObject::connect(&mainForm_, &TPesolabForm001::historyRequested, &history_,
+  QObject::connect(&mainForm_, &TPesolabForm001::historyRequested, &mainForm_,
                    [this] { ShowHistory(); });
-  QObject::connect(&mainForm_, &TPesolabForm001::resultShown, &history_,
-                   [this](const ResultRow& row) { history_.Add(row); });
-  // Back to the main window, whose key that held the focus holds it again.
-  QObject::connect(&history_, &HistoryWindow::Left, &mainForm_, [this] {
-    if (mainForm_.isVisible()) {
-      ShowWindow(mainForm_);
-    }
-  });
+  QObject::connect(&mainForm_, &TPesolabForm001::resultShown, &mainForm_,
+                   [this](const ResultRow& row) {
+                     if (history_ != nullptr) {
+                       history_->Add(row);
+                     } else {
+                       HistoryWindow::Record(results_, row);
+                     }
+                   });
+}
+
+HistoryWindow& PesolabProgram::history() {
+  if (history_ == nullptr) {
+    history_ = std::make_unique<HistoryWindow>(results_);
+    // Back to the main window, whose key that held the focus holds it again.
+    QObject::connect(history_.get(), &HistoryWindow::Left, &mainForm_, [this] {
+      if (mainForm_.isVisible()) {
+        ShowWindow(mainForm_);
+      }
+    });
+  }
+  return *history_;
 }
 
 void PesolabProgram::ShowHistory() {
+  HistoryWindow& window = history();
   if (!historyPlaced_) {
     // Beside the main window, top edges level.
     const QRect main = mainForm_.frameGeometry();
-    history_.move(main.right() + 9, main.top());
+    window.move(main.right() + 9, main.top());
     historyPlaced_ = true;
   }
-  ShowWindow(history_);
+  ShowWindow(window);
+}
+
+void PesolabProgram::HideHistory() {
+  if (history_ != nullptr) {
+    history_->hide();
+  }
 }
 
 int PesolabProgram::Run() {

@@ -1,8 +1,12 @@
 // The program's three windows, created once in this order and hidden, the
 // flow between them, and its run: the main window shown, the event loop until
-// the main window closes.
+// the main window closes. The history window, ours, is created on first use;
+// the results it shows are collected from the start.
 #pragma once
 
+#include <memory>
+
+#include "calc/result_history.h"
 #include "ui/credits_form.h"
 #include "ui/history_window.h"
 #include "ui/main_form.h"
@@ -22,17 +26,22 @@ class PesolabProgram {
   TPesolabForm001& mainForm() { return mainForm_; }
   TCredito& credito() { return credito_; }
   TAtent& atent() { return atent_; }
-  HistoryWindow& history() { return history_; }
+  // Creates the history window when first asked for.
+  HistoryWindow& history();
+  bool historyCreated() const { return history_ != nullptr; }
+  const ResultHistory& results() const { return results_; }
 
  private:
   void ShowHistory();
+  void HideHistory();
 
   TextCatalog texts_;
   TPesolabForm001 mainForm_;
   TCredito credito_;
   TAtent atent_;
+  ResultHistory results_;
   // Ours, not one of the three: it stands beside the main window only.
-  HistoryWindow history_;
+  std::unique_ptr<HistoryWindow> history_;
   bool historyPlaced_ = false;
 };
 

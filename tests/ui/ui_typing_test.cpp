@@ -318,7 +318,56 @@ class UiTypingTest : public QObject {
     QTest::mouseClick(history().findChild<QPushButton*>(QStringLiteral("HistoryClear")),
                       Qt::LeftButton);
     QCOMPARE(table.rowCount(), 0);
+    QVERIFY(program_->results().rows().empty());
     QCOMPARE(display(), U("O"));
+  }
+
+  // The history window is made on first use; the results shown before it
+  // existed are in it, time-stamped when shown, and it follows later ones.
+  void TheHistoryWindowIsMadeOnFirstUseWithTheResultsSoFar() {
+    auto historyWindows = [] {
+      int found = 0;
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        found += qobject_cast<HistoryWindow*>(window) != nullptr ? 1 : 0;
+      }
+      return found;
+    };
+    QVERIFY(!program_->historyCreated());
+    QCOMPARE(historyWindows(), 0);
+    TypeKeys(U("NaCl"));
+    {
+      ModalAnswerer answerer(Oks(2), &form().display());
+      QTest::mouseClick(Key("Button15"), Qt::LeftButton);
+    }
+    Reactivate();
+    QVERIFY(!program_->historyCreated());
+    QCOMPARE(program_->results().rows().size(), std::size_t{1});
+    const std::string stamped = program_->results().rows()[0].time;
+    QVERIFY(!stamped.empty());
+
+    QCOMPARE(historyWindows(), 0);
+    PressKey(Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(program_->historyCreated());
+    QCOMPARE(historyWindows(), 1);
+    QVERIFY(QTest::qWaitForWindowActive(&history()));
+    QTableWidget& table = history().table();
+    QCOMPARE(table.rowCount(), 1);
+    QCOMPARE(table.item(0, 0)->text(), ToQString(stamped));
+    QCOMPARE(table.item(0, 1)->text(), U("NaCl"));
+    QCOMPARE(table.item(0, 3)->text(), U("58.4429999999 g/mol"));
+    PressKey(Qt::Key_Escape);
+    QTRY_VERIFY(!history().isVisible());
+
+    // Shown while the window is hidden: it follows.
+    Reactivate();
+    TypeKeys(U("H2O"));
+    {
+      ModalAnswerer answerer(Oks(2), &form().display());
+      QTest::mouseClick(Key("Button15"), Qt::LeftButton);
+    }
+    QCOMPARE(table.rowCount(), 2);
+    QCOMPARE(table.item(1, 1)->text(), U("H2O"));
+    QCOMPARE(program_->results().rows().size(), std::size_t{2});
   }
 
   void TheHistoryTableKeepsTheNewestThousandRows() {
@@ -446,7 +495,7 @@ class UiTypingTest : public QObject {
     note();
     transcript.boxes = answerer.seen();
     transcript.unexpectedBoxes = answerer.unexpected();
-    transcript.historyRows = program.history().history().rows().size();
+    transcript.historyRows = program.results().rows().size();
     return transcript;
   }
 
