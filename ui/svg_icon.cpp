@@ -15,6 +15,11 @@ namespace pesolab {
 namespace {
 
 constexpr std::array<int, 8> kSizes = {16, 24, 32, 48, 64, 96, 128, 256};
+// What the icon offers as its sizes: those a window frame, a task bar and a
+// window switcher show. The window system is sent each of them when a window
+// is mapped, so the larger ones would be drawn before the first paint for
+// nothing; a scaled screen gets them drawn at its pixel ratio instead.
+constexpr std::array<int, 5> kOfferedSizes = {16, 24, 32, 48, 64};
 
 QPixmap Draw(QSvgRenderer& renderer, int size) {
   QPixmap pixmap(size, size);
@@ -28,8 +33,9 @@ QPixmap Draw(QSvgRenderer& renderer, int size) {
 // Drawn once per size here rather than by the icon engine plugin, which a
 // distribution may leave out; each size only when it is first asked for, so
 // that the windows created hidden draw nothing before the first paint. What
-// a window frame asks for (its sizes, in the normal mode) is drawn alone;
-// anything else is answered by the icon with every size drawn.
+// a window frame asks for (one of kSizes, or any size at a scaled screen's
+// pixel ratio, in the normal mode) is drawn alone; anything else is answered
+// by the icon with every size of kSizes drawn.
 class SvgIconEngine final : public QIconEngine {
  public:
   explicit SvgIconEngine(QString resourcePath) : resourcePath_(std::move(resourcePath)) {}
@@ -49,7 +55,7 @@ class SvgIconEngine final : public QIconEngine {
       return EverySize().availableSizes(mode, state);
     }
     QList<QSize> sizes;
-    for (const int size : kSizes) {
+    for (const int size : kOfferedSizes) {
       sizes.append(QSize(size, size));
     }
     return sizes;
@@ -63,16 +69,21 @@ class SvgIconEngine final : public QIconEngine {
     if (!IsDrawnSize(size, mode, state)) {
       return EverySize().pixmap(size, 1.0, mode, state);
     }
-    QPixmap& pixmap = drawn_[size.width()];
-    if (pixmap.isNull()) {
-      pixmap = Draw(Renderer(), size.width());
-    }
-    return pixmap;
+    return DrawnAt(size.width());
   }
 
+  // A scaled screen asks for the pixels of the scaled size: drawn from the
+  // SVG at exactly that size, as sharp as the screen allows.
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                        qreal scale) override {
-    return scale == 1.0 ? pixmap(size, mode, state) : EverySize().pixmap(size, scale, mode, state);
+    if (scale == 1.0) {
+      return pixmap(size, mode, state);
+    }
+    if (mode == QIcon::Normal && state == QIcon::Off && size.width() == size.height() &&
+        size.width() > 0 && !isNull()) {
+      return DrawnAt(size.width());
+    }
+    return EverySize().pixmap(size, scale, mode, state);
   }
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
@@ -83,6 +94,14 @@ class SvgIconEngine final : public QIconEngine {
   static bool IsDrawnSize(const QSize& size, QIcon::Mode mode, QIcon::State state) {
     return mode == QIcon::Normal && state == QIcon::Off && size.width() == size.height() &&
            std::find(kSizes.begin(), kSizes.end(), size.width()) != kSizes.end();
+  }
+
+  QPixmap DrawnAt(int size) {
+    QPixmap& pixmap = drawn_[size];
+    if (pixmap.isNull()) {
+      pixmap = Draw(Renderer(), size);
+    }
+    return pixmap;
   }
 
   QSvgRenderer& Renderer() {

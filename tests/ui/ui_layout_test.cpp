@@ -242,9 +242,11 @@ class UiLayoutTest : public QObject {
       QCOMPARE(window.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
       // Drawn from SVG at the sizes of a screen scaled by 2 and more, not
       // blown up from 32 pixels.
-      for (const QSize size : {QSize(64, 64), QSize(128, 128)}) {
-        QVERIFY(window.windowIcon().availableSizes().contains(size));
-        QVERIFY(QApplication::windowIcon().availableSizes().contains(size));
+      for (const int size : {32, 64}) {
+        QCOMPARE(window.windowIcon().pixmap(QSize(size, size), 2.0).size(),
+                 QSize(2 * size, 2 * size));
+        QCOMPARE(QApplication::windowIcon().pixmap(QSize(size, size), 2.0).size(),
+                 QSize(2 * size, 2 * size));
       }
     }
     // Each window has a picture of its own, and so has the application.

@@ -148,10 +148,24 @@ class UiPiecesTest : public QObject {
       painter.end();
       everySize.addPixmap(pixmap);
     }
-    QCOMPARE(icon.availableSizes(), everySize.availableSizes());
+    // The window system is sent every offered size when a window is mapped.
+    QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(16, 16), QSize(24, 24), QSize(32, 32),
+                                                  QSize(48, 48), QSize(64, 64)}));
     for (const int size : {16, 20, 24, 32, 40, 48, 64, 96, 128, 256, 300}) {
       QCOMPARE(icon.pixmap(size, size).toImage(), everySize.pixmap(size, size).toImage());
       QCOMPARE(icon.actualSize(QSize(size, size)), everySize.actualSize(QSize(size, size)));
+    }
+    // A screen scaled by 2 gets the SVG drawn at twice the size, any size.
+    for (const int size : {16, 20, 32, 64, 128}) {
+      QPixmap direct(2 * size, 2 * size);
+      direct.fill(Qt::transparent);
+      QPainter painter(&direct);
+      renderer.render(&painter);
+      painter.end();
+      direct.setDevicePixelRatio(2.0);
+      const QPixmap scaled = icon.pixmap(QSize(size, size), 2.0);
+      QCOMPARE(scaled.size(), direct.size());
+      QCOMPARE(scaled.toImage(), direct.toImage());
     }
     QCOMPARE(icon.pixmap(32, 32, QIcon::Disabled).toImage(),
              everySize.pixmap(32, 32, QIcon::Disabled).toImage());
