@@ -10,7 +10,9 @@ PESOLAB_MIRROR=${PESOLAB_MIRROR:-http://deb.debian.org/debian}
 
 # make_debian_root SUITE ROOT CACHE LOG [mmdebstrap options, hooks...]
 # Builds a minbase root of SUITE in the empty directory ROOT; the hooks given
-# run in it before apt's lists and cache are cleaned up.
+# run in it before apt's lists and cache are cleaned up. A bare root has no
+# /etc/hosts, which every installed system has; without it "localhost" does
+# not resolve and the browser tests cannot reach their driver.
 make_debian_root() {
   local suite=$1 root=$2 cache=$3 log=$4
   shift 4
@@ -19,6 +21,7 @@ make_debian_root() {
     --skip=download/empty --skip=essential/unlink \
     --setup-hook='mkdir -p "$1"/var/cache/apt/archives/' \
     --setup-hook="sync-in $cache /var/cache/apt/archives/" \
+    --customize-hook='printf "127.0.0.1 localhost\n::1 localhost\n" >"$1/etc/hosts"' \
     "$@" \
     --customize-hook="sync-out /var/cache/apt/archives $cache" \
     "$suite" "$root" "$PESOLAB_MIRROR" >>"$log" 2>&1
