@@ -79,11 +79,19 @@ class SvgIconEngine final : public QIconEngine {
     if (scale == 1.0) {
       return pixmap(size, mode, state);
     }
-    if (mode == QIcon::Normal && state == QIcon::Off && size.width() == size.height() &&
-        size.width() > 0 && !isNull()) {
-      return DrawnAt(size.width());
+    // Qt 6.8 asks with the logical size; earlier versions with the pixels.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const QSize logical = size;
+    const QSize pixels = size * scale;
+#else
+    const QSize logical = size / scale;
+    const QSize pixels = size;
+#endif
+    if (mode == QIcon::Normal && state == QIcon::Off && pixels.width() == pixels.height() &&
+        pixels.width() > 0 && !isNull()) {
+      return DrawnAt(pixels.width());
     }
-    return EverySize().pixmap(size, scale, mode, state);
+    return EverySize().pixmap(logical, scale, mode, state);
   }
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
