@@ -33,6 +33,13 @@ constexpr bool IsResultNote(std::string_view text) {
 }
 
 inline constexpr std::string_view kAskCaption = "Pesolab-1.1"_latin1;
+
+// The captions of the message boxes: the toolkit's own for an information and
+// an error box, the program's name for the boxes the additions open (a stopped
+// paste, and on the web a fault inside a key).
+inline constexpr std::string_view kInfoCaption = "Information";
+inline constexpr std::string_view kErrorCaption = "Error";
+inline constexpr std::string_view kProgramCaption = "Pesolab";
 inline constexpr std::string_view kAskMilligrams = "Entre com a massa, em miligramas. "_latin1;
 inline constexpr std::string_view kAskMillimoles =
     "Entre com a quantidade de matéria, em mmols. "_latin1;

@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "calc/formula_paste.h"
+#include "calc/messages.h"
 
 #include "calc/window_layouts.h"
 #include "ui/application_title.h"
@@ -222,7 +223,7 @@ void TPesolabForm001::PasteFormula() {
   });
   ShowPressed(pasted.lastKey);
   if (pasted.stop) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Pesolab"),
+    QMessageBox box(QMessageBox::Information, ToQString(messages::kProgramCaption),
                     QString::fromStdString(PasteStopMessage(*pasted.stop)), QMessageBox::Ok, this);
     box.exec();
   }

@@ -33,8 +33,9 @@ class CopyingBox : public QMessageBox {
   const QLabel& copied_;
 };
 
-void ShowBox(QWidget& owner, QMessageBox::Icon icon, const char* caption, std::string_view text) {
-  QMessageBox box(icon, QString::fromLatin1(caption), ToQString(text), QMessageBox::Ok, &owner);
+void ShowBox(QWidget& owner, QMessageBox::Icon icon, std::string_view caption,
+             std::string_view text) {
+  QMessageBox box(icon, ToQString(caption), ToQString(text), QMessageBox::Ok, &owner);
   box.exec();
 }
 
@@ -56,16 +57,16 @@ void QtPlatform::SetDisplayText(std::string_view text) {
 void QtPlatform::ShowInfo(std::string_view text) {
   // A note to write a result down copies the result, not the note.
   if (!messages::IsResultNote(text)) {
-    ShowBox(boxOwner_, QMessageBox::Information, "Information", text);
+    ShowBox(boxOwner_, QMessageBox::Information, messages::kInfoCaption, text);
     return;
   }
-  CopyingBox box(QMessageBox::Information, QStringLiteral("Information"), ToQString(text),
+  CopyingBox box(QMessageBox::Information, ToQString(messages::kInfoCaption), ToQString(text),
                  &boxOwner_, display_);
   box.exec();
 }
 
 void QtPlatform::ShowError(std::string_view text) {
-  ShowBox(boxOwner_, QMessageBox::Critical, "Error", text);
+  ShowBox(boxOwner_, QMessageBox::Critical, messages::kErrorCaption, text);
 }
 
 std::string QtPlatform::AskText(std::string_view caption, std::string_view prompt,

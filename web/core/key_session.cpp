@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "calc/formula_paste.h"
+#include "calc/messages.h"
 #include "cli/text_encoding.h"
 
 namespace pesolab {
@@ -77,7 +78,7 @@ TypedResult KeySession::Perform(const Work& work) {
   if (pasted.stop) {
     Record({SessionEvent::Kind::kInfo,
             Utf8ToLatin1Replacing(PasteStopMessage(*pasted.stop), '?'),
-            std::string(kProgramCaption),
+            std::string(messages::kProgramCaption),
             {}});
     pending_->lastBoxOpen = true;
   }
@@ -97,7 +98,8 @@ void KeySession::Run() {
   try {
     result = Perform(pending.work);
     if (result->fault) {
-      Record({SessionEvent::Kind::kFault, *result->fault, std::string(kProgramCaption), {}});
+      Record(
+          {SessionEvent::Kind::kFault, *result->fault, std::string(messages::kProgramCaption), {}});
       pending.lastBoxOpen = true;
     }
   } catch (const BoxWaits&) {
@@ -131,14 +133,14 @@ void KeySession::SetDisplayText(std::string_view text) {
 }
 
 void KeySession::ShowInfo(std::string_view text) {
-  Record({SessionEvent::Kind::kInfo, std::string(text), std::string(kInfoCaption), {}});
+  Record({SessionEvent::Kind::kInfo, std::string(text), std::string(messages::kInfoCaption), {}});
   if (!TakeAnswer()) {
     throw BoxWaits{};
   }
 }
 
 void KeySession::ShowError(std::string_view text) {
-  Record({SessionEvent::Kind::kError, std::string(text), std::string(kErrorCaption), {}});
+  Record({SessionEvent::Kind::kError, std::string(text), std::string(messages::kErrorCaption), {}});
   if (!TakeAnswer()) {
     throw BoxWaits{};
   }

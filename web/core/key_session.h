@@ -32,12 +32,6 @@ struct SessionEvent {
   friend bool operator==(const SessionEvent&, const SessionEvent&) = default;
 };
 
-// The caption of the boxes the program itself adds (a fault inside a key, a
-// stopped paste) is the desktop program's title, which comes from its file name.
-inline constexpr std::string_view kProgramCaption = "Pesolab";
-inline constexpr std::string_view kInfoCaption = "Information";
-inline constexpr std::string_view kErrorCaption = "Error";
-
 class KeySession : private Platform {
  public:
   explicit KeySession(char decimalMark);
