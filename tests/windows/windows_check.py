@@ -1,0 +1,457 @@
+#!/usr/bin/env python3
+"""The Windows program under wine, in Xvfb, each run in a virtual desktop of
+its own (explorer /desktop=NAME) where the test driver and the program meet:
+
+- key scripts (every key-script case of tests/cli/cases and seeded random
+  scripts from the golden key corpus) run through pesolab.exe by the driver
+  give the transcript that the native `pesolab-cli keys` gives, with both
+  decimal marks (the regional setting wine takes from LC_ALL), keys clicked
+  by BM_CLICK and a part of them by real mouse clicks;
+- random formulas typed give the transcript of clicking their keys;
+- pictures of the windows and boxes at 96 and 192 dpi, with every key's face
+  where the layout puts it;
+- the installer installs silently, the installed programs run, and its
+  uninstaller leaves nothing behind;
+- start-up next to a bare one-label window, and the sizes (reports only).
+
+Prints one line a check and "windows: N passed, N failed"; exit status 1 if
+any failed.
+  windows_check.py --windows-dir build-windows --cli build/cli/pesolab-cli
+"""
+
+import argparse
+import concurrent.futures
+import os
+import random
+import re
+import shutil
+import statistics
+import struct
+import subprocess
+import sys
+import tarfile
+import time
+import zlib
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+WINE = "/usr/lib/wine/wine64"  # Debian keeps it off PATH
+WINESERVER = "/usr/lib/wine/wineserver"
+RANDOM_SCRIPTS = 300
+OVERFULL_SCRIPTS = 10  # the corpus's last walks: formulas past the display's 255 characters
+MOUSE_SCRIPTS = 40
+TYPED_FORMULAS = 60
+SEED = 20261225
+# The regional settings wine takes from LC_ALL, by the decimal mark they give.
+LOCALES = {".": "en_US.UTF-8", ",": "pt_BR.UTF-8"}
+
+
+def windows_path(path):
+    return "Z:" + str(Path(path).resolve()).replace("/", "\\")
+
+
+class Checks:
+    def __init__(self):
+        self.passed = 0
+        self.failed = 0
+
+    def record(self, ok, what, detail=""):
+        if ok:
+            self.passed += 1
+            print(f"windows: PASS {what}", flush=True)
+        else:
+            self.failed += 1
+            print(f"windows: FAIL {what}", flush=True)
+            if detail:
+                print("    " + detail.strip().replace("\n", "\n    "), flush=True)
+
+
+class Desktop:
+    """An X server, a wine prefix (copied from a template) and the name of a
+    virtual desktop that every program run through run() shares."""
+
+    def __init__(self, work, name, template, decimal_mark=".", dpi=96):
+        self.name = name
+        self.prefix = work / f"prefix-{name}"
+        self.log = work / f"{name}.log"
+        if self.prefix.exists():
+            shutil.rmtree(self.prefix)
+        # Linked, not copied (a prefix is most of a gigabyte): wine replaces
+        # the files it changes, the registry hives, which are copied.
+        shutil.copytree(template, self.prefix, symlinks=True,
+                        copy_function=lambda src, dst: shutil.copy2(src, dst)
+                        if src.endswith(".reg") else os.link(src, dst))
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+             "-noreset"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        display = self.xvfb.stdout.readline().decode().strip()
+        self.env = dict(os.environ, WINEPREFIX=str(self.prefix), WINEDEBUG="-all",
+                        DISPLAY=f":{display}", LC_ALL=LOCALES[decimal_mark])
+        self.env.pop("LANGUAGE", None)
+        if dpi != 96:
+            self.wine(["reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
+                       "/t", "REG_DWORD", "/d", str(dpi), "/f"])
+
+    def wine(self, args, timeout=600, **kwargs):
+        with open(self.log, "ab") as log:
+            return subprocess.run([WINE] + args, env=self.env, stdout=kwargs.pop("stdout", log),
+                                  stderr=log, timeout=timeout, **kwargs)
+
+    def run(self, args, timeout=1800, **kwargs):
+        """A program in the virtual desktop, and every program it started,
+        run to their end (a desktop still open would take the next program
+        and return at once)."""
+        result = self.wine(["explorer", f"/desktop={self.name},1024x768"] + args,
+                           timeout=timeout, **kwargs)
+        subprocess.run([WINESERVER, "-w"], env=self.env, timeout=timeout)
+        return result
+
+    def stop(self):
+        subprocess.run([WINESERVER, "-k"], env=self.env, stderr=subprocess.DEVNULL)
+        self.xvfb.kill()
+        self.xvfb.wait()
+
+
+def make_template(work):
+    template = work / "prefix-template"
+    if not (template / "system.reg").exists():
+        env = dict(os.environ, WINEPREFIX=str(template), WINEDEBUG="-all")
+        subprocess.run([WINE, "wineboot", "--init"], env=env, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, check=True, timeout=600)
+        subprocess.run([WINESERVER, "-w"], env=env, timeout=600)
+    return template
+
+
+# Scripts.
+
+def case_scripts():
+    """The key scripts of the command-line cases, by case name."""
+    scripts = {}
+    for args in sorted((ROOT / "tests/cli/cases").glob("*.args")):
+        script = args.with_suffix(".in")
+        if "keys" in args.read_text().split() and script.exists():
+            scripts[args.stem] = script.read_bytes().decode("utf-8", "surrogateescape")
+    return scripts
+
+
+def corpus_walks():
+    """The seeded random key walks of the golden key corpus, in order."""
+    with tarfile.open(ROOT / "tests/golden/key_corpus.tar.xz") as archive:
+        text = archive.extractfile("key_corpus.txt").read().decode("utf-8", "surrogateescape")
+    cases = {s if s.endswith("\n") else s + "\n" for s in case_scripts().values()}
+    walks = []
+    for entry in re.split(r"^%% script \d+ mark .\n", text, flags=re.M)[1:]:
+        script = entry.split("%% transcript\n", 1)[0]
+        if script not in cases:
+            walks.append(script)
+    return walks
+
+
+def chosen_scripts():
+    walks = corpus_walks()
+    chosen = random.Random(SEED).sample(walks[:-OVERFULL_SCRIPTS], RANDOM_SCRIPTS)
+    scripts = {f"case:{name}": text for name, text in case_scripts().items()}
+    for i, walk in enumerate(chosen + walks[-OVERFULL_SCRIPTS:]):
+        scripts[f"walk:{i}"] = walk
+    return scripts
+
+
+def write_scripts(path, scripts):
+    with open(path, "wb") as out:
+        for name, text in scripts.items():
+            out.write(f"%% script {name}\n".encode())
+            out.write(text.encode("utf-8", "surrogateescape"))
+            if not text.endswith("\n"):
+                out.write(b"\n")
+
+
+def read_runs(path):
+    """The driver's output: by script name, (transcript, exit line, problem)."""
+    runs = {}
+    name = None
+    for line in path.read_bytes().decode("utf-8", "surrogateescape").splitlines(keepends=True):
+        if line.startswith("%% script "):
+            name = line[len("%% script "):].strip()
+            runs[name] = {"transcript": "", "exit": None, "problem": ""}
+        elif line.startswith("%% exit "):
+            runs[name]["exit"] = line[len("%% exit "):].strip()
+        elif line.startswith("%% problem "):
+            runs[name]["problem"] = line[len("%% problem "):].strip()
+        elif name is not None:
+            runs[name]["transcript"] += line
+    return runs
+
+
+def native_transcript(cli, script, mark):
+    result = subprocess.run([cli, "--decimal-mark", mark, "keys"],
+                            input=script.encode("utf-8", "surrogateescape"),
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                            env={"LC_ALL": "C", "PATH": "/usr/bin:/bin"})
+    return result.stdout.decode("utf-8", "surrogateescape")
+
+
+def run_driver(desktop, driver, program, scripts, work, label, jobs, extra=()):
+    """Runs the scripts on the desktop, jobs programs at once; their runs."""
+    given = work / f"{label}.in"
+    got = work / f"{label}.out"
+    got.unlink(missing_ok=True)
+    write_scripts(given, scripts)
+    desktop.run([windows_path(driver), "scripts", windows_path(program), windows_path(given),
+                 windows_path(got), f"--jobs={jobs}"] + list(extra))
+    return read_runs(got) if got.exists() else {}
+
+
+def boxes_and_shown(transcript):
+    """What typing and clicking must share: the boxes, what was answered, and
+    the display after each key (typing writes it more often on the way)."""
+    return "".join(line for line in transcript.splitlines(True)
+                   if not line.startswith(("key ", "display ")))
+
+
+def compare_runs(checks, what, runs, expected, work, label, view=lambda transcript: transcript):
+    """One check: every run gave its expected transcript and exit code 0."""
+    differences = []
+    for name, want in expected.items():
+        run = runs.get(name)
+        if run is None:
+            differences.append(f"{name}: not run")
+            continue
+        got = view(run["transcript"])
+        if got != want or run["exit"] != "0" or run["problem"]:
+            differences.append(f"{name}: exit {run['exit']} {run['problem']}".strip())
+            (work / f"{label}-{name.replace(':', '-')}.got").write_text(got)
+            (work / f"{label}-{name.replace(':', '-')}.want").write_text(want)
+    detail = "\n".join(differences[:10])
+    if differences:
+        detail += f"\n(transcripts in {work}/{label}-*.got and .want)"
+    checks.record(not differences,
+                  f"{what}: {len(expected) - len(differences)} of {len(expected)} transcripts "
+                  "identical, exit code 0", detail)
+
+
+# Pictures.
+
+def deflated_png(data):
+    """The driver writes PNG data in stored blocks: the same picture deflated."""
+    chunks, at = [], 8
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        chunks.append((kind, data[at + 8:at + 8 + length]))
+        at += 12 + length
+    pixels = zlib.decompress(b"".join(body for kind, body in chunks if kind == b"IDAT"))
+    out = data[:8]
+    for kind, body in [chunks[0], (b"IDAT", zlib.compress(pixels, 9)), (b"IEND", b"")]:
+        out += struct.pack(">I", len(body)) + kind + body
+        out += struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+    return out
+
+
+def pictures(checks, desktop, driver, program, directory, dpi):
+    directory.mkdir(parents=True, exist_ok=True)
+    result = desktop.run([windows_path(driver), "pictures", windows_path(program),
+                          windows_path(directory)], stdout=subprocess.PIPE, timeout=600)
+    lines = result.stdout.decode("utf-8", "replace").splitlines()
+    failures = [line for line in lines if line.startswith("FAIL")]
+    for png in directory.glob("*.png"):
+        png.write_bytes(deflated_png(png.read_bytes()))
+    checks.record(result.returncode == 0 and not failures and lines,
+                  f"pictures at {dpi} dpi in {directory}: "
+                  + "; ".join(line[3:] for line in lines if " keys " in line),
+                  "\n".join(failures[:12]) or "the driver printed nothing")
+
+
+# The installer.
+
+def installed_state(desktop):
+    """Files under the prefix's C: drive and registry lines naming Pesolab."""
+    drive = desktop.prefix / "drive_c"
+    files = sorted(str(p.relative_to(drive)) for p in drive.rglob("*")
+                   if "pesolab" in str(p).lower())
+    keys = []
+    for hive in ("system.reg", "user.reg"):
+        text = (desktop.prefix / hive).read_text(errors="replace")
+        keys += [f"{hive}: {line}" for line in text.splitlines()
+                 if line.startswith("[") and "pesolab" in line.lower()]
+    return files, keys
+
+
+def wait_for(condition, seconds):
+    end = time.time() + seconds
+    while time.time() < end:
+        if condition():
+            return True
+        time.sleep(0.2)
+    return condition()
+
+
+def installer(checks, desktop, driver, setup, work):
+    before_files, before_keys = installed_state(desktop)
+    desktop.wine([windows_path(setup), "/S"], timeout=300)
+    subprocess.run([WINESERVER, "-w"], env=desktop.env, timeout=300)
+    files, keys = installed_state(desktop)
+    (work / "installer-before.txt").write_text("\n".join(before_files + before_keys) + "\n")
+    (work / "installer-installed.txt").write_text("\n".join(files + keys) + "\n")
+    install_dir = desktop.prefix / "drive_c/Program Files/Pesolab"
+    wanted = ["pesolab.exe", "pesolab-cli.exe", "uninstall.exe", "COPYING.txt", "LEIA-ME.txt"]
+    missing = [name for name in wanted if not (install_dir / name).exists()]
+    shortcut = desktop.prefix / "drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Pesolab.lnk"
+    checks.record(not missing and shortcut.exists(),
+                  "setup.exe /S installs the programs, texts and uninstaller into "
+                  "C:\\Program Files\\Pesolab and the Start-menu shortcut \"Pesolab\"",
+                  f"missing: {missing}; shortcut: {shortcut.exists()}")
+
+    query = desktop.wine(["reg", "query",
+                          r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pesolab"],
+                         stdout=subprocess.PIPE)
+    values = query.stdout.decode("utf-8", "replace")
+    names = ["DisplayName", "DisplayVersion", "Publisher", "DisplayIcon", "EstimatedSize",
+             "UninstallString", "QuietUninstallString"]
+    absent = [name for name in names if not re.search(rf"^\s*{name}\s", values, re.M)]
+    checks.record(query.returncode == 0 and not absent,
+                  "the uninstall key holds " + ", ".join(names), values + f"\nabsent: {absent}")
+
+    program = install_dir / "pesolab.exe"
+    runs = {}
+    if program.exists():
+        script = "H\n2\nO\nMassa Molar\n"
+        runs = run_driver(desktop, driver, program, {"water": script}, work, "installed", 1)
+        want = native_transcript(CLI, script, ".")
+        compare_runs(checks, "the installed pesolab.exe, H2O through the driver", runs,
+                     {"water": want}, work, "installed")
+        mass = desktop.wine([windows_path(install_dir / "pesolab-cli.exe"), "mass", "H2O"],
+                            stdout=subprocess.PIPE)
+        out = mass.stdout.decode("utf-8", "replace").strip()
+        want_mass = subprocess.run([CLI, "mass", "H2O"], stdout=subprocess.PIPE,
+                                   env={"LC_ALL": "C"}).stdout.decode().strip()
+        checks.record(mass.returncode == 0 and out == want_mass,
+                      f"the installed pesolab-cli.exe mass H2O prints \"{out}\"",
+                      f"native: \"{want_mass}\"")
+
+    desktop.wine([windows_path(install_dir / "uninstall.exe"), "/S"], timeout=300)
+    wait_for(lambda: not (install_dir / "uninstall.exe").exists(), 60)
+    subprocess.run([WINESERVER, "-w"], env=desktop.env, timeout=300)
+    after_files, after_keys = installed_state(desktop)
+    (work / "installer-after.txt").write_text("\n".join(after_files + after_keys) + "\n")
+    checks.record(after_files == before_files and after_keys == before_keys,
+                  f"uninstall.exe /S leaves what was there before: {len(files)} files and "
+                  f"{len(keys)} keys installed, {len(after_files)} files and {len(after_keys)} "
+                  "keys left", "\n".join(sorted(set(after_files + after_keys) -
+                                                set(before_files + before_keys))))
+
+
+def startup(desktop, driver, program, bare, times=15):
+    """Median start-up of the program and of the bare window, in ms."""
+    medians = []
+    for exe in (program, bare):
+        result = desktop.run([windows_path(driver), "startup", windows_path(exe), str(times)],
+                             stdout=subprocess.PIPE, timeout=600)
+        values = [float(v) for v in result.stdout.decode().split()]
+        medians.append(statistics.median(values) if values else float("nan"))
+    return medians
+
+
+CLI = None
+
+
+def main():
+    global CLI
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--windows-dir", type=Path, default=ROOT / "build-windows")
+    parser.add_argument("--cli", type=Path, default=ROOT / "build/cli/pesolab-cli")
+    parser.add_argument("--jobs", type=int, default=2)
+    args = parser.parse_args()
+    CLI = str(args.cli.resolve())
+    build = args.windows_dir.resolve()
+    driver = build / "tests/windows/pesolab-driver.exe"
+    program = build / "win32/pesolab.exe"
+    bare = build / "tests/windows/bare-window.exe"
+    package = build / "package"
+    setups = sorted(package.glob("pesolab-*-setup.exe"))
+    work = build / "check"
+    work.mkdir(parents=True, exist_ok=True)
+    for old in list(work.glob("*.got")) + list(work.glob("*.want")):
+        old.unlink()
+    checks = Checks()
+    started = time.time()
+    template = make_template(work)
+    scripts = chosen_scripts()
+    print(f"windows: {len(scripts)} key scripts ({len(case_scripts())} cases, "
+          f"{len(scripts) - len(case_scripts())} random), each with both decimal marks",
+          flush=True)
+
+    def transcripts(mark):
+        desktop = Desktop(work, f"mark{ord(mark)}", template, mark)
+        try:
+            runs = run_driver(desktop, driver, program, scripts, work, f"mark{ord(mark)}",
+                              max(1, args.jobs // 2))
+            expected = {name: native_transcript(CLI, text, mark) for name, text in scripts.items()}
+            return runs, expected
+        finally:
+            desktop.stop()
+
+    def dot_desktop_work():
+        """Mouse clicks, typing, pictures at 96 dpi, the installer, start-up."""
+        desktop = Desktop(work, "main", template, ".")
+        try:
+            results = {}
+            mouse = dict(list(scripts.items())[:MOUSE_SCRIPTS])
+            results["mouse"] = (
+                run_driver(desktop, driver, program, mouse, work, "mouse", 1, ["--mouse"]),
+                {name: native_transcript(CLI, text, ".") for name, text in mouse.items()})
+            listing = work / "formulas.txt"
+            desktop.wine([windows_path(driver), "formulas", str(SEED), str(TYPED_FORMULAS),
+                          windows_path(listing)])
+            pairs = {name: run["transcript"] for name, run in read_runs(listing).items()}
+            results["typing"] = run_driver(desktop, driver, program, pairs, work, "typing", 1,
+                                           ["--shown"])
+            pictures(checks, desktop, driver, program, build / "screenshots/96dpi", 96)
+            if setups:
+                installer(checks, desktop, driver, setups[-1], work)
+            else:
+                checks.record(False, "the installer", f"no pesolab-*-setup.exe in {package}")
+            results["startup"] = startup(desktop, driver, program, bare)
+            return results
+        finally:
+            desktop.stop()
+
+    def high_dpi_work():
+        desktop = Desktop(work, "dpi192", template, ".", dpi=192)
+        try:
+            pictures(checks, desktop, driver, program, build / "screenshots/192dpi", 192)
+        finally:
+            desktop.stop()
+
+    with concurrent.futures.ThreadPoolExecutor(4) as pool:
+        marks = {mark: pool.submit(transcripts, mark) for mark in LOCALES}
+        dot = pool.submit(dot_desktop_work)
+        high = pool.submit(high_dpi_work)
+        for mark, future in marks.items():
+            runs, expected = future.result()
+            compare_runs(checks, f"key scripts clicked (BM_CLICK), decimal mark '{mark}'", runs,
+                         expected, work, f"mark{ord(mark)}")
+        results = dot.result()
+        high.result()
+
+    runs, expected = results["mouse"]
+    compare_runs(checks, "key scripts clicked with the mouse (SendInput), decimal mark '.'",
+                 runs, expected, work, "mouse")
+    typing = results["typing"]
+    typed = {name.split(":")[1]: run for name, run in typing.items() if name.startswith("typed:")}
+    clicked = {name.split(":")[1]: boxes_and_shown(run["transcript"])
+               for name, run in typing.items() if name.startswith("clicked:")}
+    compare_runs(checks, f"{len(typed)} random formulas typed (WM_CHAR) against their keys "
+                 "clicked: boxes, answers and the display after each key", typed, clicked, work,
+                 "typing", boxes_and_shown)
+
+    program_ms, bare_ms = results["startup"]
+    print(f"windows: start-up to the painted main window under wine: pesolab.exe {program_ms:.0f} ms,"
+          f" a bare one-label window {bare_ms:.0f} ms: {program_ms / bare_ms:.2f}x (goal 1.3x)")
+    sizes = [("pesolab.exe", program, 3)] + [(s.name, s, 4) for s in setups]
+    print("windows: sizes: " + ", ".join(
+        f"{name} {path.stat().st_size / 1e6:.2f} MB (goal {limit} MB)" for name, path, limit in sizes))
+    print(f"windows: {checks.passed} passed, {checks.failed} failed ({time.time() - started:.0f} s)")
+    return 1 if checks.failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
