@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "cli/formula_batch.h"
-#include "cli/text_encoding.h"
 #include "numbers/decimal_mark.h"
-#include "numbers/visible_text.h"
+#include "text/latin1.h"
+#include "text/visible_text.h"
 
 namespace pesolab {
 namespace {

@@ -3,9 +3,9 @@
 #include <span>
 
 #include "calc/messages.h"
-#include "cli/json_string.h"
-#include "cli/text_encoding.h"
-#include "numbers/visible_text.h"
+#include "text/json_string.h"
+#include "text/latin1.h"
+#include "text/visible_text.h"
 
 namespace pesolab {
 namespace {

@@ -1,8 +1,7 @@
 #include "cli/one_formula.h"
 
 #include "cli/formula_runner.h"
-#include "cli/text_encoding.h"
-#include "numbers/visible_text.h"
+#include "text/visible_text.h"
 
 namespace pesolab {
 namespace {

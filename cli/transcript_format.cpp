@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "numbers/visible_text.h"
+#include "text/visible_text.h"
 
 namespace pesolab {
 namespace {

@@ -1,9 +1,9 @@
-#include "numbers/visible_text.h"
+#include "text/visible_text.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "numbers/text_encoding.h"
+#include "text/utf8.h"
 
 namespace pesolab {
 namespace {
