@@ -83,7 +83,8 @@ SplitLine Split(FormulaCommand command, std::string_view line) {
   }
   const std::size_t blank = line.find_first_of(" \t");
   if (blank == std::string_view::npos) {
-    split.missing = "falta a quantidade depois da fórmula";
+    split.missing =
+        line.empty() ? cli_messages::kEmptyFormula : "falta a quantidade depois da fórmula";
     return split;
   }
   split.formulaCase.formula = line.substr(0, blank);
