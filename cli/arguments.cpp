@@ -111,8 +111,8 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       result.decimalMark = DecimalMarkFrom(*value);
       if (!result.decimalMark) {
         return Error(
-            "--decimal-mark pede um único caractere Latin-1 visível que não seja algarismo, \"-\" "
-            "nem \"E\"");
+            "--decimal-mark pede um único caractere Latin-1 visível que não seja espaço, "
+            "algarismo, \"-\" nem \"E\"");
       }
     } else if (IsOption(arg, kJobsOption)) {
       const std::optional<std::string_view> value = OptionValue(args, i, kJobsOption);
