@@ -5,6 +5,7 @@
 #include "calc/messages.h"
 #include "cli/json_string.h"
 #include "cli/text_encoding.h"
+#include "cli/tsv_field.h"
 
 namespace pesolab {
 namespace {
@@ -86,13 +87,6 @@ std::string ValidUtf8(std::string_view utf8) {
     }
   }
   return out;
-}
-
-// A tsv field: tabs and line ends would split the row.
-void AppendTsvField(std::string& out, std::string_view text) {
-  for (char c : ValidUtf8(text)) {
-    out += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
-  }
 }
 
 void AppendKeyCaptions(std::string& out, const FormulaOutcome& outcome, std::string_view between) {
