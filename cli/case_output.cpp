@@ -3,9 +3,9 @@
 #include <span>
 
 #include "calc/messages.h"
-#include "cli/json_string.h"
-#include "cli/text_encoding.h"
 #include "cli/tsv_field.h"
+#include "text/json_string.h"
+#include "text/latin1.h"
 
 namespace pesolab {
 namespace {

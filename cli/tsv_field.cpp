@@ -1,6 +1,6 @@
 #include "cli/tsv_field.h"
 
-#include "numbers/text_encoding.h"
+#include "text/utf8.h"
 
 namespace pesolab {
 
