@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "cli/tsv_field.h"
 #include "text/json_string.h"
 #include "text/latin1.h"
+#include "text/visible_text.h"
 
 namespace pesolab {
 namespace {
@@ -66,13 +66,13 @@ void AppendTsvLine(const PlatformEvent& event, std::string& out) {
   if (texts.count == 3) {
     for (const std::string_view text : texts.texts) {
       out += '\t';
-      AppendTsvField(out, text);
+      AppendVisibleText(out, text);
     }
     out += '\n';
     return;
   }
   if (texts.count == 1) {
-    AppendTsvField(out, texts.texts[0]);
+    AppendVisibleText(out, texts.texts[0]);
   }
   out += "\t\t\t\n";
 }

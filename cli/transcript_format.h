@@ -5,9 +5,9 @@
 //   json: one object a line: {"event":KIND,"text":...}; "ask" has "caption",
 //         "prompt" and "default"; "state" one member a field;
 //   tsv:  a header row, then one row a line: the event, its text, and for
-//         "ask" the caption, prompt and default (texts as they are, with
-//         tabs and line ends as blanks; a "state" row has its fields as the
-//         text format writes them).
+//         "ask" the caption, prompt and default (texts as AppendVisibleText
+//         shows them; a "state" row has its fields as the text format writes
+//         them).
 #pragma once
 
 #include <string>

@@ -112,8 +112,9 @@ TEST(KeyScriptTest, AnswerWithControlCharactersInEveryFormat) {
   EXPECT_NE(RunScript(script, {'.', false, OutputFormat::kJson})
                 .out.find("{\"event\":\"answer\",\"text\":\"1\\u00012\\b3\\f\"}\n"),
             std::string::npos);
-  EXPECT_NE(RunScript(script, {'.', false, OutputFormat::kTsv}).out.find("answer\t1\0012\b3\f\t"),
-            std::string::npos);
+  EXPECT_NE(
+      RunScript(script, {'.', false, OutputFormat::kTsv}).out.find("answer\t1\\x012\\x083\\x0c\t"),
+      std::string::npos);
 }
 
 TEST(KeyScriptTest, LongestLineAllowedStillRuns) {

@@ -13,9 +13,8 @@ std::string Line(OutputFormat format, const PlatformEvent& event) {
   return out;
 }
 
-// Each control character keeps its meaning in every format: JSON escapes in
-// the text and json forms, the character itself in a tsv field, where only
-// tabs and line ends (which would split the row) become blanks.
+// Each control character keeps its identity in every format: JSON escapes in
+// the text and json forms, a visible escape of its code in a tsv field.
 TEST(TranscriptFormatTest, ControlCharactersInEveryFormat) {
   struct Case {
     std::string character;  // UTF-8
@@ -23,17 +22,17 @@ TEST(TranscriptFormatTest, ControlCharactersInEveryFormat) {
     std::string inTsv;
   };
   const Case kCases[] = {
-      {"\b", "\\b", "\b"},
-      {"\f", "\\f", "\f"},
-      {"\t", "\\t", " "},
-      {"\n", "\\n", " "},
-      {"\r", "\\r", " "},
-      {"\x01", "\\u0001", "\x01"},
-      {"\x1B", "\\u001b", "\x1B"},
-      {"\x1F", "\\u001f", "\x1F"},
-      {"\x7F", "\\u007f", "\x7F"},
-      {"\xC2\x80", "\\u0080", "\xC2\x80"},
-      {"\xC2\x9F", "\\u009f", "\xC2\x9F"},
+      {"\b", "\\b", "\\x08"},
+      {"\f", "\\f", "\\x0c"},
+      {"\t", "\\t", "\\x09"},
+      {"\n", "\\n", "\\x0a"},
+      {"\r", "\\r", "\\x0d"},
+      {"\x01", "\\u0001", "\\x01"},
+      {"\x1B", "\\u001b", "\\x1b"},
+      {"\x1F", "\\u001f", "\\x1f"},
+      {"\x7F", "\\u007f", "\\x7f"},
+      {"\xC2\x80", "\\u0080", "<U+0080>"},
+      {"\xC2\x9F", "\\u009f", "<U+009F>"},
       {"\"", "\\\"", "\""},
       {"\\", "\\\\", "\\"},
   };
