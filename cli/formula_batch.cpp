@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "cli/case_output.h"
 #include "cli/cli_contract.h"
 #include "cli/line_reader.h"
+#include "cli/worker_thread.h"
 
 namespace pesolab {
 namespace {
@@ -142,10 +144,15 @@ class BlockWorker {
 // Threads that work out the blocks handed to them, in any order.
 class WorkerPool {
  public:
+  // Up to count threads: as many as the system lets this process make.
   WorkerPool(unsigned count, FormulaCommand command, char decimalMark, OutputFormat format) {
     for (unsigned i = 0; i < count; ++i) {
-      threads_.emplace_back(
+      std::unique_ptr<WorkerThread> thread = WorkerThread::Start(
           [this, command, decimalMark, format] { Serve(command, decimalMark, format); });
+      if (!thread) {
+        break;
+      }
+      threads_.push_back(std::move(thread));
     }
   }
   ~WorkerPool() {
@@ -154,10 +161,10 @@ class WorkerPool {
       closing_ = true;
     }
     workAvailable_.notify_all();
-    for (std::thread& thread : threads_) {
-      thread.join();
-    }
+    threads_.clear();  // each joins
   }
+
+  std::size_t size() const { return threads_.size(); }
 
   void Submit(Block& block) {
     {
@@ -200,7 +207,7 @@ class WorkerPool {
   std::condition_variable blockDone_;
   std::deque<Block*> queue_;
   bool closing_ = false;
-  std::vector<std::thread> threads_;
+  std::vector<std::unique_ptr<WorkerThread>> threads_;
 };
 
 // The processors this process may run on (taskset, cgroups), which can be
@@ -231,14 +238,20 @@ void RunInThisThread(FormulaCommand command, char decimalMark, OutputFormat form
 }
 
 // Several workers: the calling thread reads and writes, the pool works out.
+// Fewer threads than asked for do the same work; none, and the calling
+// thread does it alone.
 void RunOnWorkers(unsigned workerCount, FormulaCommand command, char decimalMark,
                   OutputFormat format, LineReader& reader, std::ostream& out, int& worst,
                   bool& writeFailed) {
+  WorkerPool pool(workerCount, command, decimalMark, format);
+  if (pool.size() == 0) {
+    RunInThisThread(command, decimalMark, format, reader, out, worst, writeFailed);
+    return;
+  }
   // Two blocks a worker: one being worked out while the next one waits.
-  std::vector<Block> ring(2 * workerCount);
+  std::vector<Block> ring(2 * pool.size());
   std::string line;
   std::size_t inFlight = 0;
-  WorkerPool pool(workerCount, command, decimalMark, format);
   // Blocks are written in the order their lines came in.
   std::size_t oldest = 0;  // the slot of the oldest block in flight
   std::size_t next = 0;    // the slot the next lines go to
