@@ -142,7 +142,7 @@ TEST(FormulaBatchTest, WritesOneLinePerCaseAndTheWorstExitCode) {
       std::string(5000, 'C') + " 1\n" + "H 1");
   std::ostringstream out;
   std::ostringstream err;
-  EXPECT_EQ(RunFormulaBatch(FormulaCommand::kMmolToMg, in, '.', out, err), 2);
+  EXPECT_EQ(RunFormulaBatch(in, out, err, {FormulaCommand::kMmolToMg, '.'}), 2);
   EXPECT_EQ(out.str(),
             "18.0148000000 g/mol\t18014.8000000 mg\n"
             "180.154799999 g/mol\t32427.8639999 mg\n"
@@ -167,7 +167,7 @@ TEST(FormulaBatchTest, ManyBlocksComeOutInOrderWhateverTheWorkers) {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(RunFormulaBatch(FormulaCommand::kMass, in, '.', out, err, workers), 2);
+    EXPECT_EQ(RunFormulaBatch(in, out, err, {FormulaCommand::kMass, '.', workers}), 2);
     if (expected.empty()) {
       expected = out.str();
       EXPECT_TRUE(expected.starts_with("12.0109999999 g/mol\n24.0219999999 g/mol\n"));
@@ -204,7 +204,7 @@ TEST(FormulaBatchTest, RefusalsGiveCodeOne) {
   std::istringstream in("H2O\nC99999999H\nCO2\n");
   std::ostringstream out;
   std::ostringstream err;
-  EXPECT_EQ(RunFormulaBatch(FormulaCommand::kMass, in, '.', out, err), 1);
+  EXPECT_EQ(RunFormulaBatch(in, out, err, {FormulaCommand::kMass, '.'}), 1);
   EXPECT_EQ(out.str(), "18.0148000000 g/mol\nERRO - Valores Inválidos !\n44.0090000000 g/mol\n");
 }
 
