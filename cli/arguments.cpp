@@ -70,6 +70,14 @@ std::optional<char> DecimalMarkFrom(std::string_view utf8) {
   return latin1->front();
 }
 
+// How --show-keys writes the amount into its script, for keys to read back.
+constexpr std::string_view kAnswerPrefix = "answer: ";
+
+bool FitsAnAnswerLine(std::string_view amount) {
+  return IsValidUtf8(amount) && amount.find_first_of("\r\n") == std::string_view::npos &&
+         kAnswerPrefix.size() + amount.size() <= kMaxLineBytes;
+}
+
 }  // namespace
 
 ParsedArguments ParseArguments(std::span<const std::string_view> args) {
@@ -110,8 +118,8 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       result.decimalMark = DecimalMarkFrom(*value);
       if (!result.decimalMark) {
         return Error(
-            "--decimal-mark pede um único caractere Latin-1 visível que não seja algarismo, \"-\" "
-            "nem \"E\"");
+            "--decimal-mark pede um único caractere Latin-1 visível que não seja espaço, "
+            "algarismo, \"-\" nem \"E\"");
       }
     } else if (IsOption(arg, kJobsOption)) {
       const std::optional<std::string_view> value = OptionValue(args, i, kJobsOption);
@@ -172,6 +180,15 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     }
     if (batch && result.showKeys) {
       return Error("--show-keys vale para uma fórmula só; em lote, --format json traz as teclas");
+    }
+    if (result.showKeys && result.format != OutputFormat::kText) {
+      return Error("--show-keys escreve um roteiro para keys e não vale com --format");
+    }
+    if (result.showKeys && command.AnswersKeyBox() && !FitsAnAnswerLine(operands[1])) {
+      return Error(
+          "--show-keys: a quantidade não cabe numa linha do roteiro (UTF-8 válido, sem quebras de "
+          "linha, até " +
+          std::to_string(kMaxLineBytes - kAnswerPrefix.size()) + " bytes)");
     }
     result.command = CliCommand::kFormula;
     result.formulaCommand = command.command;

@@ -145,6 +145,10 @@ inline constexpr std::string_view kPrefix = "pesolab-cli: ";
 inline constexpr std::string_view kWriteFailed = "pesolab-cli: não foi possível escrever a saída\n";
 inline constexpr std::string_view kSeeHelp = "Use pesolab-cli --help para ver os comandos.\n";
 
+// A formula command given no formula: the molar-mass key would show "0 g/mol"
+// for it, a result nobody asked for.
+inline constexpr std::string_view kEmptyFormula = "fórmula vazia";
+
 inline std::string LineTooLong() {
   return "linha com mais de " + std::to_string(kMaxLineBytes) + " bytes";
 }

@@ -83,7 +83,7 @@ SplitLine Split(FormulaCommand command, std::string_view line) {
   }
   const std::size_t blank = line.find_first_of(" \t");
   if (blank == std::string_view::npos) {
-    split.missing = wanted[0].missing;
+    split.missing = line.empty() ? cli_messages::kEmptyFormula : wanted[0].missing;
     return split;
   }
   split.formulaCase.formula = line.substr(0, blank);

@@ -155,6 +155,10 @@ bool FormulaRunner::Expand(std::string_view formula, FormulaOutcome& outcome) {
 void FormulaRunner::Run(FormulaCommand command, std::string_view formula,
                         std::span<const std::string_view> amounts, FormulaOutcome& outcome) {
   outcome.Reset();
+  if (formula.empty()) {
+    outcome.SetBadInput(std::string(cli_messages::kEmptyFormula));
+    return;
+  }
   if (!Expand(formula, outcome)) {
     return;
   }

@@ -33,9 +33,9 @@ std::string BuildKeyScript(const FormulaCase& formulaCase, const FormulaOutcome&
   if (!row.AnswersKeyBox()) {
     return script;
   }
-  const std::string_view amount = formulaCase.amountCount > 0 ? formulaCase.amounts[0] : "";
   script += "answer: ";
-  script += amount.substr(0, amount.find_first_of("\r\n"));
+  // One line of valid UTF-8 by now (the arguments' check).
+  script += formulaCase.amountCount > 0 ? formulaCase.amounts[0] : "";
   script += '\n';
   return script;
 }

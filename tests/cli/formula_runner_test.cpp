@@ -29,7 +29,6 @@ TEST(FormulaRunnerTest, KeysTheFormulaThenTheResultKey) {
   const Case kCases[] = {
       {FormulaCommand::kMass, "H2O", "", 0, {"18.0148000000 g/mol"}, ""},
       {FormulaCommand::kMass, "HH", "", 0, {"2.01580000000 g/mol"}, ""},
-      {FormulaCommand::kMass, "", "", 0, {"0 g/mol"}, ""},
       {FormulaCommand::kMgToMmol,
        "H2O",
        "1000",
@@ -45,7 +44,6 @@ TEST(FormulaRunnerTest, KeysTheFormulaThenTheResultKey) {
        ""},
       // Refusals and faults.
       {FormulaCommand::kMass, "C99999999H", "", 1, {}, "ERRO - Valores Inválidos !"},
-      {FormulaCommand::kMgToMmol, "", "1", 1, {}, "Introduza a fórmula primeiro!"},
       {FormulaCommand::kMgToMmol, "H2O", "1,5", 1, {}, "Entre com valores numéricos."},
       {FormulaCommand::kMgToMmol, "H2O", "12345678901234", 1, {}, "Entre com valores numéricos."},
       {FormulaCommand::kMmolToMg, "C90H", "1", 1, {}, "ERRO - Valores Inválidos !"},
@@ -120,6 +118,35 @@ TEST(FormulaRunnerTest, KeysTheFormulaThenTheResultKey) {
     EXPECT_EQ(outcome.exitCode, c.exitCode);
     EXPECT_EQ(Results(outcome), c.results);
     EXPECT_EQ(outcome.message, c.message);
+  }
+}
+
+// The molar-mass key alone would show "0 g/mol" for no formula at all.
+TEST(FormulaRunnerTest, EveryCommandRefusesAnEmptyFormulaAlike) {
+  FormulaRunner runner('.');
+  FormulaOutcome outcome;
+  const std::string_view amounts[] = {"1", "1"};
+  for (const FormulaCommandRow& command : kFormulaCommands) {
+    runner.Run(command.command, "", amounts, outcome);
+    EXPECT_EQ(outcome.exitCode, kExitBadInput) << command.name;
+    EXPECT_EQ(outcome.message, "fórmula vazia") << command.name;
+    EXPECT_TRUE(outcome.results().empty()) << command.name;
+  }
+}
+
+// A blank line is a case too: the lines out still match the lines in.
+TEST(FormulaBatchTest, BlankLinesGetOneErrorLineEach) {
+  for (const FormulaCommand command : {FormulaCommand::kMass, FormulaCommand::kMgToMmol}) {
+    std::istringstream in("\nH 1\n\r\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunFormulaBatch(in, out, err, {command, '.'}), 2);
+    const std::string second = command == FormulaCommand::kMass
+                                   ? "fórmula inválida na posição 2: \" \" não é símbolo de "
+                                     "elemento, algarismo, parêntese, colchete nem separador "
+                                     "(· . *)\n"
+                                   : "1.00790000000 g/mol\t0.99216192082 mmol\n";
+    EXPECT_EQ(out.str(), "fórmula vazia\n" + second + "fórmula vazia\n");
   }
 }
 
