@@ -17,6 +17,7 @@ struct CliArguments {
   std::string amount;   // the first number after the formula
   std::string volume;   // the solution command's second number
   bool showKeys = false;
+  bool lineBuffered = false;  // each answer written as soon as it is ready
   OutputFormat format = OutputFormat::kText;
   bool showState = false;
   std::optional<char> decimalMark;  // Latin-1; nothing: the system's
