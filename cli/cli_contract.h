@@ -10,7 +10,15 @@
 namespace pesolab {
 
 enum class CliCommand { kHelp, kVersion, kKeys, kFormula };
-enum class FormulaCommand { kMass, kMgToMmol, kMmolToMg, kComposition, kSolution };
+enum class FormulaCommand {
+  kMass,
+  kMgToMmol,
+  kMmolToMg,
+  kComposition,
+  kSolution,
+  kDilution,
+  kEmpirical
+};
 enum class OutputFormat { kText, kTsv, kJson };
 
 inline constexpr std::string_view kKeysCommandName = "keys";
@@ -21,10 +29,21 @@ struct FormulaCommandName {
   std::size_t amounts;  // the numbers that follow the formula
 };
 inline constexpr FormulaCommandName kFormulaCommandNames[] = {
-    {"mass", FormulaCommand::kMass, 0},           {"mg-to-mmol", FormulaCommand::kMgToMmol, 1},
-    {"mmol-to-mg", FormulaCommand::kMmolToMg, 1}, {"composition", FormulaCommand::kComposition, 0},
+    {"mass", FormulaCommand::kMass, 0},
+    {"mg-to-mmol", FormulaCommand::kMgToMmol, 1},
+    {"mmol-to-mg", FormulaCommand::kMmolToMg, 1},
+    {"composition", FormulaCommand::kComposition, 0},
     {"solution", FormulaCommand::kSolution, 2},
+    // The lab's: their operands are read by cli/lab_command.h.
+    {"dilution", FormulaCommand::kDilution, 4},
+    {"empirical", FormulaCommand::kEmpirical, 1},
 };
+
+// Whether the command's operands are the lab's (any number, read by
+// cli/lab_command.h) rather than a formula and a fixed count of amounts.
+constexpr bool TakesLabOperands(FormulaCommand command) {
+  return command == FormulaCommand::kDilution || command == FormulaCommand::kEmpirical;
+}
 inline constexpr std::size_t kMaxAmounts = 2;
 
 constexpr const FormulaCommandName& NameOf(FormulaCommand command) {
