@@ -76,7 +76,7 @@ constexpr std::string_view kVolumeUnits = "L, mL, uL";
 
 LabCase Solution(std::span<const std::string_view> operands, char mark) {
   if (operands.size() != 3) {
-    return BadInput("solution leva uma fórmula, a concentração e o volume");
+    return BadInput("solution" + std::string(RowOf(FormulaCommand::kSolution).takes));
   }
   if (std::optional<LabCase> trouble = FormulaTrouble(operands[0])) {
     return *trouble;
@@ -106,7 +106,7 @@ LabCase Solution(std::span<const std::string_view> operands, char mark) {
 
 LabCase Dilution(std::span<const std::string_view> operands, char mark) {
   if (operands.size() != 4 && operands.size() != 5) {
-    return BadInput("dilution leva C1 V1 C2 V2 (o que se procura como ?) e, se preciso, a fórmula");
+    return BadInput("dilution" + std::string(RowOf(FormulaCommand::kDilution).takes));
   }
   LabDilutionInput input;
   if (operands.size() == 5) {
