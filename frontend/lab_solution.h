@@ -28,7 +28,7 @@ enum class SolutionDirection { kMassFromConcentration, kConcentrationFromMass };
 struct LabSolutionInput {
   std::string_view formula{};
   SolutionDirection direction = SolutionDirection::kMassFromConcentration;
-  std::string_view concentration{};                     // read only for the mass
+  std::string_view concentration{};                   // read only for the mass
   LabUnit concentrationUnit = LabUnit::kMolPerLiter;  // the unit of the result too
   std::string_view volume{};
   LabUnit volumeUnit = LabUnit::kMilliliter;
