@@ -1,6 +1,6 @@
 #include "text/utf16.h"
 
-#include "numbers/text_encoding.h"
+#include "text/utf8.h"
 
 namespace pesolab {
 namespace {
