@@ -30,7 +30,8 @@ DistributorTexts DistributorTexts::Parse(std::string_view utf8) {
     }
     const std::string_view key = Trimmed(line.substr(0, equals));
     if (!key.empty()) {
-      texts.texts_.insert_or_assign(std::string(key), std::string(Trimmed(line.substr(equals + 1))));
+      texts.texts_.insert_or_assign(std::string(key),
+                                    std::string(Trimmed(line.substr(equals + 1))));
     }
   }
   return texts;

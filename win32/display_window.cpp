@@ -51,7 +51,8 @@ DisplayWindow::DisplayWindow(HWND parent, const DisplayLayout& layout)
 
 std::wstring DisplayWindow::Text() const {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd())) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd(), text.data(), static_cast<int>(text.size()))));
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(hwnd(), text.data(), static_cast<int>(text.size()))));
   return text;
 }
 

@@ -43,7 +43,8 @@ OwnedFont MakeFont(const FontSpec& font, UINT dpi) {
   wanted.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
   wanted.lfCharSet = DEFAULT_CHARSET;
   wanted.lfOutPrecision = OUT_TT_PRECIS;
-  wanted.lfPitchAndFamily = static_cast<BYTE>(VARIABLE_PITCH | (families.serif ? FF_ROMAN : FF_SWISS));
+  wanted.lfPitchAndFamily =
+      static_cast<BYTE>(VARIABLE_PITCH | (families.serif ? FF_ROMAN : FF_SWISS));
   for (const std::string_view family : {families.named, families.standIn}) {
     const std::wstring name = WideFromLatin1(family);
     if (IsInstalledScalable(name)) {

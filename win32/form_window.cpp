@@ -56,14 +56,14 @@ void FormWindow::CreateLabels(const DistributorTexts& texts) {
     std::wstring text = label.text.empty()
                             ? WideFromUtf8(texts.Text(DistributorTextKey(layout_, label)))
                             : WideFromLatin1(label.text);
-    const COLORREF colour =
-        label.colour ? ToColorRef(*label.colour)
-                     : (layout_.textColour ? ToColorRef(*layout_.textColour)
-                                           : GetSysColor(COLOR_WINDOWTEXT));
+    const COLORREF colour = label.colour ? ToColorRef(*label.colour)
+                                         : (layout_.textColour ? ToColorRef(*layout_.textColour)
+                                                               : GetSysColor(COLOR_WINDOWTEXT));
     // SS_NOTIFY: the label sees the pointer, so its hint can show.
     const HWND hwnd = CreateWindowExW(
         0, WC_STATICW, text.c_str(),
-        WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0, 0, 0, 0, this->hwnd(),
+        WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0, 0, 0, 0,
+        this->hwnd(),
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstLabelId + static_cast<int>(index))),
         GetModuleHandleW(nullptr), nullptr);
     if (label.hinted) {
@@ -182,7 +182,8 @@ void FormWindow::LoadIcons() {
     return static_cast<HICON>(
         LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_ICON, width, height, 0));
   };
-  OwnedIcon big(load(GetSystemMetricsForDpi(SM_CXICON, dpi_), GetSystemMetricsForDpi(SM_CYICON, dpi_)));
+  OwnedIcon big(
+      load(GetSystemMetricsForDpi(SM_CXICON, dpi_), GetSystemMetricsForDpi(SM_CYICON, dpi_)));
   OwnedIcon small(
       load(GetSystemMetricsForDpi(SM_CXSMICON, dpi_), GetSystemMetricsForDpi(SM_CYSMICON, dpi_)));
   SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big.get()));

@@ -5,6 +5,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "frontend/window_layouts.h"
 #include "win32/windows_api.h"
 
 namespace pesolab {

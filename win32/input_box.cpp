@@ -140,8 +140,8 @@ std::wstring AskInBox(HWND owner, const std::wstring& caption, const std::wstrin
        8, prompt},
       {kEditClass, kInputEditId, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, kMargin, 19,
        kWidth - 2 * kMargin, 12, L""},
-      {kButtonClass, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP,
-       kWidth - kMargin - 2 * kButtonWidth - 4, 38, kButtonWidth, kButtonHeight, L"OK"},
+      {kButtonClass, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, kWidth - kMargin - 2 * kButtonWidth - 4,
+       38, kButtonWidth, kButtonHeight, L"OK"},
       {kButtonClass, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, kWidth - kMargin - kButtonWidth, 38,
        kButtonWidth, kButtonHeight, L"Cancel"},
   };
@@ -150,9 +150,9 @@ std::wstring AskInBox(HWND owner, const std::wstring& caption, const std::wstrin
     dialog.Add(item);
   }
   Asked asked{defaultText, {}};
-  const INT_PTR result = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialog.get(), owner,
-                                                 &InputBoxProcedure,
-                                                 reinterpret_cast<LPARAM>(&asked));
+  const INT_PTR result =
+      DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialog.get(), owner, &InputBoxProcedure,
+                              reinterpret_cast<LPARAM>(&asked));
   return result == IDOK ? asked.answer : defaultText;
 }
 

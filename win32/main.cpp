@@ -4,8 +4,9 @@
 
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
                     int /*show*/) {
-  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
-                                      ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES |
+                                                                        ICC_WIN95_CLASSES |
+                                                                        ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
   pesolab::PesolabProgram program(pesolab::SystemDecimalMark());
   return program.Run();

@@ -28,8 +28,8 @@ LRESULT CALLBACK CopyDisplayInstead(int code, WPARAM wParam, LPARAM lParam) {
 class CopyDisplayHook {
  public:
   CopyDisplayHook()
-      : hook_(SetWindowsHookExW(WH_MSGFILTER, &CopyDisplayInstead, nullptr,
-                                GetCurrentThreadId())) {}
+      : hook_(SetWindowsHookExW(WH_MSGFILTER, &CopyDisplayInstead, nullptr, GetCurrentThreadId())) {
+  }
   CopyDisplayHook(const CopyDisplayHook&) = delete;
   CopyDisplayHook& operator=(const CopyDisplayHook&) = delete;
   ~CopyDisplayHook() {

@@ -19,8 +19,8 @@ void Window::Destroy() {
 }
 
 Window* Window::From(HWND hwnd) {
-  if (hwnd == nullptr || GetWindowLongPtrW(hwnd, GWLP_WNDPROC) !=
-                             reinterpret_cast<LONG_PTR>(&Window::Procedure)) {
+  if (hwnd == nullptr ||
+      GetWindowLongPtrW(hwnd, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&Window::Procedure)) {
     return nullptr;
   }
   return reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
@@ -39,11 +39,10 @@ void Window::Create(const Creation& creation) {
     RegisterClassExW(&windowClass);
   }
   const bool child = (creation.style & WS_CHILD) != 0;
-  CreateWindowExW(creation.extendedStyle, creation.className, creation.title.c_str(),
-                  creation.style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                  creation.parent,
-                  child ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(creation.id)) : nullptr,
-                  instance, this);
+  CreateWindowExW(
+      creation.extendedStyle, creation.className, creation.title.c_str(), creation.style,
+      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, creation.parent,
+      child ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(creation.id)) : nullptr, instance, this);
 }
 
 LRESULT Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
