@@ -174,6 +174,19 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     if (result.jobs != 0 && !batch) {
       return Error(kJobsOnlyInBatch);
     }
+    result.operands.assign(operands.begin(), operands.end());
+    if (TakesLabOperands(command.command)) {
+      if (operands.empty() || (batch && operands.size() > 1)) {
+        return Error(std::string(name) + std::string(command.takes));
+      }
+      if (result.showKeys) {
+        return Error("--show-keys não vale para " + std::string(name));
+      }
+      result.command = CliCommand::kFormula;
+      result.formulaCommand = command.command;
+      result.formula = batch ? "-" : "";
+      return {result, {}};
+    }
     const std::size_t wanted = batch ? 1 : 1 + command.amountCount;
     if (operands.size() != wanted) {
       return Error(std::string(name) + std::string(command.takes));
