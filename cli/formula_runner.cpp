@@ -7,6 +7,7 @@
 #include "calc/messages.h"
 #include "calc/shown_number.h"
 #include "formula/composition.h"
+#include "formula/formula_message.h"
 #include "numbers/short_string.h"
 #include "text/latin1.h"
 #include "text/visible_text.h"
@@ -115,28 +116,7 @@ const CalculatorKey& ResultKey(FormulaCommand command) {
   }
 }
 
-// The character (valid UTF-8 by now) as the message names it: quoted, or,
-// when it would not show, by its escape.
-std::string QuotedCharacter(std::string_view formula, std::size_t offset) {
-  const Utf8Char decoded = DecodeUtf8Char(formula, offset);
-  const std::string shown = VisibleText(formula.substr(offset, decoded.length));
-  if (!IsHiddenCharacter(decoded.code)) {
-    return "\"" + shown + "\" ";
-  }
-  const bool control = decoded.code < 0x20 || (decoded.code >= 0x7F && decoded.code <= 0x9F);
-  return (control ? "o caractere de controle " : "o caractere invisível ") + shown + " ";
-}
-
 }  // namespace
-
-std::string BadFormulaMessage(std::string_view formula, const FormulaError& error) {
-  std::string message = "fórmula inválida na posição " + std::to_string(error.position) + ": ";
-  if (error.kind == FormulaErrorKind::kUnknownCharacter) {
-    message += QuotedCharacter(formula, error.offset);
-  }
-  AppendLatin1AsUtf8(message, FormulaErrorText(error.kind));
-  return message;
-}
 
 FormulaRunner::FormulaRunner(char decimalMark)
     : decimalMark_(decimalMark), platform_(std::make_unique<Platform>()) {}

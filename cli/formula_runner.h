@@ -82,7 +82,4 @@ class FormulaRunner {
   std::unique_ptr<Platform> platform_;
 };
 
-// The message for a formula error (UTF-8, without the program's name).
-std::string BadFormulaMessage(std::string_view formula, const FormulaError& error);
-
 }  // namespace pesolab
