@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "cli/formula_batch.h"
 #include "numbers/decimal_mark.h"
 #include "text/latin1.h"
 #include "text/visible_text.h"
@@ -167,7 +166,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
   if (result.showState) {
     return Error("--state só vale para o comando keys");
   }
-  for (const FormulaCommandName& command : kFormulaCommandNames) {
+  for (const FormulaCommandRow& command : kFormulaCommands) {
     if (name != command.name) {
       continue;
     }
@@ -175,12 +174,22 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     if (result.jobs != 0 && !batch) {
       return Error(kJobsOnlyInBatch);
     }
-    const std::size_t wanted = batch ? 1 : 1 + command.amounts;
+    result.operands.assign(operands.begin(), operands.end());
+    if (TakesLabOperands(command.command)) {
+      if (operands.empty() || (batch && operands.size() > 1)) {
+        return Error(std::string(name) + std::string(command.takes));
+      }
+      if (result.showKeys) {
+        return Error("--show-keys não vale para " + std::string(name));
+      }
+      result.command = CliCommand::kFormula;
+      result.formulaCommand = command.command;
+      result.formula = batch ? "-" : "";
+      return {result, {}};
+    }
+    const std::size_t wanted = batch ? 1 : 1 + command.amountCount;
     if (operands.size() != wanted) {
-      constexpr std::string_view kTakes[] = {
-          " leva uma fórmula (ou -)", " leva uma fórmula e uma quantidade (ou -)",
-          " leva uma fórmula, a concentração em mol/L e o volume em mL (ou -)"};
-      return Error(std::string(name) + std::string(kTakes[command.amounts]));
+      return Error(std::string(name) + std::string(command.takes));
     }
     if (batch && result.showKeys) {
       return Error("--show-keys vale para uma fórmula só; em lote, --format json traz as teclas");
@@ -188,7 +197,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     if (result.showKeys && result.format != OutputFormat::kText) {
       return Error("--show-keys escreve um roteiro para keys e não vale com --format");
     }
-    if (result.showKeys && command.amounts == 1 && !FitsAnAnswerLine(operands[1])) {
+    if (result.showKeys && command.AnswersKeyBox() && !FitsAnAnswerLine(operands[1])) {
       return Error(
           "--show-keys: a quantidade não cabe numa linha do roteiro (UTF-8 válido, sem quebras de "
           "linha, até " +

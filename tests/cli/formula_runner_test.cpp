@@ -126,7 +126,7 @@ TEST(FormulaRunnerTest, EveryCommandRefusesAnEmptyFormulaAlike) {
   FormulaRunner runner('.');
   FormulaOutcome outcome;
   const std::string_view amounts[] = {"1", "1"};
-  for (const FormulaCommandName& command : kFormulaCommandNames) {
+  for (const FormulaCommandRow& command : kFormulaCommands) {
     runner.Run(command.command, "", amounts, outcome);
     EXPECT_EQ(outcome.exitCode, kExitBadInput) << command.name;
     EXPECT_EQ(outcome.message, "fórmula vazia") << command.name;
@@ -140,7 +140,7 @@ TEST(FormulaBatchTest, BlankLinesGetOneErrorLineEach) {
     std::istringstream in("\nH 1\n\r\n");
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(RunFormulaBatch(command, in, '.', out, err), 2);
+    EXPECT_EQ(RunFormulaBatch(in, out, err, {command, '.'}), 2);
     const std::string second = command == FormulaCommand::kMass
                                    ? "fórmula inválida na posição 2: \" \" não é símbolo de "
                                      "elemento, algarismo, parêntese, colchete nem separador "
@@ -169,7 +169,7 @@ TEST(FormulaBatchTest, WritesOneLinePerCaseAndTheWorstExitCode) {
       std::string(5000, 'C') + " 1\n" + "H 1");
   std::ostringstream out;
   std::ostringstream err;
-  EXPECT_EQ(RunFormulaBatch(FormulaCommand::kMmolToMg, in, '.', out, err), 2);
+  EXPECT_EQ(RunFormulaBatch(in, out, err, {FormulaCommand::kMmolToMg, '.'}), 2);
   EXPECT_EQ(out.str(),
             "18.0148000000 g/mol\t18014.8000000 mg\n"
             "180.154799999 g/mol\t32427.8639999 mg\n"
@@ -193,7 +193,7 @@ TEST(FormulaBatchTest, ManyBlocksComeOutInOrderWhateverTheWorkers) {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(RunFormulaBatch(FormulaCommand::kMass, in, '.', out, err, workers), 2);
+    EXPECT_EQ(RunFormulaBatch(in, out, err, {FormulaCommand::kMass, '.', workers}), 2);
     if (expected.empty()) {
       expected = out.str();
       EXPECT_TRUE(expected.starts_with("12.0109999999 g/mol\n24.0219999999 g/mol\n"));
@@ -230,7 +230,7 @@ TEST(FormulaBatchTest, RefusalsGiveCodeOne) {
   std::istringstream in("H2O\nC99999999H\nCO2\n");
   std::ostringstream out;
   std::ostringstream err;
-  EXPECT_EQ(RunFormulaBatch(FormulaCommand::kMass, in, '.', out, err), 1);
+  EXPECT_EQ(RunFormulaBatch(in, out, err, {FormulaCommand::kMass, '.'}), 1);
   EXPECT_EQ(out.str(), "18.0148000000 g/mol\nERRO - Valores Inválidos !\n44.0090000000 g/mol\n");
 }
 
