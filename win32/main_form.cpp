@@ -37,6 +37,9 @@ TPesolabForm001::TPesolabForm001(const DistributorTexts& texts, char decimalMark
       platform_(display_, hwnd()),
       watch_(platform_,
              [this](const ResultRow& row) {
+               // The note box takes the focus: the display's name tells a
+               // screen reader the result while the box is open.
+               display_.Announce(WideFromLatin1(row.result));
                if (events_.resultShown) {
                  events_.resultShown(row);
                }
@@ -49,6 +52,11 @@ TPesolabForm001::TPesolabForm001(const DistributorTexts& texts, char decimalMark
 
 void TPesolabForm001::PlaceOwnControls() {
   display_.Place(dpi());
+}
+
+void TPesolabForm001::UseAccessibleNames(const AccessibleNames& names) {
+  FormWindow::UseAccessibleNames(names);
+  display_.UseAccessibleNames(names);
 }
 
 void TPesolabForm001::KeyClicked(std::size_t index) {

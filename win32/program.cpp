@@ -88,6 +88,13 @@ bool PesolabProgram::TranslateKey(const MSG& message) {
 
 int PesolabProgram::Run() {
   mainForm_.Show();
+  UpdateWindow(mainForm_.hwnd());
+  names_.emplace();
+  for (FormWindow* form :
+       {static_cast<FormWindow*>(&mainForm_), static_cast<FormWindow*>(&credito_),
+        static_cast<FormWindow*>(&atent_)}) {
+    form->UseAccessibleNames(*names_);
+  }
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (!TranslateKey(message)) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "frontend/distributor_texts.h"
 #include "frontend/result_history.h"
@@ -37,6 +38,8 @@ class PesolabProgram {
   ResultHistory results_;
   // Ours, not one of the three: it stands beside the main window only.
   std::unique_ptr<HistoryWindow> history_;
+  // Made once the main window is painted: the service loads libraries of its own.
+  std::optional<AccessibleNames> names_;
 };
 
 }  // namespace pesolab
