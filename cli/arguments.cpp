@@ -100,6 +100,8 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       result.showState = true;
     } else if (arg == "--show-keys") {
       result.showKeys = true;
+    } else if (arg == "--line-buffered") {
+      result.lineBuffered = true;
     } else if (IsOption(arg, kFormatOption)) {
       const std::optional<std::string_view> value = OptionValue(args, i, kFormatOption);
       if (!value) {

@@ -19,6 +19,7 @@ struct CliArguments {
   std::string volume;                 // the solution command's second number
   std::vector<std::string> operands;  // everything after the command's name
   bool showKeys = false;
+  bool lineBuffered = false;  // each answer written as soon as it is ready
   OutputFormat format = OutputFormat::kText;
   bool showState = false;
   std::optional<char> decimalMark;  // Latin-1; nothing: the system's

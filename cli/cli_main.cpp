@@ -71,6 +71,10 @@ int RunCli(std::span<const std::string_view> args, CliIo& io) {
     io.WriteErr(cli_messages::kInputIsOutput);
     return kExitBadInput;
   }
+  const bool eachLine = readsInput && (arguments.lineBuffered || io.OutputIsTerminal());
+  if (eachLine) {
+    io.Out().setf(std::ios::unitbuf);  // every write goes out at once
+  }
   // The system's mark costs a locale look-up: only when none is given.
   const char decimalMark = arguments.decimalMark ? *arguments.decimalMark : SystemDecimalMark();
   if (arguments.command == CliCommand::kKeys) {
@@ -84,7 +88,7 @@ int RunCli(std::span<const std::string_view> args, CliIo& io) {
   if (arguments.formula == "-") {
     return RunFormulaBatch(
         io.In(), io.Out(), io.Err(),
-        {arguments.formulaCommand, decimalMark, arguments.jobs, arguments.format});
+        {arguments.formulaCommand, decimalMark, arguments.jobs, arguments.format, eachLine});
   }
   return RunOneFormula(arguments, decimalMark, io);
 }
