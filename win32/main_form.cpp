@@ -1,9 +1,9 @@
 #include "win32/main_form.h"
 
-#include <exception>
 #include <utility>
 
 #include "frontend/formula_paste.h"
+#include "frontend/key_work.h"
 #include "win32/clipboard.h"
 #include "win32/wide_text.h"
 
@@ -74,19 +74,9 @@ void TPesolabForm001::Press(const CalculatorKey& key) {
 }
 
 TypedResult TPesolabForm001::Run(const std::function<TypedResult()>& work) {
-  watch_.BeginKey();
-  try {
-    TypedResult result = work();
-    if (result.fault) {
-      ShowFaultBox(hwnd(), WideFromLatin1(*result.fault));
-    }
-    return result;
-  } catch (const std::exception& error) {
-    ShowFaultBox(hwnd(), WideFromLatin1(error.what()) + L".");
-  } catch (...) {
-    ShowFaultBox(hwnd(), L"Unknown error.");
-  }
-  return {TypedEffect::kPressed, nullptr, std::nullopt};
+  return RunKeyWork(watch_, work, [this](std::string_view fault) {
+    ShowFaultBox(hwnd(), WideFromLatin1(fault));
+  });
 }
 
 void TPesolabForm001::Answer(const TypedResult& result) {
