@@ -10,12 +10,13 @@
 #include "calc/calculator.h"
 #include "calc/key_table.h"
 #include "cli/cli_contract.h"
-#include "cli/json_string.h"
 #include "cli/key_names.h"
 #include "cli/line_reader.h"
-#include "cli/text_encoding.h"
 #include "cli/transcript_format.h"
 #include "numbers/short_string.h"
+#include "text/json_string.h"
+#include "text/latin1.h"
+#include "text/visible_text.h"
 
 namespace pesolab {
 namespace {
@@ -58,6 +59,9 @@ class Script {
       const LineStatus status = reader_.Next(line_);
       if (status == LineStatus::kEnd) {
         return std::nullopt;
+      }
+      if (status == LineStatus::kReadFailed) {
+        throw ScriptError(reader_.failure());  // about the input, not a line of it
       }
       if (status == LineStatus::kTooLong) {
         Fail(cli_messages::LineTooLong());
@@ -205,7 +209,7 @@ void RunItem(std::string_view line, Script& script, TranscriptPlatform& platform
   }
   const CalculatorKey* key = FindKeyByName(line);
   if (key == nullptr) {
-    script.Fail("tecla desconhecida: \"" + std::string(line) + "\"");
+    script.Fail("tecla desconhecida: \"" + VisibleText(line) + "\"");
   }
   platform.SetKeyLine(script.lineNumber());
   transcript += "key ";

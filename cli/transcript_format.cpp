@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "text/visible_text.h"
+
 namespace pesolab {
 namespace {
 
@@ -19,29 +21,32 @@ unsigned HexValue(char c) {
   return c <= '9' ? static_cast<unsigned>(c - '0') : static_cast<unsigned>((c | 0x20) - 'a' + 10);
 }
 
-// The text of a JSON string as the transcript writes them, for a tsv field:
-// tabs and line ends become blanks.
+// The text of a JSON string as the transcript writes them, for a tsv field
+// (AppendVisibleText: no control or invisible character goes out raw).
 void AppendUnquoted(std::string& out, std::string_view json) {
+  std::string text;
   for (std::size_t i = 1; i + 1 < json.size(); ++i) {
     char c = json[i];
     if (c == '\\' && i + 2 < json.size()) {
       const char escaped = json[++i];
+      constexpr std::string_view kEscapes = "n\nr\rt\tb\bf\f";
+      const std::size_t named = kEscapes.find(escaped);
       if (escaped == 'u' && i + 4 < json.size()) {
         const unsigned code = (HexValue(json[i + 3]) << 4) | HexValue(json[i + 4]);
         i += 4;
         if (code >= 0x80) {  // U+0080-U+009F, as UTF-8
-          out += static_cast<char>(0xC2);
-          out += static_cast<char>(code);
+          text += static_cast<char>(0xC2);
+          text += static_cast<char>(code);
           continue;
         }
         c = static_cast<char>(code);
       } else {
-        c = escaped == 'n' || escaped == 'r' || escaped == 't' ? ' ' : escaped;
+        c = named != std::string_view::npos && named % 2 == 0 ? kEscapes[named + 1] : escaped;
       }
     }
-    const bool breaks = c == '\t' || c == '\n' || c == '\r';
-    out += breaks ? ' ' : c;
+    text += c;
   }
+  AppendVisibleText(out, text);
 }
 
 struct Line {
