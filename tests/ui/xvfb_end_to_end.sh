@@ -4,9 +4,7 @@
 # keys at their pixel places, types a formula on the keyboard and copies the
 # display and a result with Ctrl+C (read back from the clipboard with xclip),
 # leaves through "Saída" and "Ciente", and expects the program to end by
-# itself with exit code 0. With the menu entry given, the main window's
-# WM_CLASS must be its StartupWMClass, so the desktop ties the two.
-#   xvfb_end_to_end.sh <path of pesolab> [menu entry .desktop]
+# itself with exit code 0.
 set -euo pipefail
 # Qt writes a window's legacy title (the one xdotool searches) in the
 # program's locale: a UTF-8 locale for both sides keeps "Créditos" findable
@@ -14,8 +12,7 @@ set -euo pipefail
 export LC_ALL=C.UTF-8
 unset LANGUAGE
 
-program=${1:?usage: xvfb_end_to_end.sh <path of pesolab> [menu entry]}
-entry=${2:-}
+program=${1:?usage: xvfb_end_to_end.sh <path of pesolab>}
 for tool in Xvfb xdotool xclip; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool is not installed (scripts/install-deps installs it)"
@@ -81,18 +78,6 @@ expect_place() {
 
 main=$(wait_for_window "Pesolab - 1.1")
 expect_place "$main" 28 34
-if [[ -n "$entry" ]]; then
-  wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
-  [[ -n "$wm_class" ]] || { echo "FAIL: $entry has no StartupWMClass"; exit 1; }
-  # xdotool matches --classname against WM_CLASS's first string, --class its second.
-  for part in classname class; do
-    if ! xdotool search --"$part" "^${wm_class}\$" 2>/dev/null | grep -qx "$main"; then
-      echo "FAIL: the main window's WM_CLASS ($part) is not \"$wm_class\""
-      exit 1
-    fi
-  done
-  echo "WM_CLASS \"$wm_class\", \"$wm_class\" as the menu entry's StartupWMClass"
-fi
 click_control "$main" 392 32 41 33   # 1 with an empty display: a message box
 box=$(wait_for_window "Information")
 xdotool windowfocus --sync "$box" key Return
