@@ -12,6 +12,7 @@
 #include "frontend/result_history.h"
 #include "ui/credits_form.h"
 #include "ui/history_window.h"
+#include "ui/lab_window.h"
 #include "ui/main_form.h"
 #include "ui/notice_form.h"
 #include "ui/show_window.h"
@@ -34,6 +35,10 @@ class PesolabProgram {
   bool creditsCreated() const { return credito_ != nullptr; }
   bool noticeCreated() const { return atent_ != nullptr; }
   bool historyCreated() const { return history_ != nullptr; }
+  // Creates the lab window when first asked for.
+  LabWindow& lab();
+  // The lab, shown with formula (the display's, or a history row's).
+  void ShowLab(const QString& formula);
   const ResultHistory& results() const { return results_; }
 
  private:
@@ -48,6 +53,8 @@ class PesolabProgram {
   // Ours, not one of the three: it stands beside the main window only.
   std::unique_ptr<HistoryWindow> history_;
   bool historyPlaced_ = false;
+  char decimalMark_;
+  std::unique_ptr<LabWindow> lab_;
 };
 
 }  // namespace pesolab
