@@ -25,21 +25,20 @@ constexpr std::string_view kNoFont =
     "Instale o pacote fonts-liberation2.\n";
 
 // While the application is made, the only fatal message is the toolkit's
-// "no platform could be initialised"; its warnings on the way there name
-// packages and plugins that are not the problem.
+// "no platform could be initialised", and its warnings on the way there are
+// about finding a display (naming packages and plugins that are not the
+// problem): they are left out unless QT_DEBUG_PLUGINS asks for them.
 void StartMessageHandler(QtMsgType type, const QMessageLogContext& context,
                          const QString& message) {
+  if (qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS")) {
+    const QByteArray text = qFormatLogMessage(type, context, message).toLocal8Bit();
+    std::fprintf(stderr, "%s\n", text.constData());
+  }
   if (type == QtFatalMsg) {
     std::fwrite(kNoDisplay.data(), 1, kNoDisplay.size(), stderr);
     std::fflush(stderr);
     std::_Exit(kNoDisplayExitCode);
   }
-  const std::string_view category = context.category != nullptr ? context.category : "";
-  if (category.starts_with("qt.qpa.")) {
-    return;
-  }
-  const QByteArray text = qFormatLogMessage(type, context, message).toLocal8Bit();
-  std::fprintf(stderr, "%s\n", text.constData());
 }
 
 }  // namespace
