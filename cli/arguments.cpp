@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "cli/formula_batch.h"
 #include "numbers/decimal_mark.h"
 #include "text/latin1.h"
+#include "text/visible_text.h"
 
 namespace pesolab {
 namespace {
@@ -70,6 +70,14 @@ std::optional<char> DecimalMarkFrom(std::string_view utf8) {
   return latin1->front();
 }
 
+// How --show-keys writes the amount into its script, for keys to read back.
+constexpr std::string_view kAnswerPrefix = "answer: ";
+
+bool FitsAnAnswerLine(std::string_view amount) {
+  return IsValidUtf8(amount) && amount.find_first_of("\r\n") == std::string_view::npos &&
+         kAnswerPrefix.size() + amount.size() <= kMaxLineBytes;
+}
+
 }  // namespace
 
 ParsedArguments ParseArguments(std::span<const std::string_view> args) {
@@ -92,6 +100,8 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       result.showState = true;
     } else if (arg == "--show-keys") {
       result.showKeys = true;
+    } else if (arg == "--line-buffered") {
+      result.lineBuffered = true;
     } else if (IsOption(arg, kFormatOption)) {
       const std::optional<std::string_view> value = OptionValue(args, i, kFormatOption);
       if (!value) {
@@ -110,8 +120,8 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       result.decimalMark = DecimalMarkFrom(*value);
       if (!result.decimalMark) {
         return Error(
-            "--decimal-mark pede um único caractere Latin-1 visível que não seja algarismo, \"-\" "
-            "nem \"E\"");
+            "--decimal-mark pede um único caractere Latin-1 visível que não seja espaço, "
+            "algarismo, \"-\" nem \"E\"");
       }
     } else if (IsOption(arg, kJobsOption)) {
       const std::optional<std::string_view> value = OptionValue(args, i, kJobsOption);
@@ -124,8 +134,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       }
       result.jobs = *jobs;
     } else if (arg.starts_with("--")) {
-      return Error(IsValidUtf8(arg) ? "opção desconhecida: " + std::string(arg)
-                                    : std::string("opção desconhecida"));
+      return Error("opção desconhecida: " + VisibleText(arg));
     } else {
       positional.push_back(arg);  // a negative amount, say
     }
@@ -159,7 +168,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
   if (result.showState) {
     return Error("--state só vale para o comando keys");
   }
-  for (const FormulaCommandName& command : kFormulaCommandNames) {
+  for (const FormulaCommandRow& command : kFormulaCommands) {
     if (name != command.name) {
       continue;
     }
@@ -167,15 +176,34 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     if (result.jobs != 0 && !batch) {
       return Error(kJobsOnlyInBatch);
     }
-    const std::size_t wanted = batch ? 1 : 1 + command.amounts;
+    result.operands.assign(operands.begin(), operands.end());
+    if (TakesLabOperands(command.command)) {
+      if (operands.empty() || (batch && operands.size() > 1)) {
+        return Error(std::string(name) + std::string(command.takes));
+      }
+      if (result.showKeys) {
+        return Error("--show-keys não vale para " + std::string(name));
+      }
+      result.command = CliCommand::kFormula;
+      result.formulaCommand = command.command;
+      result.formula = batch ? "-" : "";
+      return {result, {}};
+    }
+    const std::size_t wanted = batch ? 1 : 1 + command.amountCount;
     if (operands.size() != wanted) {
-      constexpr std::string_view kTakes[] = {
-          " leva uma fórmula (ou -)", " leva uma fórmula e uma quantidade (ou -)",
-          " leva uma fórmula, a concentração em mol/L e o volume em mL (ou -)"};
-      return Error(std::string(name) + std::string(kTakes[command.amounts]));
+      return Error(std::string(name) + std::string(command.takes));
     }
     if (batch && result.showKeys) {
       return Error("--show-keys vale para uma fórmula só; em lote, --format json traz as teclas");
+    }
+    if (result.showKeys && result.format != OutputFormat::kText) {
+      return Error("--show-keys escreve um roteiro para keys e não vale com --format");
+    }
+    if (result.showKeys && command.AnswersKeyBox() && !FitsAnAnswerLine(operands[1])) {
+      return Error(
+          "--show-keys: a quantidade não cabe numa linha do roteiro (UTF-8 válido, sem quebras de "
+          "linha, até " +
+          std::to_string(kMaxLineBytes - kAnswerPrefix.size()) + " bytes)");
     }
     result.command = CliCommand::kFormula;
     result.formulaCommand = command.command;
@@ -188,8 +216,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     }
     return {result, {}};
   }
-  return Error(IsValidUtf8(name) ? "comando desconhecido: " + std::string(name)
-                                 : std::string("comando desconhecido"));
+  return Error("comando desconhecido: " + VisibleText(name));
 }
 
 }  // namespace pesolab

@@ -3,18 +3,68 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <utility>
+
+#if !defined(_WIN32)
+#include <poll.h>
+#endif
+
+#include "cli/stop_signals.h"
 
 namespace pesolab {
 namespace {
 
 constexpr std::size_t kBufferBytes = 1 << 16;
 
+// A descriptor left non-blocking by the parent (event loops do so) says
+// EAGAIN when it has nothing yet: that is a wait, not an end.
+bool WaitUntilReady(int fd, bool forWriting) {
+#if defined(_WIN32)
+  static_cast<void>(fd);
+  static_cast<void>(forWriting);
+  return false;
+#else
+  pollfd ready{fd, static_cast<short>(forWriting ? POLLOUT : POLLIN), 0};
+  for (;;) {
+    const int count = ::poll(&ready, 1, -1);
+    if (count >= 0 || errno != EINTR) {
+      return count > 0;
+    }
+    EndIfStopped();
+  }
+#endif
+}
+
+bool WouldBlock(int error) {
+  return error == EAGAIN || error == EWOULDBLOCK;
+}
+
 }  // namespace
 
+InputReadError::InputReadError(int error)
+    : std::runtime_error(InputReadErrorMessage(error)), error_(error) {}
+
+std::string InputReadErrorMessage(int error) {
+  constexpr std::pair<int, const char*> kReasons[] = {
+      {EISDIR, "é uma pasta"},
+      {EBADF, "está fechada"},
+      {EIO, "erro de entrada e saída"},
+  };
+  std::string message = "não foi possível ler a entrada padrão: ";
+  for (const auto& [code, reason] : kReasons) {
+    if (code == error) {
+      return message + reason;
+    }
+  }
+  return message + std::strerror(error);
+}
+
 bool WriteAll(int fd, const char* data, std::size_t size) {
+  // Interrupted or not, the text goes out whole: the callers hand over whole lines.
   while (size > 0) {
     const ssize_t written = ::write(fd, data, size);
-    if (written < 0 && errno == EINTR) {
+    if (written < 0 && (errno == EINTR || (WouldBlock(errno) && WaitUntilReady(fd, true)))) {
       continue;
     }
     if (written <= 0) {
@@ -23,22 +73,32 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     data += written;
     size -= static_cast<std::size_t>(written);
   }
+  EndIfStopped();
   return true;
 }
 
-FdInputBuffer::FdInputBuffer(int fd) : fd_(fd), buffer_(kBufferBytes) {}
+FdInputBuffer::FdInputBuffer(int fd, ReadFunction read)
+    : fd_(fd), read_(std::move(read)), buffer_(kBufferBytes) {}
 
 FdInputBuffer::int_type FdInputBuffer::underflow() {
   for (;;) {
-    const ssize_t count = ::read(fd_, buffer_.data(), buffer_.size());
-    if (count < 0 && errno == EINTR) {
+    const ssize_t count = read_(fd_, buffer_.data(), buffer_.size());
+    if (count == 0) {
+      return traits_type::eof();
+    }
+    if (count > 0) {
+      setg(buffer_.data(), buffer_.data(), buffer_.data() + count);
+      return traits_type::to_int_type(buffer_.front());
+    }
+    const int error = errno;
+    if (error == EINTR) {
+      EndIfStopped();
       continue;
     }
-    if (count <= 0) {
-      return traits_type::eof();  // the end, or an input that cannot be read
+    if (WouldBlock(error) && WaitUntilReady(fd_, false)) {
+      continue;
     }
-    setg(buffer_.data(), buffer_.data(), buffer_.data() + count);
-    return traits_type::to_int_type(buffer_.front());
+    throw InputReadError(error);
   }
 }
 
@@ -50,15 +110,22 @@ FdOutputBuffer::~FdOutputBuffer() {
   Drain();
 }
 
-bool FdOutputBuffer::Drain() {
-  const std::size_t pending = static_cast<std::size_t>(pptr() - pbase());
-  failed_ = failed_ || !WriteAll(fd_, pbase(), pending);
+bool FdOutputBuffer::Drain(bool wholeLinesOnly) {
+  const std::string_view pending(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+  // A full buffer goes out up to its last line end; the cut line waits for
+  // the rest of it, so that whatever ends the program leaves no half line.
+  const std::size_t lastEnd = wholeLinesOnly ? pending.rfind('\n') : std::string_view::npos;
+  const std::size_t sent = lastEnd == std::string_view::npos ? pending.size() : lastEnd + 1;
+  failed_ = failed_ || !WriteAll(fd_, pending.data(), sent);
+  const std::size_t kept = pending.size() - sent;
+  std::memmove(buffer_.data(), pending.data() + sent, kept);
   setp(buffer_.data(), buffer_.data() + buffer_.size());
+  pbump(static_cast<int>(kept));
   return !failed_;
 }
 
 FdOutputBuffer::int_type FdOutputBuffer::overflow(int_type c) {
-  if (!Drain()) {
+  if (!Drain(true)) {
     return traits_type::eof();
   }
   if (!traits_type::eq_int_type(c, traits_type::eof())) {

@@ -1,44 +1,41 @@
 #include "cli/one_formula.h"
 
-#include <algorithm>
-
 #include "cli/formula_runner.h"
-#include "text/latin1.h"
+#include "text/visible_text.h"
 
 namespace pesolab {
 namespace {
 
-// Valid UTF-8 without control characters.
-bool IsPrintable(std::string_view text) {
-  const auto isControl = [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F;
-  };
-  return IsValidUtf8(text) && std::none_of(text.begin(), text.end(), isControl);
+// The byte where the formula's character at position (from 1, counted as
+// the formula's messages count them: one a byte that continues none) starts.
+std::size_t OffsetOfPosition(std::string_view formula, std::size_t position) {
+  std::size_t offset = 0;
+  for (std::size_t seen = 0; offset < formula.size(); ++offset) {
+    if ((static_cast<unsigned char>(formula[offset]) & 0xC0) != 0x80 && ++seen == position) {
+      break;
+    }
+  }
+  return offset;
 }
 
 // The script for the keys command: the formula's keys, then the result key
 // whose digits the command shows first, with the typed amount for a
 // conversion.
-std::string KeyScript(const FormulaCase& formulaCase, const FormulaOutcome& outcome) {
+std::string BuildKeyScript(const FormulaCase& formulaCase, const FormulaOutcome& outcome) {
   std::string script;
   for (const CalculatorKey* key : outcome.keys) {
     script += key->caption;
     script += '\n';
   }
-  switch (formulaCase.command) {
-    case FormulaCommand::kMgToMmol:
-      script += "mg < >  mmol\nanswer: ";
-      break;
-    case FormulaCommand::kMmolToMg:
-      script += "mmol < > mg\nanswer: ";
-      break;
-    default:
-      script += "Massa Molar\n";
-      return script;
+  const FormulaCommandRow& row = RowOf(formulaCase.command);
+  script += CommandKey(row.key).caption;
+  script += '\n';
+  if (!row.AnswersKeyBox()) {
+    return script;
   }
-  const std::string_view amount = formulaCase.amountCount > 0 ? formulaCase.amounts[0] : "";
-  script += amount.substr(0, amount.find_first_of("\r\n"));
+  script += "answer: ";
+  // One line of valid UTF-8 by now (the arguments' check).
+  script += formulaCase.amountCount > 0 ? formulaCase.amounts[0] : "";
   script += '\n';
   return script;
 }
@@ -54,7 +51,7 @@ FormulaCommandOutput RunFormulaCommand(const FormulaCase& formulaCase, char deci
   output.exitCode = outcome.exitCode;
   if (showKeys && outcome.exitCode != kExitBadInput) {
     output.exitCode = kExitOk;
-    output.out = KeyScript(formulaCase, outcome);
+    output.out = BuildKeyScript(formulaCase, outcome);
     return output;
   }
   if (format != OutputFormat::kText) {
@@ -65,10 +62,11 @@ FormulaCommandOutput RunFormulaCommand(const FormulaCase& formulaCase, char deci
   AppendResultsText(formulaCase.command, outcome, '\n', output.out);
   if (!outcome.message.empty()) {
     output.err = std::string(cli_messages::kPrefix) + outcome.message + "\n";
-    if (outcome.badPosition != 0 && IsPrintable(formulaCase.formula)) {
+    if (outcome.badPosition != 0) {
       // The formula, with a mark under its first bad character.
-      output.err += "  " + std::string(formulaCase.formula) + "\n  " +
-                    std::string(outcome.badPosition - 1, ' ') + "^\n";
+      const std::size_t bad = OffsetOfPosition(formulaCase.formula, outcome.badPosition);
+      output.err += "  " + VisibleText(formulaCase.formula) + "\n  " +
+                    std::string(VisibleWidth(formulaCase.formula.substr(0, bad)), ' ') + "^\n";
     }
   }
   return output;

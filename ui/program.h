@@ -1,7 +1,10 @@
-// The program's three windows, created once in this order and hidden, the
-// flow between them, and its run: the main window shown, the event loop until
-// the main window closes. The history window, ours, is created on first use;
-// the results it shows are collected from the start.
+// The program's three windows, the flow between them, and its run: the main
+// window shown, the event loop until the main window closes. The main window
+// is created first; the credits and notice windows, which hold nothing before
+// they are first shown, are created then, so start-up builds only the window
+// it paints; each is created once and afterwards only shown and hidden. The
+// history window, ours, is created on first use too; the results it shows are
+// collected from the start.
 #pragma once
 
 #include <memory>
@@ -9,6 +12,7 @@
 #include "frontend/result_history.h"
 #include "ui/credits_form.h"
 #include "ui/history_window.h"
+#include "ui/lab_window.h"
 #include "ui/main_form.h"
 #include "ui/notice_form.h"
 #include "ui/show_window.h"
@@ -24,11 +28,17 @@ class PesolabProgram {
   int Run();
 
   TPesolabForm001& mainForm() { return mainForm_; }
-  TCredito& credito() { return credito_; }
-  TAtent& atent() { return atent_; }
-  // Creates the history window when first asked for.
+  // Each of these creates its window when first asked for.
+  TCredito& credito();
+  TAtent& atent();
   HistoryWindow& history();
+  bool creditsCreated() const { return credito_ != nullptr; }
+  bool noticeCreated() const { return atent_ != nullptr; }
   bool historyCreated() const { return history_ != nullptr; }
+  // Creates the lab window when first asked for.
+  LabWindow& lab();
+  // The lab, shown with formula (the display's, or a history row's).
+  void ShowLab(const QString& formula);
   const ResultHistory& results() const { return results_; }
 
  private:
@@ -37,12 +47,14 @@ class PesolabProgram {
 
   TextCatalog texts_;
   TPesolabForm001 mainForm_;
-  TCredito credito_;
-  TAtent atent_;
+  std::unique_ptr<TCredito> credito_;
+  std::unique_ptr<TAtent> atent_;
   ResultHistory results_;
   // Ours, not one of the three: it stands beside the main window only.
   std::unique_ptr<HistoryWindow> history_;
   bool historyPlaced_ = false;
+  char decimalMark_;
+  std::unique_ptr<LabWindow> lab_;
 };
 
 }  // namespace pesolab

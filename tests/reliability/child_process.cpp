@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -69,6 +70,19 @@ class TempFile {
   int fd_ = -1;
 };
 
+// What a non-blocking descriptor has to read now.
+std::string ReadAvailable(int fd) {
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) {
+      return text;
+    }
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
 class FileActions {
  public:
   FileActions() { posix_spawn_file_actions_init(&actions_); }
@@ -90,17 +104,44 @@ class FileActions {
 }  // namespace
 
 ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
-                     const std::string& input, StandardOutput output,
-                     std::chrono::seconds timeLimit) {
+                     const std::string& input, StandardOutput output, StandardInput inputKind,
+                     int stopSignal, std::chrono::seconds timeLimit) {
   TempFile in;
   TempFile out;
   TempFile err;
   in.Write(input);
 
   FileActions actions;
-  actions.Dup(in.fd(), 0);
+  int inputPipe[2] = {-1, -1};
+  switch (inputKind) {
+    case StandardInput::kFile:
+      actions.Dup(in.fd(), 0);
+      break;
+    case StandardInput::kDirectory:
+      actions.Open(0, "/", O_RDONLY);
+      break;
+    case StandardInput::kClosed:
+      actions.Close(0);
+      break;
+    case StandardInput::kSameAsOutput:
+      out.Write(input);
+      break;  // opened once the output is in place
+    case StandardInput::kLateNonBlocking:
+    case StandardInput::kStoppedPipe:
+      if (pipe2(inputPipe, O_CLOEXEC) != 0) {
+        throw std::runtime_error("cannot create a pipe");
+      }
+      if (inputKind == StandardInput::kLateNonBlocking) {
+        // The flag belongs to the pipe, so the child's end has it too.
+        fcntl(inputPipe[0], F_SETFL, fcntl(inputPipe[0], F_GETFL) | O_NONBLOCK);
+      }
+      actions.Dup(inputPipe[0], 0);
+      break;
+  }
   actions.Dup(err.fd(), 2);
   int pipeEnds[2] = {-1, -1};
+  int terminal = -1;
+  std::string terminalText;  // what the terminal showed before the signal
   switch (output) {
     case StandardOutput::kCaptured:
       actions.Dup(out.fd(), 1);
@@ -118,6 +159,17 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
     case StandardOutput::kFull:
       actions.Open(1, "/dev/full", O_WRONLY);
       break;
+    case StandardOutput::kTerminal:
+      terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+      if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) {
+        throw std::runtime_error("cannot open a pseudo-terminal");
+      }
+      actions.Open(1, ptsname(terminal), O_WRONLY | O_NOCTTY);
+      break;
+  }
+
+  if (inputKind == StandardInput::kSameAsOutput) {
+    actions.Open(0, "/dev/stdout", O_RDONLY);  // the same file, read from its start
   }
 
   std::vector<char*> argv;
@@ -135,6 +187,32 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
   }
   if (spawned != 0) {
     throw std::runtime_error("cannot start " + program);
+  }
+  if (inputPipe[0] >= 0) {
+    close(inputPipe[0]);
+    const bool late = inputKind == StandardInput::kLateNonBlocking;
+    if (late) {
+      // The child finds nothing to read at first, then the input.
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    // A child that stopped reading must fail its test, not end this process.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::size_t done = 0;
+    while (done < input.size()) {
+      const ssize_t n = write(inputPipe[1], input.data() + done, input.size() - done);
+      if (n <= 0) {
+        break;
+      }
+      done += static_cast<std::size_t>(n);
+    }
+    if (!late) {
+      // The child has had time for all of it and waits for more: the signal
+      // comes with its output part written and part in its buffer.
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      terminalText += ReadAvailable(terminal);
+      kill(pid, stopSignal);
+    }
+    close(inputPipe[1]);
   }
 
   ChildResult result;
@@ -162,6 +240,10 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
   }
   if (output == StandardOutput::kCaptured) {
     result.out = out.ReadAll();
+  }
+  if (terminal >= 0) {
+    result.out = terminalText + ReadAvailable(terminal);
+    close(terminal);
   }
   result.err = err.ReadAll();
   return result;

@@ -4,6 +4,7 @@
 // exit code and a clear message, never by a signal.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -16,20 +17,20 @@ namespace {
 
 // pesolab-cli as ctest starts the tests: behind the emulator of a cross build.
 ChildResult RunCli(const std::vector<std::string>& args, const std::string& input,
-                   StandardOutput output) {
+                   StandardOutput output, StandardInput inputKind = StandardInput::kFile) {
   std::istringstream emulatorWords(PESOLAB_CLI_EMULATOR);
   std::vector<std::string> command;
   for (std::string word; emulatorWords >> word;) {
     command.push_back(word);
   }
   if (command.empty()) {
-    return RunChild(PESOLAB_CLI_PATH, args, input, output);
+    return RunChild(PESOLAB_CLI_PATH, args, input, output, inputKind);
   }
   command.push_back(PESOLAB_CLI_PATH);
   command.insert(command.end(), args.begin(), args.end());
   const std::string emulator = command.front();
   command.erase(command.begin());
-  return RunChild(emulator, command, input, output);
+  return RunChild(emulator, command, input, output, inputKind);
 }
 
 constexpr int kExitOk = 0;
@@ -47,6 +48,7 @@ struct CliCase {
   std::vector<std::string> errHas;  // each must appear on the error stream
   std::vector<std::string> outHas;  // each must appear on standard output
   bool errEmpty = false;
+  StandardInput inputKind = StandardInput::kFile;
 
   friend void PrintTo(const CliCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -184,6 +186,83 @@ const std::vector<CliCase>& Cases() {
        {},
        {},
        true},
+      {"mass batch, standard input a directory",
+       {"mass", "-"},
+       "",
+       StandardOutput::kCaptured,
+       kExitBadInput,
+       {"não foi possível ler a entrada padrão"},
+       {},
+       false,
+       StandardInput::kDirectory},
+      {"keys, standard input a directory",
+       {"keys"},
+       "",
+       StandardOutput::kCaptured,
+       kExitBadInput,
+       {"não foi possível ler a entrada padrão"},
+       {},
+       false,
+       StandardInput::kDirectory},
+      {"mass batch, standard input closed",
+       {"mass", "-"},
+       "",
+       StandardOutput::kCaptured,
+       kExitBadInput,
+       {"não foi possível ler a entrada padrão"},
+       {},
+       false,
+       StandardInput::kClosed},
+      {"mass batch, a non-blocking pipe whose writer comes late",
+       {"mass", "-"},
+       "H2O\nCO2\n",
+       StandardOutput::kCaptured,
+       kExitOk,
+       {},
+       {"18.0148000000 g/mol\n44.0090000000 g/mol\n"},
+       true,
+       StandardInput::kLateNonBlocking},
+      {"keys, a non-blocking pipe whose writer comes late",
+       {"keys"},
+       "H\nO\n",
+       StandardOutput::kCaptured,
+       kExitOk,
+       {},
+       {"display \"HO\"\n"},
+       true,
+       StandardInput::kLateNonBlocking},
+      {"keys, an unknown key with a terminal's escape and bell",
+       {"keys"},
+       "H\n\x1b]0;pwned\x07\n",
+       StandardOutput::kCaptured,
+       kExitBadInput,
+       {"tecla desconhecida: \"\\x1b]0;pwned\\x07\"\n"},
+       {}},
+      {"mass, a bidi override and a C1 control in the formula are named",
+       {"mass", "H\xe2\x80\xaeO\xc2\x9b"},
+       "",
+       StandardOutput::kCaptured,
+       kExitBadInput,
+       {"<U+202E>", "  H<U+202E>O<U+009B>\n   ^\n"},
+       {}},
+      {"mass batch, standard input the file standard output writes",
+       {"mass", "-"},
+       "H2O\n",
+       StandardOutput::kCaptured,
+       kExitBadInput,
+       {"a entrada padrão é o mesmo arquivo que a saída padrão"},
+       {},
+       false,
+       StandardInput::kSameAsOutput},
+      {"keys, standard input the file standard output writes",
+       {"keys"},
+       "H\n",
+       StandardOutput::kCaptured,
+       kExitBadInput,
+       {"a entrada padrão é o mesmo arquivo que a saída padrão"},
+       {},
+       false,
+       StandardInput::kSameAsOutput},
       {"no arguments at all", {}, "", StandardOutput::kCaptured, kExitBadInput, {"--help"}, {}},
       {"an unknown command",
        {"\xff\xfe"},
@@ -200,7 +279,7 @@ class CliBadInput : public ::testing::TestWithParam<CliCase> {};
 
 TEST_P(CliBadInput, EndsCleanlyWithItsExitCodeAndMessage) {
   const CliCase& c = GetParam();
-  const ChildResult result = RunCli(c.args, c.input, c.output);
+  const ChildResult result = RunCli(c.args, c.input, c.output, c.inputKind);
   ASSERT_FALSE(result.timedOut) << "pesolab-cli did not end";
   ASSERT_TRUE(result.exited) << "pesolab-cli ended by signal " << result.signal << "\n"
                              << result.err;
@@ -257,6 +336,97 @@ TEST(CliBatch, AnswersEveryGarbageLineInItsPlace) {
   EXPECT_LT(lines[3].size(), 4096u) << "a huge case is answered with a short message";
   EXPECT_EQ(lines[4], "44.0090000000 g/mol");
   EXPECT_EQ(result.out.back(), '\n');
+}
+
+// Stopped with SIGINT, SIGTERM or SIGHUP, the batch leaves whole lines only
+// and ends as the signal ends a program.
+TEST(CliStopSignals, LeaveWholeLinesAndTheSignalsStatus) {
+  if (std::string(PESOLAB_CLI_EMULATOR) != "") {
+    GTEST_SKIP() << "the signal would go to the emulator";
+  }
+  std::string input;
+  for (int i = 0; i < 100000; ++i) {
+    input += "H2O\n";
+  }
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    const ChildResult result =
+        RunChild(PESOLAB_CLI_PATH, {"--jobs", "2", "mass", "-"}, input, StandardOutput::kCaptured,
+                 StandardInput::kStoppedPipe, signal);
+    EXPECT_FALSE(result.exited) << signal << ": " << result.err;
+    EXPECT_EQ(result.signal, signal);
+    ASSERT_FALSE(result.out.empty()) << signal;
+    EXPECT_EQ(result.out.back(), '\n') << signal;
+    EXPECT_EQ(result.out.size() % 20, 0u) << signal;  // "18.0148000000 g/mol\n"
+  }
+}
+
+// On a terminal, or with --line-buffered, each answer is out before the next
+// line comes in: a person (or a program) gets it without ending the input.
+TEST(CliEachLine, AnswersBeforeTheInputEnds) {
+  if (std::string(PESOLAB_CLI_EMULATOR) != "") {
+    GTEST_SKIP() << "the signal would go to the emulator";
+  }
+  const struct {
+    std::vector<std::string> args;
+    StandardOutput output;
+    std::string shown;
+  } cases[] = {
+      {{"--line-buffered", "mass", "-"},
+       StandardOutput::kCaptured,
+       "18.0148000000 g/mol\n44.0090000000 g/mol\n"},
+      {{"mass", "-"}, StandardOutput::kTerminal, "18.0148000000 g/mol\r\n44.0090000000 g/mol\r\n"},
+      {{"keys"}, StandardOutput::kTerminal, "key \"H\"\r\ndisplay \"H\"\r\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string input = c.args.back() == "keys" ? "H\n" : "H2O\nCO2\n";
+    const ChildResult result =
+        RunChild(PESOLAB_CLI_PATH, c.args, input, c.output, StandardInput::kStoppedPipe, SIGTERM);
+    EXPECT_EQ(result.signal, SIGTERM) << c.args.front();
+    EXPECT_EQ(result.out, c.shown) << c.args.front();
+  }
+}
+
+// Worker threads the system will not make: the batch is worked out by those
+// it got, or by the calling thread, with the same lines out.
+class CliThreadLimits : public ::testing::Test {
+ protected:
+  void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer neither takes LD_PRELOAD first nor a small address space";
+#endif
+    if (std::string(PESOLAB_CLI_EMULATOR) != "") {
+      GTEST_SKIP() << "the limits would be the emulator's";
+    }
+    for (int i = 0; i < 3000; ++i) {
+      input_ += i % 3 == 0 ? "H2O\n" : (i % 3 == 1 ? "C6H12O6\n" : "Xe\n");
+    }
+    expected_ = RunCli({"--jobs", "1", "mass", "-"}, input_, StandardOutput::kCaptured).out;
+    ASSERT_FALSE(expected_.empty());
+  }
+
+  void ExpectSameBatch(const std::string& program, const std::vector<std::string>& args) {
+    const ChildResult result = RunChild(program, args, input_, StandardOutput::kCaptured);
+    ASSERT_TRUE(result.exited) << "ended by signal " << result.signal << "\n" << result.err;
+    EXPECT_EQ(result.exitCode, kExitBadInput) << result.err;  // the "Xe" lines
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, expected_);
+  }
+
+  std::string input_;
+  std::string expected_;
+};
+
+TEST_F(CliThreadLimits, FewerThreadsThanAskedForOrNoneAtAll) {
+  for (const char* allowed : {"0", "2"}) {
+    ExpectSameBatch("/usr/bin/env", {"LD_PRELOAD=" PESOLAB_FAILING_THREAD_START,
+                                     std::string("PESOLAB_THREADS_ALLOWED=") + allowed,
+                                     PESOLAB_CLI_PATH, "--jobs", "8", "mass", "-"});
+  }
+}
+
+TEST_F(CliThreadLimits, EightWorkersFitInASmallAddressSpace) {
+  ExpectSameBatch("/bin/sh", {"-c", "ulimit -v 60000 && exec \"$0\" \"$@\"", PESOLAB_CLI_PATH,
+                              "--jobs", "8", "mass", "-"});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "calc/messages.h"
 #include "text/json_string.h"
 #include "text/latin1.h"
+#include "text/utf16.h"
 
 namespace pesolab::windows_test {
 namespace {
@@ -49,29 +50,20 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
-// The program shows its Latin-1 texts one character per code unit.
+// The system's wide strings are UTF-16; what Latin-1 lacks reads as "?", as
+// the program itself takes it.
 std::string WideToLatin1(std::wstring_view wide) {
-  std::string latin1;
-  for (const wchar_t c : wide) {
-    latin1 += c <= 0xFF ? static_cast<char>(c) : '?';
-  }
-  return latin1;
+  return Utf16ToLatin1(std::u16string(wide.begin(), wide.end()), '?');
 }
 
 std::wstring Latin1ToWide(std::string_view latin1) {
-  std::wstring wide;
-  for (const char c : latin1) {
-    wide += static_cast<wchar_t>(static_cast<unsigned char>(c));
-  }
-  return wide;
+  const std::u16string utf16 = Latin1ToUtf16(latin1);
+  return {utf16.begin(), utf16.end()};
 }
 
 std::wstring Utf8ToWide(std::string_view utf8) {
-  const int length =
-      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
-  return wide;
+  const std::u16string utf16 = Utf8ToUtf16(utf8);
+  return {utf16.begin(), utf16.end()};
 }
 
 struct ChildSearch {

@@ -81,8 +81,10 @@ class Desktop:
         shutil.copytree(template, self.prefix, symlinks=True,
                         copy_function=lambda src, dst: shutil.copy2(src, dst)
                         if src.endswith(".reg") else os.link(src, dst))
+        # The screen grows with the dpi: the windows keep their place in it.
+        self.size = f"{1024 * dpi // 96}x{768 * dpi // 96}"
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+            ["Xvfb", "-displayfd", "1", "-screen", "0", f"{self.size}x24", "-nolisten", "tcp",
              "-noreset"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         display = self.xvfb.stdout.readline().decode().strip()
         self.env = dict(os.environ, WINEPREFIX=str(self.prefix), WINEDEBUG="-all",
@@ -101,7 +103,7 @@ class Desktop:
         """A program in the virtual desktop, and every program it started,
         run to their end (a desktop still open would take the next program
         and return at once)."""
-        result = self.wine(["explorer", f"/desktop={self.name},1024x768"] + args,
+        result = self.wine(["explorer", f"/desktop={self.name},{self.size}"] + args,
                            timeout=timeout, **kwargs)
         subprocess.run([WINESERVER, "-w"], env=self.env, timeout=timeout)
         return result
