@@ -62,6 +62,10 @@ void DisplayWindow::SetText(const std::wstring& text) {
     announced_ = false;
   }
   SetWindowTextW(hwnd(), text.c_str());
+  // Every write, the same text again too, as the window object's name
+  // change: Windows tells it for a SetWindowText, wine does not, and
+  // automation (the test driver) follows the display by it.
+  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd(), OBJID_WINDOW, CHILDID_SELF);
 }
 
 void DisplayWindow::UseAccessibleNames(const AccessibleNames& names) {
