@@ -302,7 +302,9 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     }
     case WM_COMMAND:
-      if (HIWORD(wParam) == BN_CLICKED) {
+      // An owner-drawn button tells a second click soon after the first as
+      // a double click, and that click only: it is a press all the same.
+      if (HIWORD(wParam) == BN_CLICKED || HIWORD(wParam) == BN_DOUBLECLICKED) {
         const std::size_t index = KeyIndexOf(reinterpret_cast<HWND>(lParam));
         if (index < keys_.size()) {
           KeyClicked(index);
