@@ -18,6 +18,8 @@
 #   make portable-check  the core's tests on the portable 128-bit arithmetic path
 #   make cross-check     the core's tests built for aarch64, s390x, i686 and Windows, run there
 #   make windows         pesolab.exe and pesolab-cli.exe for Windows into $(WINDOWS_DIR)
+#   make windows-package the Windows installer and portable zip into $(WINDOWS_DIR)/package
+#   make windows-check   the Windows program, its installer and zip tested under wine
 
 BUILD_DIR ?= build
 # The product version, from the one place it is kept.
@@ -215,6 +217,19 @@ windows:
 		-DCMAKE_BUILD_TYPE=MinSizeRel -DPESOLAB_BUILD_UI=OFF -DPESOLAB_BUILD_WIN32=ON \
 		-DPESOLAB_BUILD_TESTS=OFF -DPESOLAB_BUILD_BENCH=OFF $(WERROR_FLAG)
 	cmake --build $(WINDOWS_DIR) -j $(JOBS) --target pesolab pesolab-cli
+
+# pesolab-VERSION-setup.exe (NSIS) and pesolab-VERSION-windows-x86_64.zip.
+.PHONY: windows-package windows-check
+windows-package: windows
+	scripts/windows-package $(WINDOWS_DIR)
+
+# Under wine in Xvfb: key scripts against the native pesolab-cli, typing,
+# pictures at 96 and 192 dpi, the installer; start-up and sizes reported.
+windows-check: windows-package configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target pesolab-cli
+	cmake --build $(WINDOWS_DIR) -j $(JOBS) --target pesolab-driver bare-window
+	python3 tests/windows/windows_check.py --windows-dir $(WINDOWS_DIR) \
+		--cli $(BUILD_DIR)/cli/pesolab-cli --jobs $(JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) $(PACKAGE_DIR) $(DIST_DIR) build-check $(PORTABLE_DIR) $(WASM_DIR) $(WASM_THREADS_DIR) $(CROSS_DIR) $(WINDOWS_DIR)

@@ -103,8 +103,8 @@ struct TopLevelSearch {
 };
 
 // The first top-level window of the process that wanted takes. A box is
-// made before its loop starts and shown once that loop first waits: it
-// counts from the start, shown or not.
+// made before its loop starts, and shown, its texts in, once that loop
+// first waits: it counts from the start, shown or not.
 HWND FindTopLevel(DWORD processId, std::function<bool(HWND)> wanted) {
   TopLevelSearch search{processId, std::move(wanted)};
   EnumWindows(
@@ -330,7 +330,8 @@ HWND ProgramSession::WaitForWindow(std::string_view latin1Caption) {
 
 HWND ProgramSession::WaitForBox() {
   HWND found = nullptr;
-  WaitUntil([&] { return (found = OpenBox()) != nullptr; }, kKeyTimeoutMs);
+  WaitUntil([&] { return (found = OpenBox()) != nullptr && IsWindowVisible(found) != FALSE; },
+            kKeyTimeoutMs);
   return found;
 }
 
@@ -347,6 +348,8 @@ HWND ProgramSession::OpenBox() const {
 }
 
 bool ProgramSession::HandleBox(HWND box, const AnswerSource& answers) {
+  // Shown once its texts are in, when its loop first waits.
+  WaitUntil([box] { return IsWindowVisible(box) != FALSE || !IsWindow(box); }, kKeyTimeoutMs);
   // The display written before the box opened comes first.
   PumpMessages();
   wchar_t captionText[256] = {};

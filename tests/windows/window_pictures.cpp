@@ -201,7 +201,7 @@ int TakePictures(const std::wstring& program, const std::wstring& directory, std
   PictureTaker taker(session, directory, out);
   const AnswerSource none = [] { return std::optional<BoxAnswer>(); };
   // A result for the history, then a formula on the display.
-  for (const char* name : {"H", "2", "O", "Massa Molar", "C", "u", "S", "O", "4"}) {
+  for (const char* name : {"H", "2", "O", "Massa Molar", "Cu", "S", "O", "4"}) {
     if (const CalculatorKey* key = FindKeyByName(name)) {
       session.Press(*key, ClickWay::kMessage, none);
     }
@@ -232,6 +232,12 @@ int TakePictures(const std::wstring& program, const std::wstring& directory, std
   Raise(session, main);
   PressKeyCombination(VK_CONTROL, 'H');
   HWND history = session.WaitForWindow("Histórico"_latin1);
+  if (history != nullptr) {
+    // It opens beside the main window, past the screen's edge here.
+    RECT outer;
+    GetWindowRect(main, &outer);
+    SetWindowPos(history, HWND_TOP, outer.left, outer.top, 0, 0, SWP_NOSIZE);
+  }
   taker.Window(history, L"history", nullptr);
   if (history != nullptr) {
     PostMessageW(history, WM_SYSCOMMAND, SC_CLOSE, 0);

@@ -90,6 +90,7 @@ class Desktop:
         self.env = dict(os.environ, WINEPREFIX=str(self.prefix), WINEDEBUG="-all",
                         DISPLAY=f":{display}", LC_ALL=LOCALES[decimal_mark])
         self.env.pop("LANGUAGE", None)
+        self.log.unlink(missing_ok=True)
         if dpi != 96:
             self.wine(["reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
                        "/t", "REG_DWORD", "/d", str(dpi), "/f"])
@@ -105,8 +106,15 @@ class Desktop:
         and return at once)."""
         result = self.wine(["explorer", f"/desktop={self.name},{self.size}"] + args,
                            timeout=timeout, **kwargs)
-        subprocess.run([WINESERVER, "-w"], env=self.env, timeout=timeout)
+        self.wait_idle()
         return result
+
+    def wait_idle(self, seconds=120):
+        """Until every program of the prefix has ended; then ends the rest."""
+        try:
+            subprocess.run([WINESERVER, "-w"], env=self.env, timeout=seconds)
+        except subprocess.TimeoutExpired:
+            subprocess.run([WINESERVER, "-k"], env=self.env)
 
     def stop(self):
         subprocess.run([WINESERVER, "-k"], env=self.env, stderr=subprocess.DEVNULL)
@@ -120,6 +128,12 @@ def make_template(work):
         env = dict(os.environ, WINEPREFIX=str(template), WINEDEBUG="-all")
         subprocess.run([WINE, "wineboot", "--init"], env=env, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, check=True, timeout=600)
+        # A crash writes its backtrace into the log instead of waiting in a
+        # dialog that nobody closes.
+        subprocess.run([WINE, "reg", "add", r"HKCU\Software\Wine\WineDbg", "/v",
+                        "ShowCrashDialog", "/t", "REG_DWORD", "/d", "0", "/f"], env=env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True,
+                       timeout=600)
         subprocess.run([WINESERVER, "-w"], env=env, timeout=600)
     return template
 
@@ -265,16 +279,17 @@ def pictures(checks, desktop, driver, program, directory, dpi):
 # The installer.
 
 def installed_state(desktop):
-    """Files under the prefix's C: drive and registry lines naming Pesolab."""
+    """Every file of the prefix's C: drive but wine's own C:\\windows, and
+    every registry key name of the machine and the user."""
     drive = desktop.prefix / "drive_c"
-    files = sorted(str(p.relative_to(drive)) for p in drive.rglob("*")
-                   if "pesolab" in str(p).lower())
-    keys = []
+    files = {"C:/" + str(path.relative_to(drive)) for path in drive.rglob("*")
+             if path.relative_to(drive).parts[0].lower() != "windows"}
+    keys = set()
     for hive in ("system.reg", "user.reg"):
-        text = (desktop.prefix / hive).read_text(errors="replace")
-        keys += [f"{hive}: {line}" for line in text.splitlines()
-                 if line.startswith("[") and "pesolab" in line.lower()]
-    return files, keys
+        for line in (desktop.prefix / hive).read_text(errors="replace").splitlines():
+            if line.startswith("["):
+                keys.add(f"{hive}: " + line[:line.rindex("]") + 1])
+    return files | keys
 
 
 def wait_for(condition, seconds):
@@ -287,25 +302,26 @@ def wait_for(condition, seconds):
 
 
 def installer(checks, desktop, driver, setup, work):
-    before_files, before_keys = installed_state(desktop)
+    before = installed_state(desktop)
     desktop.wine([windows_path(setup), "/S"], timeout=300)
-    subprocess.run([WINESERVER, "-w"], env=desktop.env, timeout=300)
-    files, keys = installed_state(desktop)
-    (work / "installer-before.txt").write_text("\n".join(before_files + before_keys) + "\n")
-    (work / "installer-installed.txt").write_text("\n".join(files + keys) + "\n")
+    desktop.wait_idle()
+    installed = sorted(installed_state(desktop) - before)
+    (work / "installer-before.txt").write_text("\n".join(sorted(before)) + "\n")
+    (work / "installer-installed.txt").write_text("\n".join(installed) + "\n")
     install_dir = desktop.prefix / "drive_c/Program Files/Pesolab"
     wanted = ["pesolab.exe", "pesolab-cli.exe", "uninstall.exe", "COPYING.txt", "LEIA-ME.txt"]
     missing = [name for name in wanted if not (install_dir / name).exists()]
-    shortcut = desktop.prefix / "drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Pesolab.lnk"
-    checks.record(not missing and shortcut.exists(),
+    shortcut = "C:/ProgramData/Microsoft/Windows/Start Menu/Programs/Pesolab.lnk"
+    checks.record(not missing and shortcut in installed,
                   "setup.exe /S installs the programs, texts and uninstaller into "
                   "C:\\Program Files\\Pesolab and the Start-menu shortcut \"Pesolab\"",
-                  f"missing: {missing}; shortcut: {shortcut.exists()}")
+                  f"missing: {missing}; new: {installed}")
 
     query = desktop.wine(["reg", "query",
                           r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pesolab"],
                          stdout=subprocess.PIPE)
     values = query.stdout.decode("utf-8", "replace")
+    (work / "installer-uninstall-key.txt").write_text(values)
     names = ["DisplayName", "DisplayVersion", "Publisher", "DisplayIcon", "EstimatedSize",
              "UninstallString", "QuietUninstallString"]
     absent = [name for name in names if not re.search(rf"^\s*{name}\s", values, re.M)]
@@ -313,32 +329,38 @@ def installer(checks, desktop, driver, setup, work):
                   "the uninstall key holds " + ", ".join(names), values + f"\nabsent: {absent}")
 
     program = install_dir / "pesolab.exe"
-    runs = {}
     if program.exists():
         script = "H\n2\nO\nMassa Molar\n"
         runs = run_driver(desktop, driver, program, {"water": script}, work, "installed", 1)
-        want = native_transcript(CLI, script, ".")
         compare_runs(checks, "the installed pesolab.exe, H2O through the driver", runs,
-                     {"water": want}, work, "installed")
+                     {"water": native_transcript(CLI, script, ".")}, work, "installed")
         mass = desktop.wine([windows_path(install_dir / "pesolab-cli.exe"), "mass", "H2O"],
                             stdout=subprocess.PIPE)
         out = mass.stdout.decode("utf-8", "replace").strip()
-        want_mass = subprocess.run([CLI, "mass", "H2O"], stdout=subprocess.PIPE,
-                                   env={"LC_ALL": "C"}).stdout.decode().strip()
-        checks.record(mass.returncode == 0 and out == want_mass,
+        want = subprocess.run([CLI, "mass", "H2O"], stdout=subprocess.PIPE,
+                              env={"LC_ALL": "C"}).stdout.decode().strip()
+        checks.record(mass.returncode == 0 and out == want,
                       f"the installed pesolab-cli.exe mass H2O prints \"{out}\"",
-                      f"native: \"{want_mass}\"")
+                      f"native: \"{want}\"")
 
+    # The uninstaller runs a copy of itself from the temporary folder and
+    # returns at once: done when the files are gone and wine is idle.
     desktop.wine([windows_path(install_dir / "uninstall.exe"), "/S"], timeout=300)
-    wait_for(lambda: not (install_dir / "uninstall.exe").exists(), 60)
-    subprocess.run([WINESERVER, "-w"], env=desktop.env, timeout=300)
-    after_files, after_keys = installed_state(desktop)
-    (work / "installer-after.txt").write_text("\n".join(after_files + after_keys) + "\n")
-    checks.record(after_files == before_files and after_keys == before_keys,
-                  f"uninstall.exe /S leaves what was there before: {len(files)} files and "
-                  f"{len(keys)} keys installed, {len(after_files)} files and {len(after_keys)} "
-                  "keys left", "\n".join(sorted(set(after_files + after_keys) -
-                                                set(before_files + before_keys))))
+    wait_for(lambda: not install_dir.exists(), 60)
+    desktop.wait_idle()
+    # That copy can only go when it has ended: it asks for its removal at
+    # the next start of Windows, which wineboot plays.
+    desktop.wine(["wineboot", "--restart"], timeout=300)
+    desktop.wait_idle()
+    after = installed_state(desktop)
+    (work / "installer-after.txt").write_text("\n".join(sorted(after)) + "\n")
+    left = sorted(after - before)
+    gone = sorted(before - after)
+    checks.record(not left and not gone,
+                  f"uninstall.exe /S (and a restart, for its own copy in Temp) leaves the machine "
+                  f"as before: {len(installed)} files and keys installed, {len(left)} left, "
+                  f"{len(gone)} of the earlier ones gone",
+                  "\n".join(["left: " + name for name in left] + ["gone: " + name for name in gone]))
 
 
 def startup(desktop, driver, program, bare, times=15):
@@ -444,6 +466,12 @@ def main():
     compare_runs(checks, f"{len(typed)} random formulas typed (WM_CHAR) against their keys "
                  "clicked: boxes, answers and the display after each key", typed, clicked, work,
                  "typing", boxes_and_shown)
+
+    crashes = [f"{log.name}: {line}" for log in sorted(work.glob("*.log"))
+               for line in log.read_text(errors="replace").splitlines()
+               if "Unhandled" in line or line.startswith(("Backtrace:", "=>"))]
+    checks.record(not crashes, "no program crashed under wine (the logs in "
+                  f"{work}/*.log)", "\n".join(crashes[:20]))
 
     program_ms, bare_ms = results["startup"]
     print(f"windows: start-up to the painted main window under wine: pesolab.exe {program_ms:.0f} ms,"
