@@ -551,6 +551,10 @@ class RandomWalk(PageTest):
 class LabPanel(PageTest):
     """The lab below the calculator: the same numbers as pesolab-cli's lab commands."""
 
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser(height=1400)  # the calculator and the whole panel in view
+
     def cli(self, *args):
         done = subprocess.run([OPTIONS.cli, "--decimal-mark", "."] + list(args), capture_output=True,
                               text=True, check=False)
