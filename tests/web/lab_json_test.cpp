@@ -27,7 +27,10 @@ TEST(LabJsonTest, EachPartFromItsFields) {
       "\\\"Massa (%)\\\"\\n\\\"H\\\",\\\"Hidrogênio\\\",\\\"2\\\",\\\"2.01580000000\\\","
       "\\\"11.1896884783\\\"\\n\\\"O\\\",\\\"Oxigênio\\\",\\\"1\\\",\\\"15.9989999999\\\","
       "\\\"88.8103115216\\\"\\n\\\"Massa molar\\\",\\\"H2O\\\",\\\"\\\",\\\"18.0148000000\\\","
-      "\\\"\\\"\\n\"}");
+      "\\\"\\\"\\n\",\"tsv\":\"Símbolo\\tElemento\\tÁtomos\\tMassa (g/mol)\\tMassa (%)\\n"
+      "H\\tHidrogênio\\t2\\t2.01580000000\\t11.1896884783\\n"
+      "O\\tOxigênio\\t1\\t15.9989999999\\t88.8103115216\\n"
+      "Massa molar\\tH2O\\t\\t18.0148000000\\t\\n\"}");
   EXPECT_EQ(LabCompositionJson("Xx", '.'),
             "{\"message\":\"fórmula inválida na posição 1: \\\"X\\\" não é símbolo de elemento, "
             "algarismo, parêntese, colchete nem separador (· . *)\"}");

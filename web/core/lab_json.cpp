@@ -125,6 +125,7 @@ std::string LabCompositionJson(std::string_view formula, char decimalMark) {
     }
     out += ']';
     Member(out, "csv", CompositionTable(composition, LabTableFormat::kCsv));
+    Member(out, "tsv", CompositionTable(composition, LabTableFormat::kTsv));
   }
   out += '}';
   return out;

@@ -19,7 +19,7 @@ std::string LabTextsJson();
 
 // {"message":...} for a refusal, else {"molarMass":"58.4429999999 g/mol",
 //  "hill":"ClNa","rows":[["Na","Sódio","1","22.98...","39.33..."],...],
-//  "csv":...} with the table as CSV.
+//  "csv":...,"tsv":...} with the table as CSV and tab-separated.
 std::string LabCompositionJson(std::string_view formula, char decimalMark);
 
 // Each {"message":...,"lines":[["Massa molar","58.4429999999 g/mol"],...]},

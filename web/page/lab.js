@@ -80,6 +80,9 @@ window.PesolabLab = class {
     this.download = this.element("a", { id: "lab-download", download: "composicao.csv", hidden: "" },
                                  t.download);
     composition.append(this.download);
+    this.copy = this.element("button", { type: "button", id: "lab-copy", hidden: "" }, t.copy);
+    this.copy.addEventListener("click", () => navigator.clipboard.writeText(this.tsv));
+    composition.append(this.copy);
 
     this.choice(solution, "lab-direction", t.directions);
     this.field(solution, "lab-concentration", t.fields.concentration, t.units.concentration);
@@ -187,6 +190,8 @@ window.PesolabLab = class {
     const body = document.querySelector("#lab-composition tbody");
     body.replaceChildren();
     this.download.hidden = !!reply.message;
+    this.copy.hidden = !!reply.message;
+    this.tsv = reply.tsv || "";
     if (reply.message) {
       this.parts[0].result.textContent = reply.message;
       return;

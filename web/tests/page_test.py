@@ -692,6 +692,7 @@ class LabPanel(PageTest):
                           for e in cli["elements"]])
         self.assertEqual(self.result(0), f"Massa molar: {cli['results'][0]['text']} g/mol\n"
                                          f"Fórmula de Hill: {cli['hill']}")
+        self.assertEqual(driver.find_element(By.ID, "lab-copy").text, "Copiar a tabela")
         download = driver.find_element(By.ID, "lab-download")
         self.assertEqual(download.get_attribute("download"), "composicao.csv")
         prefix = "data:text/csv;charset=utf-8,"
