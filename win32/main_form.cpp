@@ -51,7 +51,7 @@ TPesolabForm001::TPesolabForm001(const DistributorTexts& texts, char decimalMark
 }
 
 void TPesolabForm001::PlaceOwnControls() {
-  display_.Place(dpi());
+  display_.Place(dpi(), Font(layout().display->font));
 }
 
 void TPesolabForm001::UseAccessibleNames(const AccessibleNames& names) {
