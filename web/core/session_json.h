@@ -13,7 +13,7 @@ namespace pesolab {
 // "boxOpen":false,"beep":false,"key":"Button2","display":"H"}; "beep" and
 // "key" (the key a typed character reached, to show pressed; absent when
 // none) tell how the work ended, once it has.
-std::string SessionReplyJson(std::span<const SessionEvent> events, const KeySession& session);
+std::string SessionReplyJson(std::span<const PlatformEvent> events, const KeySession& session);
 
 // The keys the calculator handles: [{"control":"Button2","caption":"H",
 // "kind":"element","name":"Hidrogênio"}, ...], in the key table's order.
