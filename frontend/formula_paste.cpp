@@ -10,26 +10,18 @@
 namespace pesolab {
 namespace {
 
-constexpr char32_t kReplacement = U'\uFFFD';
-
 struct CodePoint {
   char32_t value;
   std::string_view bytes;
 };
 
-// The code points of text; a byte that starts no well-formed character
-// becomes one U+FFFD of that byte.
+// The code points of text, bytes as they show; a byte that starts no
+// well-formed character becomes one U+FFFD.
 std::vector<CodePoint> Decode(std::string_view text) {
   std::vector<CodePoint> points;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const Utf8Char decoded = DecodeUtf8Char(text, at);
-    if (decoded.length == 0) {
-      points.push_back({kReplacement, text.substr(at, 1)});
-      ++at;
-      continue;
-    }
-    points.push_back({decoded.code, text.substr(at, decoded.length)});
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Char decoded = DecodeUtf8CharOrReplacement(text, at);
+    points.push_back({decoded.code, Utf8CharBytes(text, at, decoded)});
     at += decoded.length;
   }
   return points;
@@ -66,8 +58,7 @@ bool IsGroupFormula(const std::vector<CodePoint>& points, std::size_t begin, std
 }
 
 PasteResult Stopped(PasteResult result, std::size_t index, const CodePoint& point) {
-  std::string shown(point.value == kReplacement ? std::string_view("\uFFFD") : point.bytes);
-  result.stop = PasteResult::Stop{index + 1, std::move(shown)};
+  result.stop = PasteResult::Stop{index + 1, std::string(point.bytes)};
   return result;
 }
 
@@ -83,8 +74,6 @@ PasteResult PasteGroupFormula(TypedInput& input, const Platform& platform,
     const char32_t typed = Typed(points[i].value);
     if (typed != points[i].value) {
       formula += static_cast<char>(typed);
-    } else if (typed == kReplacement) {
-      formula += "\uFFFD";
     } else {
       formula += points[i].bytes;
     }

@@ -67,4 +67,27 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+Utf8Char DecodeUtf8CharOrReplacement(std::string_view text, std::size_t at) {
+  const Utf8Char decoded = DecodeUtf8Char(text, at);
+  return decoded.length == 0 ? Utf8Char{kReplacementCharacter, 1} : decoded;
+}
+
+std::string_view Utf8CharBytes(std::string_view text, std::size_t at, const Utf8Char& decoded) {
+  if (decoded.code == kReplacementCharacter) {
+    return kReplacementUtf8;
+  }
+  return text.substr(at, decoded.length);
+}
+
+std::string WithReplacementCharacters(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t at = 0; at < utf8.size();) {
+    const Utf8Char decoded = DecodeUtf8CharOrReplacement(utf8, at);
+    out += Utf8CharBytes(utf8, at, decoded);
+    at += decoded.length;
+  }
+  return out;
+}
+
 }  // namespace pesolab
