@@ -143,6 +143,8 @@ namespace cli_messages {
 // Every message on standard error starts so.
 inline constexpr std::string_view kPrefix = "pesolab-cli: ";
 inline constexpr std::string_view kWriteFailed = "pesolab-cli: não foi possível escrever a saída\n";
+inline constexpr std::string_view kInputIsOutput =
+    "pesolab-cli: a entrada padrão é o mesmo arquivo que a saída padrão\n";
 inline constexpr std::string_view kSeeHelp = "Use pesolab-cli --help para ver os comandos.\n";
 
 // A formula command given no formula: the molar-mass key would show "0 g/mol"

@@ -55,6 +55,11 @@ int RunCli(std::span<const std::string_view> args, CliIo& io) {
     io.WriteErr(cli_messages::kWriteFailed);
     return kExitBadInput;
   }
+  const bool readsInput = arguments.command == CliCommand::kKeys || arguments.formula == "-";
+  if (readsInput && io.InputIsOutput()) {
+    io.WriteErr(cli_messages::kInputIsOutput);
+    return kExitBadInput;
+  }
   // The system's mark costs a locale look-up: only when none is given.
   const char decimalMark = arguments.decimalMark ? *arguments.decimalMark : SystemDecimalMark();
   if (arguments.command == CliCommand::kKeys) {

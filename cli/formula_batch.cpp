@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "cli/case_output.h"
 #include "cli/cli_contract.h"
 #include "cli/line_reader.h"
+#include "cli/worker_thread.h"
 
 namespace pesolab {
 namespace {
@@ -141,9 +143,15 @@ class BlockWorker {
 // Threads that work out the blocks handed to them, in any order.
 class WorkerPool {
  public:
+  // Up to count threads: as many as the system lets this process make.
   WorkerPool(unsigned count, const FormulaBatchOptions& options) {
     for (unsigned i = 0; i < count; ++i) {
-      threads_.emplace_back([this, options] { Serve(options); });
+      std::unique_ptr<WorkerThread> thread =
+          WorkerThread::Start([this, options] { Serve(options); });
+      if (!thread) {
+        break;
+      }
+      threads_.push_back(std::move(thread));
     }
   }
   ~WorkerPool() {
@@ -152,10 +160,10 @@ class WorkerPool {
       closing_ = true;
     }
     workAvailable_.notify_all();
-    for (std::thread& thread : threads_) {
-      thread.join();
-    }
+    threads_.clear();  // each joins
   }
+
+  std::size_t size() const { return threads_.size(); }
 
   void Submit(Block& block) {
     {
@@ -198,7 +206,7 @@ class WorkerPool {
   std::condition_variable blockDone_;
   std::deque<Block*> queue_;
   bool closing_ = false;
-  std::vector<std::thread> threads_;
+  std::vector<std::unique_ptr<WorkerThread>> threads_;
 };
 
 // The processors this process may run on (taskset, cgroups), which can be
@@ -250,13 +258,19 @@ void RunInThisThread(const FormulaBatchOptions& options, LineReader& reader, Bat
 }
 
 // Several workers: the calling thread reads and writes, the pool works out.
+// Fewer threads than asked for do the same work; none, and the calling
+// thread does it alone.
 void RunOnWorkers(unsigned workerCount, const FormulaBatchOptions& options, LineReader& reader,
                   BatchOutput& output) {
+  WorkerPool pool(workerCount, options);
+  if (pool.size() == 0) {
+    RunInThisThread(options, reader, output);
+    return;
+  }
   // Two blocks a worker: one being worked out while the next one waits.
-  std::vector<Block> ring(2 * workerCount);
+  std::vector<Block> ring(2 * pool.size());
   std::string line;
   std::size_t inFlight = 0;
-  WorkerPool pool(workerCount, options);
   // Blocks are written in the order their lines came in.
   std::size_t oldest = 0;  // the slot of the oldest block in flight
   std::size_t next = 0;    // the slot the next lines go to
