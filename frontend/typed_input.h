@@ -111,13 +111,4 @@ class TypedInput {
   std::optional<char> waiting_;
 };
 
-// The element key whose symbol is symbol (case-sensitive), or null.
-const CalculatorKey* ElementKeyWithSymbol(std::string_view symbol);
-
-// The digit key of digit '0' to '9', or null.
-const CalculatorKey* DigitKey(char digit);
-
-// The key named control ("Button18"), or null.
-const CalculatorKey* KeyWithControl(std::string_view control);
-
 }  // namespace pesolab

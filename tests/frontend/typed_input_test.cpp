@@ -223,16 +223,6 @@ TEST(TypedInputTest, TwoLetterSymbolThatWouldNotFitIsRefused) {
   EXPECT_TRUE(typed.platform.DisplayText().ends_with("2Na"));
 }
 
-TEST(TypedInputTest, LookUps) {
-  EXPECT_EQ(ElementKeyWithSymbol("Co")->control, "Button47");
-  EXPECT_EQ(ElementKeyWithSymbol("co"), nullptr);
-  EXPECT_EQ(ElementKeyWithSymbol("A"), nullptr);
-  EXPECT_EQ(DigitKey('0')->control, "Button13");
-  EXPECT_EQ(DigitKey('x'), nullptr);
-  EXPECT_EQ(KeyWithControl("Button18")->kind, KeyKind::kClear);
-  EXPECT_EQ(KeyWithControl("Button99"), nullptr);
-}
-
 // Random formulas: element and digit keys, long enough at times to fill the
 // display, with runs of digits long enough at times to fill the count.
 std::vector<const CalculatorKey*> RandomFormula(std::mt19937& random) {
