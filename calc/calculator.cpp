@@ -5,6 +5,7 @@
 #include "calc/shown_number.h"
 #include "numbers/number_text.h"
 #include "numbers/short_string.h"
+#include "text/ascii.h"
 
 namespace pesolab {
 namespace {
@@ -17,10 +18,6 @@ std::string_view ReadDisplay(const Platform& platform) {
 // Whether appending tail keeps the whole text within the display.
 bool FitsDisplay(std::string_view display, std::string_view tail) {
   return tail.size() <= kShortStringMax - display.size();
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
 }
 
 const Real48 kZeroReal48{};
@@ -75,7 +72,7 @@ void Calculator::EnterDigit(char digit) {
 
   state_.CountText.Append(digitText);
   platform_.SetDisplayText(Concat(display, digitText).view());
-  if (countValue_ && IsDigit(digit)) {
+  if (countValue_ && IsAsciiDigit(digit)) {
     // Below 10^13, so exact in the extended format: the same value that
     // reading the digits as a number gives, without reading them again.
     *countValue_ = *countValue_ * 10 + static_cast<std::uint64_t>(digit - '0');

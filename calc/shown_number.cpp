@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "numbers/number_text.h"
+#include "text/ascii.h"
 
 namespace pesolab {
 namespace {
 
 constexpr char kMark = '.';
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 std::string_view StripTrailingZeros(std::string_view digits) {
   while (!digits.empty() && digits.back() == '0') {
@@ -75,7 +72,7 @@ std::string ShownNumberText(std::string_view text) {
   if (markAt < text.size()) {
     digits += text.substr(markAt + 1);
   }
-  const bool allDigits = std::all_of(digits.begin(), digits.end(), IsDigit);
+  const bool allDigits = std::all_of(digits.begin(), digits.end(), IsAsciiDigit<char>);
   if (!allDigits || integerPart.empty()) {
     return std::string(text.substr(0, kShownNumberMax));
   }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "numbers/short_string.h"
+#include "text/ascii.h"
 #include "text/latin1_literal.h"
 #include "text/utf8.h"
 
@@ -10,16 +11,6 @@ namespace pesolab {
 namespace {
 
 constexpr std::uint64_t kMaxCount = 9'999'999'999'999;  // 13 digits
-
-bool IsCapital(char c) {
-  return c >= 'A' && c <= 'Z';
-}
-bool IsSmall(char c) {
-  return c >= 'a' && c <= 'z';
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // "·" in UTF-8.
 constexpr std::string_view kMiddleDot = "\xC2\xB7";
@@ -144,7 +135,7 @@ class FormulaExpander::Scan {
     const std::size_t firstTerm = terms_.size();
     while (at_ < text_.size()) {
       const char c = text_[at_];
-      if (IsCapital(c)) {
+      if (IsAsciiUpper(c)) {
         if (auto error = Element()) {
           return error;
         }
@@ -160,7 +151,7 @@ class FormulaExpander::Scan {
           return Error(FormulaErrorKind::kSeparatorInGroup, at_);
         }
         break;
-      } else if (IsDigit(c)) {
+      } else if (IsAsciiDigit(c)) {
         return Error(FormulaErrorKind::kMisplacedNumber, at_);
       } else {
         return Error(DecodeUtf8Char(text_, at_).length != 0 ? FormulaErrorKind::kUnknownCharacter
@@ -218,7 +209,7 @@ class FormulaExpander::Scan {
   std::optional<FormulaError> ReadNumber(Number& number) {
     const std::size_t start = at_;
     std::uint64_t value = 0;
-    while (at_ < text_.size() && IsDigit(text_[at_])) {
+    while (at_ < text_.size() && IsAsciiDigit(text_[at_])) {
       if (at_ - start == kMaxCountDigits) {
         return Error(FormulaErrorKind::kCountTooLong, at_);
       }
@@ -276,7 +267,7 @@ FormulaExpander::FormulaExpander() {
 const CalculatorKey* FormulaExpander::ReadSymbol(std::string_view text, std::size_t& at) const {
   const auto& withCapital = symbols_[text[at] - 'A'];
   const CalculatorKey* key = nullptr;
-  if (at + 1 < text.size() && IsSmall(text[at + 1])) {
+  if (at + 1 < text.size() && IsAsciiLower(text[at + 1])) {
     key = withCapital[text[at + 1] - 'a'];
   }
   if (key != nullptr) {
@@ -294,7 +285,7 @@ bool FormulaExpander::ExpandPlain(std::string_view formula,
                                   std::vector<const CalculatorKey*>& keys) const {
   std::size_t displayed = 0;
   for (std::size_t at = 0; at < formula.size();) {
-    if (!IsCapital(formula[at])) {
+    if (!IsAsciiUpper(formula[at])) {
       return false;
     }
     const CalculatorKey* key = ReadSymbol(formula, at);
@@ -303,7 +294,7 @@ bool FormulaExpander::ExpandPlain(std::string_view formula,
     }
     keys.push_back(key);
     const std::size_t countAt = at;
-    while (at < formula.size() && IsDigit(formula[at])) {
+    while (at < formula.size() && IsAsciiDigit(formula[at])) {
       ++at;
     }
     const std::size_t length = at - countAt;

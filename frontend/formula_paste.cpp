@@ -5,6 +5,7 @@
 
 #include "formula/formula_expansion.h"
 #include "numbers/short_string.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 
 namespace pesolab {
@@ -39,14 +40,10 @@ char32_t Typed(char32_t c) {
   return c;
 }
 
-bool IsDigit(char32_t c) {
-  return c >= U'0' && c <= U'9';
-}
-
 // Brackets, the hydrate separators and a leading coefficient belong to the
 // written grammar of formulas, which the keys cannot type one by one.
 bool IsGroupFormula(const std::vector<CodePoint>& points, std::size_t begin, std::size_t end) {
-  if (begin < end && IsDigit(Typed(points[begin].value))) {
+  if (begin < end && IsAsciiDigit(Typed(points[begin].value))) {
     return true;
   }
   return std::any_of(points.begin() + static_cast<std::ptrdiff_t>(begin),
@@ -126,7 +123,7 @@ PasteResult PasteFormula(TypedInput& input, const Platform& platform, std::strin
   };
   for (std::size_t i = begin; i < end; ++i) {
     const char32_t c = Typed(points[i].value);
-    if (IsDigit(c) && platform.DisplayText().empty()) {
+    if (IsAsciiDigit(c) && platform.DisplayText().empty()) {
       return stop(i);
     }
     const TypedResult typed = input.Type(c);

@@ -90,4 +90,39 @@ std::string WithReplacementCharacters(std::string_view utf8) {
   return out;
 }
 
+bool IsWhiteSpace(char32_t code) {
+  constexpr char32_t kSingles[] = {0x20,   0x85,   0xA0,   0x1680, 0x2028,
+                                   0x2029, 0x202F, 0x205F, 0x3000};
+  for (const char32_t single : kSingles) {
+    if (code == single) {
+      return true;
+    }
+  }
+  return (code >= 0x09 && code <= 0x0D) || (code >= 0x2000 && code <= 0x200A);
+}
+
+std::string_view TrimWhiteSpace(std::string_view utf8) {
+  std::size_t begin = 0;
+  while (begin < utf8.size()) {
+    const Utf8Char decoded = DecodeUtf8Char(utf8, begin);
+    if (decoded.length == 0 || !IsWhiteSpace(decoded.code)) {
+      break;
+    }
+    begin += decoded.length;
+  }
+  std::size_t end = utf8.size();
+  while (end > begin) {
+    std::size_t start = end - 1;  // the last character's first byte
+    while (start > begin && (static_cast<unsigned char>(utf8[start]) & 0xC0) == 0x80) {
+      --start;
+    }
+    const Utf8Char decoded = DecodeUtf8Char(utf8, start);
+    if (decoded.length != end - start || !IsWhiteSpace(decoded.code)) {
+      break;
+    }
+    end = start;
+  }
+  return utf8.substr(begin, end - begin);
+}
+
 }  // namespace pesolab

@@ -31,4 +31,10 @@ std::string_view Utf8CharBytes(std::string_view text, std::size_t at, const Utf8
 // utf8 with every such byte written as U+FFFD: valid UTF-8.
 std::string WithReplacementCharacters(std::string_view utf8);
 
+// The characters of Unicode's White_Space property: the ASCII blanks and line
+// ends, the no-break and other wide spaces, the line and paragraph separators.
+bool IsWhiteSpace(char32_t code);
+// utf8 without the white space at either end.
+std::string_view TrimWhiteSpace(std::string_view utf8);
+
 }  // namespace pesolab

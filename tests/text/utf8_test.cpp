@@ -76,5 +76,24 @@ TEST(Utf8Test, MalformedBytesEachBecomeOneReplacementCharacter) {
   EXPECT_EQ(bad.length, 1u);
 }
 
+TEST(Utf8Test, TrimsWhiteSpaceAtEitherEndOnly) {
+  const struct {
+    std::string_view text;
+    std::string_view trimmed;
+  } cases[] = {
+      {"  a b  ", "a b"},
+      {"\t\r\n\v\fa\r", "a"},
+      {"\xC2\xA0Pa\xC3\xADs\xE2\x80\x83", "Pa\xC3\xADs"},  // no-break and em spaces
+      {"\xE3\x80\x80x\xE2\x80\xA8", "x"},                  // ideographic space, line separator
+      {"\xE2\x80\x8Bx", "\xE2\x80\x8Bx"},                  // a zero-width space is no white space
+      {"x\xA0", "x\xA0"},                                  // nor a stray byte
+      {"   ", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TrimWhiteSpace(c.text), c.trimmed) << testing::PrintToString(c.text);
+  }
+}
+
 }  // namespace
 }  // namespace pesolab

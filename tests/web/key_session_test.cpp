@@ -9,6 +9,7 @@
 #include "frontend/typed_input.h"
 #include "tests/support/recording_platform.h"
 #include "text/latin1_literal.h"
+#include "web/core/layout_json.h"
 #include "web/core/session_json.h"
 
 namespace pesolab {
@@ -295,6 +296,14 @@ TEST(SessionJson, RepliesAndKeysAreJsonInUtf8) {
   EXPECT_NE(keys.find("{\"control\":\"Button17\",\"caption\":\"mg < >  mmol\","
                       "\"kind\":\"mgToMmol\"}"),
             std::string::npos);
+}
+
+// The page gets the distributor's texts read as the desktop program reads them.
+TEST(SessionJson, DistributorTextsAreReadByTheCore) {
+  EXPECT_EQ(DistributorTextsJson("# a comment\r\nmain.Label2 =  Inst A- \r\n"
+                                 "credits.Label4 = Pa\xC3\xADs\xC2\xA0\n= no key\nno equals\n"
+                                 "url = x=1\nmain.Label2 = later\n"),
+            "{\"credits.Label4\":\"Pa\xC3\xADs\",\"main.Label2\":\"later\",\"url\":\"x=1\"}");
 }
 
 }  // namespace
