@@ -4,23 +4,31 @@
 
 namespace pesolab {
 
-std::map<std::string, std::string, std::less<>> ParseDistributorTexts(std::string_view utf8) {
-  std::map<std::string, std::string, std::less<>> texts;
-  for (std::size_t at = 0; at <= utf8.size();) {
-    const std::size_t end = std::min(utf8.find('\n', at), utf8.size());
-    const std::string_view line = TrimWhiteSpace(utf8.substr(at, end - at));
-    at = end + 1;
+DistributorTexts DistributorTexts::Parse(std::string_view utf8) {
+  DistributorTexts texts;
+  while (!utf8.empty()) {
+    const std::size_t end = utf8.find('\n');
+    const std::string_view line = TrimWhiteSpace(utf8.substr(0, end));
+    utf8.remove_prefix(end == std::string_view::npos ? utf8.size() : end + 1);
+    if (line.empty() || line.front() == '#') {
+      continue;
+    }
     const std::size_t equals = line.find('=');
-    if (line.empty() || line.front() == '#' || equals == std::string_view::npos) {
+    if (equals == std::string_view::npos || equals == 0) {
       continue;
     }
     const std::string_view key = TrimWhiteSpace(line.substr(0, equals));
     if (!key.empty()) {
-      texts.insert_or_assign(std::string(key),
-                             std::string(TrimWhiteSpace(line.substr(equals + 1))));
+      texts.texts_.insert_or_assign(std::string(key),
+                                    std::string(TrimWhiteSpace(line.substr(equals + 1))));
     }
   }
   return texts;
+}
+
+std::string_view DistributorTexts::Text(std::string_view key) const {
+  const auto found = texts_.find(key);
+  return found == texts_.end() ? std::string_view() : std::string_view(found->second);
 }
 
 }  // namespace pesolab

@@ -11,7 +11,7 @@ inline constexpr char kTextCatalogResource[] = ":/pesolab-texts.txt";
 
 class TextCatalog {
  public:
-  // As ParseDistributorTexts (frontend/distributor_texts.h) reads them.
+  // As DistributorTexts::Parse (frontend/distributor_texts.h) reads them.
   static TextCatalog Parse(const QString& content);
   // An unreadable resource gives an empty catalog: the labels stay blank.
   static TextCatalog FromResource(const QString& path = QString::fromLatin1(kTextCatalogResource));

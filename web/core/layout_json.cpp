@@ -179,7 +179,7 @@ std::string WindowLayoutsJson() {
 
 std::string DistributorTextsJson(std::string_view utf8) {
   std::string out = "{";
-  for (const auto& [key, text] : ParseDistributorTexts(utf8)) {
+  for (const auto& [key, text] : DistributorTexts::Parse(utf8).all()) {
     if (out.size() > 1) {
       out += ',';
     }

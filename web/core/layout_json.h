@@ -20,7 +20,7 @@ namespace pesolab {
 std::string WindowLayoutsJson();
 
 // The distributor's texts file (UTF-8) as the desktop program reads it
-// (ParseDistributorTexts): {"main.Label2":"Inst A-", ...}.
+// (DistributorTexts::Parse): {"main.Label2":"Inst A-", ...}.
 std::string DistributorTextsJson(std::string_view utf8);
 
 }  // namespace pesolab
