@@ -12,10 +12,9 @@ namespace pesolab {
 TextCatalog TextCatalog::Parse(const QString& content) {
   TextCatalog catalog;
   const QByteArray utf8 = content.toUtf8();
-  for (const auto& [key, text] :
-       DistributorTexts::Parse(
-           std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())))
-           .all()) {
+  const DistributorTexts texts = DistributorTexts::Parse(
+      std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+  for (const auto& [key, text] : texts.all()) {
     catalog.texts_.insert(QString::fromStdString(key), QString::fromStdString(text));
   }
   return catalog;

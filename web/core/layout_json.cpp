@@ -179,7 +179,8 @@ std::string WindowLayoutsJson() {
 
 std::string DistributorTextsJson(std::string_view utf8) {
   std::string out = "{";
-  for (const auto& [key, text] : DistributorTexts::Parse(utf8).all()) {
+  const DistributorTexts texts = DistributorTexts::Parse(utf8);
+  for (const auto& [key, text] : texts.all()) {
     if (out.size() > 1) {
       out += ',';
     }
