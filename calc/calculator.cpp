@@ -45,6 +45,7 @@ void Calculator::EnterElement(const ElementKey& key) {
   const std::string_view display = ReadDisplay(platform_);
   // A symbol that would not show whole is refused outright, so the formula
   // computed is always the formula shown.
+  // Kept on purpose (docs/ARCHITECTURE.md): a key past the 255-character display is refused.
   if (!FitsDisplay(display, key.symbol)) {
     return;
   }
@@ -66,6 +67,7 @@ void Calculator::EnterDigit(char digit) {
   const std::string_view digitText(&digit, 1);
   // A digit the count cannot hold, or the display cannot show, changes
   // nothing: the display never shows digits the count does not use.
+  // Kept on purpose (docs/ARCHITECTURE.md): a 14th digit changes nothing.
   if (!state_.CountText.HasRoomFor(digitText) || !FitsDisplay(display, digitText)) {
     return;
   }
@@ -165,6 +167,7 @@ void Calculator::ConvertStored(const Conversion& conversion, const Real48& amoun
 std::optional<Real48> Calculator::ReadAmount(std::string_view typed) {
   // A longer text would be parsed from its first characters only, which is
   // another number than the one typed.
+  // Kept on purpose (docs/ARCHITECTURE.md): an amount over 13 characters is refused.
   if (typed.size() > state_.AmountText.capacity()) {
     platform_.ShowError(messages::kEnterNumbers);
     return std::nullopt;
@@ -209,6 +212,7 @@ void Calculator::ConvertAmount(const Conversion& conversion) {
   } catch (const FloatOverflowError&) {
     // The molar mass has been shown: leave no result text behind for the
     // next keys to take as a formula.
+    // Kept on purpose (docs/ARCHITECTURE.md): the display is cleared before this fault.
     ClearFormulaAfterResult();
     throw;
   }

@@ -37,6 +37,7 @@ std::string ExponentForm(std::string_view sign, std::string_view digits,
 
 }  // namespace
 
+// Kept on purpose (docs/ARCHITECTURE.md): the cut keeps the magnitude.
 std::string ShownNumberText(std::string_view text) {
   if (text.size() <= kShownNumberMax) {
     return std::string(text);

@@ -348,6 +348,7 @@ constexpr std::array<KeyLayout, 1> kNoticeKeys{{
 const WindowLayout& MainWindowLayout() {
   static const MainWindowKeys kKeys = BuildMainWindowKeys();
   static const WindowLayout kWindow{.control = "PesolabForm001",
+                                    // The program's own title, not the package version.
                                     .caption = "Pesolab - 1.1",
                                     .outerPlace = {28, 34},
                                     .clientSize = {578, 318},
