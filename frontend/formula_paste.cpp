@@ -33,7 +33,7 @@ bool IsSurroundingBlank(char32_t c) {
 }
 
 // Subscript digits are the digits of a formula written out.
-char32_t Typed(char32_t c) {
+char32_t WithSubscriptAsDigit(char32_t c) {
   if (c >= U'\u2080' && c <= U'\u2089') {
     return U'0' + (c - U'\u2080');
   }
@@ -43,7 +43,7 @@ char32_t Typed(char32_t c) {
 // Brackets, the hydrate separators and a leading coefficient belong to the
 // written grammar of formulas, which the keys cannot type one by one.
 bool IsGroupFormula(const std::vector<CodePoint>& points, std::size_t begin, std::size_t end) {
-  if (begin < end && IsAsciiDigit(Typed(points[begin].value))) {
+  if (begin < end && IsAsciiDigit(WithSubscriptAsDigit(points[begin].value))) {
     return true;
   }
   return std::any_of(points.begin() + static_cast<std::ptrdiff_t>(begin),
@@ -68,7 +68,7 @@ PasteResult PasteGroupFormula(TypedInput& input, const Platform& platform,
   // One character for each code point, so the expander's positions are ours.
   std::string formula;
   for (std::size_t i = begin; i < end; ++i) {
-    const char32_t typed = Typed(points[i].value);
+    const char32_t typed = WithSubscriptAsDigit(points[i].value);
     if (typed != points[i].value) {
       formula += static_cast<char>(typed);
     } else {
@@ -122,7 +122,7 @@ PasteResult PasteFormula(TypedInput& input, const Platform& platform, std::strin
     return Stopped(result, at, points[at]);
   };
   for (std::size_t i = begin; i < end; ++i) {
-    const char32_t c = Typed(points[i].value);
+    const char32_t c = WithSubscriptAsDigit(points[i].value);
     if (IsAsciiDigit(c) && platform.DisplayText().empty()) {
       return stop(i);
     }
