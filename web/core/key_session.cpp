@@ -44,13 +44,46 @@ void KeySession::Restore(const Snapshot& snapshot) {
   display_ = snapshot.display;
 }
 
+struct KeySession::Saved {
+  Snapshot session;
+  std::optional<PendingWork> pending;
+  TypedResult finished;
+  std::size_t events;
+};
+
+template <typename Body>
+void KeySession::AllOrNothing(Body body) {
+  Saved saved{Save(), pending_, finished_, events_.size()};
+  try {
+    body();
+  } catch (...) {
+    Restore(saved);
+    throw;
+  }
+}
+
+void KeySession::Restore(Saved& saved) {
+  Restore(saved.session);
+  pending_ = std::move(saved.pending);
+  finished_ = saved.finished;
+  events_.erase(events_.begin() + static_cast<std::ptrdiff_t>(saved.events), events_.end());
+}
+
+void KeySession::Step() const {
+  if (stepHook_) {
+    stepHook_();
+  }
+}
+
 bool KeySession::Start(Work work) {
   if (pending_) {
     return false;
   }
-  finished_ = {TypedEffect::kPressed, nullptr, std::nullopt};
-  pending_.emplace(PendingWork{std::move(work), Save(), {}, {}});
-  Run();
+  AllOrNothing([&] {
+    finished_ = {TypedEffect::kPressed, nullptr, std::nullopt};
+    pending_.emplace(PendingWork{std::move(work), Save(), {}, {}});
+    Run();
+  });
   return true;
 }
 
@@ -62,8 +95,10 @@ bool KeySession::Answer(std::optional<std::string> editedText) {
     pending_.reset();
     return true;
   }
-  pending_->answers.push_back(std::move(editedText));
-  Run();
+  AllOrNothing([&] {
+    pending_->answers.push_back(std::move(editedText));
+    Run();
+  });
   return true;
 }
 
@@ -141,11 +176,13 @@ std::optional<std::optional<std::string>> KeySession::TakeAnswer() {
 }
 
 void KeySession::SetDisplayText(std::string_view text) {
+  Step();
   display_ = text;
   Record(PlatformEvent::Kind::kDisplay, display_);
 }
 
 void KeySession::ShowInfo(std::string_view text) {
+  Step();
   Record(PlatformEvent::Kind::kInfo, text, messages::kInfoCaption);
   if (!TakeAnswer()) {
     throw BoxWaits{};
@@ -153,6 +190,7 @@ void KeySession::ShowInfo(std::string_view text) {
 }
 
 void KeySession::ShowError(std::string_view text) {
+  Step();
   Record(PlatformEvent::Kind::kError, text, messages::kErrorCaption);
   if (!TakeAnswer()) {
     throw BoxWaits{};
@@ -161,6 +199,7 @@ void KeySession::ShowError(std::string_view text) {
 
 std::string KeySession::AskText(std::string_view caption, std::string_view prompt,
                                 std::string_view defaultText) {
+  Step();
   Record(PlatformEvent::Kind::kAsk, prompt, caption, defaultText);
   const std::optional<std::optional<std::string>> answer = TakeAnswer();
   if (!answer) {

@@ -13,6 +13,7 @@
 // core does.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ class KeySession : private Platform {
   ~KeySession() override = default;
 
   // Each starts its work; refused (false, nothing happens) while a box is open.
+  // Work that fails with an exception (memory running out, say) leaves the
+  // session as it was before it, and the exception goes on to the caller;
+  // so does an answer's.
   bool Press(const CalculatorKey& key);  // a click, or Escape for "Limpar"
   bool Type(char32_t character);
   bool Backspace();
@@ -53,6 +57,10 @@ class KeySession : private Platform {
 
   const std::string& display() const { return display_; }
   const CalcState& state() const { return calculator_.state(); }
+
+  // Runs at every step the calculator takes through the session (each
+  // display write and box): where a test makes the work fail midway.
+  void SetStepHook(std::function<void()> hook) { stepHook_ = std::move(hook); }
 
  private:
   struct Work {
@@ -77,6 +85,13 @@ class KeySession : private Platform {
 
   Snapshot Save() const;
   void Restore(const Snapshot& snapshot);
+  // The session before a piece of work, for when the work fails.
+  struct Saved;
+  template <typename Body>
+  void AllOrNothing(Body body);
+  void Restore(Saved& saved);
+  void Step() const;
+
   bool Start(Work work);
   // Runs the pending work from its start with the answers it has.
   void Run();
@@ -102,6 +117,7 @@ class KeySession : private Platform {
   std::optional<PendingWork> pending_;
   Calculator calculator_;  // its platform is this session
   TypedInput input_;       // works on calculator_
+  std::function<void()> stepHook_;
 };
 
 }  // namespace pesolab

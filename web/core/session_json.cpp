@@ -49,7 +49,8 @@ void AppendEvent(std::string& out, const PlatformEvent& event) {
 
 }  // namespace
 
-std::string SessionReplyJson(std::span<const PlatformEvent> events, const KeySession& session) {
+std::string SessionReplyJson(std::span<const PlatformEvent> events, const KeySession& session,
+                             bool workFailed) {
   std::string out = "{\"events\":[";
   for (const PlatformEvent& event : events) {
     if (&event != events.data()) {
@@ -65,6 +66,9 @@ std::string SessionReplyJson(std::span<const PlatformEvent> events, const KeySes
     AppendLatin1Field(out, "key", key->control);
   }
   AppendLatin1Field(out, "display", session.display());
+  if (workFailed) {
+    out += ",\"failed\":true";
+  }
   out += '}';
   return out;
 }
