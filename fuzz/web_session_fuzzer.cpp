@@ -12,6 +12,7 @@
 
 #include "fuzz/fuzz_require.h"
 #include "fuzz/json_check.h"
+#include "text/latin1.h"
 #include "web/core/key_session.h"
 #include "web/core/session_json.h"
 
@@ -44,8 +45,8 @@ class Bytes {
   std::string_view data_;
 };
 
-bool IsBox(const SessionEvent& event) {
-  return event.kind != SessionEvent::Kind::kDisplay;
+bool IsBox(const PlatformEvent& event) {
+  return event.kind != PlatformEvent::Kind::kDisplay;
 }
 
 // One piece of work the byte picks; false when the session refused it.
@@ -92,12 +93,15 @@ void CheckSession(std::string_view data) {
       started = Work(session, bytes);
     } catch (const std::bad_alloc&) {
     }
-    const std::vector<SessionEvent> events = session.TakeEvents();
+    const std::vector<PlatformEvent> events = session.TakeEvents();
     const std::string reply = SessionReplyJson(events, session, !started.has_value());
     Require(JsonCheck::IsOneValue(reply), "every reply is one JSON value");
     Require(session.display().size() <= kDisplayMax, "the display holds at most 255 characters");
-    for (const SessionEvent& event : events) {
-      Require(event.kind != SessionEvent::Kind::kDisplay || event.text.size() <= kDisplayMax,
+    for (const PlatformEvent& event : events) {
+      // The events carry UTF-8; the display's characters are Latin-1 ones.
+      Require(event.kind != PlatformEvent::Kind::kDisplay ||
+                  Utf8ToLatin1(event.text).value_or(std::string(kDisplayMax + 1, ' ')).size() <=
+                      kDisplayMax,
               "no display write holds more than 255 characters");
     }
     if (!started || !*started) {
