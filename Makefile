@@ -184,7 +184,7 @@ web-cli-threads:
 web-test: web web-cli-threads build
 	web/tests/compare_wasm_cli.py $(BUILD_DIR)/cli/pesolab-cli $(WASM_DIR)/cli/pesolab-cli.js \
 		tests/cli/cases --threaded $(WASM_THREADS_DIR)/cli/pesolab-cli.js \
-		--scripts $(WEB_SCRIPTS) --jobs $(JOBS)
+		--scripts $(WEB_SCRIPTS) --jobs $(JOBS) --locale pt_BR.UTF-8
 	/usr/bin/python3 web/tests/page_test.py $(WEB_DIR) $(BUILD_DIR)/cli/pesolab-cli \
 		--screenshots $(BUILD_DIR)/web-screenshots
 

@@ -22,21 +22,9 @@
     }
   }
 
-  // The distributor's texts: "key = value" lines, as the desktop program reads them.
-  function parseTexts(content) {
-    const texts = new Map();
-    for (const raw of content.split("\n")) {
-      const line = raw.trim();
-      const equals = line.indexOf("=");
-      if (line === "" || line.startsWith("#") || equals <= 0) {
-        continue;
-      }
-      const key = line.slice(0, equals).trim();
-      if (key !== "") {
-        texts.set(key, line.slice(equals + 1).trim());
-      }
-    }
-    return texts;
+  // The distributor's texts, read by the core as the desktop program reads them.
+  function parseTexts(core, content) {
+    return new Map(Object.entries(JSON.parse(core.texts(content))));
   }
 
   function fontStyle(element, font) {
@@ -315,6 +303,10 @@
     // Shows what the core did; a box it left open waits for its answer.
     apply(replyText) {
       const reply = JSON.parse(replyText);
+      this.showWorkFailed(reply.failed === true);
+      if (typeof reply.display !== "string") {
+        return;
+      }
       this.display.textContent = reply.display;
       if (reply.beep) {
         this.display.classList.remove("beep");
@@ -332,7 +324,9 @@
       if (!reply.boxOpen) {
         return;
       }
-      const box = reply.events[reply.events.length - 1];
+      // After failed work the box from before it is open again.
+      const box = reply.events.length > 0 ? reply.events[reply.events.length - 1] : this.lastBox;
+      this.lastBox = box;
       if (box.kind === "ask") {
         this.ask(box);
       } else {
@@ -344,6 +338,7 @@
       this.messageBox = document.getElementById("message-box");
       this.inputBox = document.getElementById("input-box");
       this.inputEdit = document.getElementById("input-edit");
+      this.inputEdit.maxLength = this.layout.inputBox.maxLength;
       const closeMessage = (event) => {
         event.preventDefault();
         this.answer(this.messageBox, true, "");
@@ -361,6 +356,23 @@
       };
       document.getElementById("input-cancel").addEventListener("click", cancelInput);
       this.inputBox.addEventListener("cancel", cancelInput);
+    }
+
+    // Work the core could not finish (memory ran out, say) changed nothing:
+    // the page says so until the next work succeeds.
+    showWorkFailed(failed) {
+      let notice = document.getElementById("work-failed");
+      if (!notice && failed) {
+        notice = document.createElement("p");
+        notice.id = "work-failed";
+        notice.setAttribute("role", "alert");
+        notice.textContent = "O Pesolab não conseguiu concluir a última operação (falta de " +
+          "memória ou erro interno); a calculadora continua como estava antes dela.";
+        document.body.append(notice);
+      }
+      if (notice) {
+        notice.hidden = !failed;
+      }
     }
 
     message(box) {
@@ -415,20 +427,43 @@
     stage.removeAttribute("aria-busy");
   }
 
-  if (typeof PesolabCore !== "function") {
-    fail("O Pesolab não pôde ser carregado: falta o arquivo pesolab-core.js ao lado desta página.");
+  // The calculator is WebAssembly: a browser without it (or with it turned off) is told so.
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+    fail("O Pesolab precisa de WebAssembly, que este navegador não tem ou tem desligado: " +
+         "ligue-o nas configurações do navegador ou abra a página noutro navegador.");
     return;
   }
-  PesolabCore().then((core) => {
-    const page = new Page(core, parseTexts(hexToText(window.pesolabTextsHex || "")));
-    window.pesolabPage = page;
-    document.getElementById("stage").removeAttribute("aria-busy");
-    // The first frame in which the keys can be clicked.
-    requestAnimationFrame(() => {
-      window.pesolabClickableAt = performance.now();
-      document.body.dataset.ready = "true";
+
+  function start() {
+    PesolabCore().then((core) => {
+      const page = new Page(core, parseTexts(core, hexToText(window.pesolabTextsHex || "")));
+      window.pesolabPage = page;
+      document.getElementById("stage").removeAttribute("aria-busy");
+      // The first frame in which the keys can be clicked.
+      requestAnimationFrame(() => {
+        window.pesolabClickableAt = performance.now();
+        document.body.dataset.ready = "true";
+      });
+    }).catch((error) => {
+      fail("O Pesolab não pôde ser iniciado neste navegador (" + error + ").");
     });
-  }).catch((error) => {
-    fail("O Pesolab não pôde ser iniciado neste navegador (" + error + ").");
+  }
+
+  // The core is loaded from here, so that a file that is missing is told
+  // apart from one that is there but does not run (cut short, say: this
+  // script, of the same JavaScript, did run).
+  const script = document.createElement("script");
+  script.src = "pesolab-core.js";
+  script.addEventListener("error", () => {
+    fail("O Pesolab não pôde ser carregado: falta o arquivo pesolab-core.js ao lado desta página.");
   });
+  script.addEventListener("load", () => {
+    if (typeof PesolabCore !== "function") {
+      fail("O Pesolab não pôde ser carregado: o arquivo pesolab-core.js está danificado " +
+           "(incompleto ou alterado); copie-o de novo ao lado desta página.");
+      return;
+    }
+    start();
+  });
+  document.body.append(script);
 })();
