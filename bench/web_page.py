@@ -3,8 +3,9 @@
 
   web_page.py SITE_DIR [--runs N]
 
-Size: every file the page loads (HTML, CSS, scripts with the WebAssembly
-inside), each compressed with gzip -9, as a server would send them; no fonts.
+Size: every file the page loads (HTML, CSS with the fonts inside, scripts
+with the WebAssembly inside), each compressed with gzip -9, as a server would
+send them.
 Start-up: headless Chromium opens the page as a file; the page notes
 performance.now() (milliseconds since navigation start) in the first frame
 in which its keys can be clicked. A bare page with one button notes the same.
@@ -27,7 +28,7 @@ BARE_PAGE = """<!doctype html><html lang="pt-BR"><head><meta charset="utf-8">
 <script>requestAnimationFrame(() => { window.pesolabClickableAt = performance.now();
 document.body.dataset.ready = "true"; });</script></body></html>"""
 
-PAGE_FILES = ["index.html", "pesolab.css", "pesolab.js", "texts.js", "pesolab-core.js"]
+PAGE_FILES = ["index.html", "pesolab-fonts.css", "pesolab.css", "pesolab.js", "texts.js", "pesolab-core.js"]
 
 
 def transfer_sizes(site):
