@@ -30,7 +30,7 @@ PACKAGE_DIR ?= build-package
 DESTDIR ?=
 # Every own C++ source that a native build compiles (web/wasm/ is emscripten's
 # alone); headers are checked through them (.clang-tidy).
-LINT_SOURCES = $(shell git ls-files '*.cpp' | grep -E '^(numbers|calc|cli|ui|tests|bench|fuzz|web/core)/')
+LINT_SOURCES = $(shell git ls-files '*.cpp' | grep -E '^(text|numbers|calc|formula|frontend|cli|ui|tests|bench|fuzz|web/core)/')
 PORTABLE_DIR ?= build-portable
 CROSS_DIR ?= build-cross
 

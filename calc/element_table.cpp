@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "calc/latin1_literal.h"
+#include "text/latin1_literal.h"
 
 namespace pesolab {
 namespace {

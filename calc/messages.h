@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "calc/latin1_literal.h"
+#include "text/latin1_literal.h"
 
 namespace pesolab::messages {
 

@@ -1,6 +1,11 @@
 // What the calculator needs of the program around it: the display and the
 // modal boxes. The desktop program, the command-line driver and the tests
 // each provide one. Every text is Latin-1.
+//
+// The text rule of the whole program: the calculator's own texts are Latin-1,
+// as the old program's; every text from or to the outside (command line,
+// files, the page, Qt, the clipboard) is UTF-8; the conversions between the
+// two live in text/ and nowhere else.
 #pragma once
 
 #include <string>

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cli/formula_batch.h"
-#include "cli/text_encoding.h"
 #include "numbers/decimal_mark.h"
+#include "text/latin1.h"
 
 namespace pesolab {
 namespace {

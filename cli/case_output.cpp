@@ -3,8 +3,8 @@
 #include <span>
 
 #include "calc/messages.h"
-#include "cli/json_string.h"
-#include "cli/text_encoding.h"
+#include "text/json_string.h"
+#include "text/latin1.h"
 
 namespace pesolab {
 namespace {

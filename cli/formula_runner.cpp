@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "calc/calculator.h"
-#include "calc/composition.h"
 #include "calc/limits.h"
 #include "calc/messages.h"
 #include "calc/shown_number.h"
-#include "cli/text_encoding.h"
+#include "formula/composition.h"
 #include "numbers/short_string.h"
+#include "text/latin1.h"
 
 namespace pesolab {
 

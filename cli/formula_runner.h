@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/formula_expansion.h"
 #include "calc/key_table.h"
 #include "cli/cli_contract.h"
+#include "formula/formula_expansion.h"
 
 namespace pesolab {
 

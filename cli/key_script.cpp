@@ -10,12 +10,12 @@
 #include "calc/calculator.h"
 #include "calc/key_table.h"
 #include "cli/cli_contract.h"
-#include "cli/json_string.h"
 #include "cli/key_names.h"
 #include "cli/line_reader.h"
-#include "cli/text_encoding.h"
 #include "cli/transcript_format.h"
 #include "numbers/short_string.h"
+#include "text/json_string.h"
+#include "text/latin1.h"
 
 namespace pesolab {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cli/formula_runner.h"
-#include "cli/text_encoding.h"
+#include "text/latin1.h"
 
 namespace pesolab {
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "cli/key_script.h"
-#include "cli/text_encoding.h"
 #include "fuzz/fuzz_require.h"
+#include "text/latin1.h"
 
 namespace pesolab::fuzz {
 namespace {

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "calc/calculator.h"
-#include "calc/formula_paste.h"
 #include "calc/key_table.h"
-#include "calc/typed_input.h"
+#include "frontend/formula_paste.h"
+#include "frontend/typed_input.h"
 #include "fuzz/fuzz_require.h"
 #include "numbers/short_string.h"
 #include "tests/support/recording_platform.h"

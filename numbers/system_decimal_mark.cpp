@@ -1,7 +1,7 @@
 #include "numbers/system_decimal_mark.h"
 
 #include "numbers/decimal_mark.h"
-#include "numbers/text_encoding.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,7 +4,7 @@
 #include <QProxyStyle>
 #include <QToolTip>
 
-#include "calc/window_layouts.h"
+#include "frontend/window_layouts.h"
 #include "ui/form_builder.h"
 
 namespace pesolab {

@@ -4,7 +4,7 @@
 
 #include <QFont>
 
-#include "calc/window_layouts.h"
+#include "frontend/window_layouts.h"
 
 namespace pesolab {
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <string_view>
 
-#include "calc/window_layouts.h"
+#include "frontend/window_layouts.h"
 #include "ui/key_button.h"
 #include "ui/text_catalog.h"
 

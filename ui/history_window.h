@@ -9,7 +9,7 @@
 #include <QTableWidget>
 #include <QWidget>
 
-#include "calc/result_history.h"
+#include "frontend/result_history.h"
 
 namespace pesolab {
 

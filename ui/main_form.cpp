@@ -10,10 +10,10 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "calc/formula_paste.h"
 #include "calc/messages.h"
+#include "frontend/formula_paste.h"
 
-#include "calc/window_layouts.h"
+#include "frontend/window_layouts.h"
 #include "ui/application_title.h"
 #include "ui/fonts.h"
 #include "ui/form_builder.h"

@@ -12,8 +12,8 @@
 
 #include "calc/calculator.h"
 #include "calc/key_table.h"
-#include "calc/result_history.h"
-#include "calc/typed_input.h"
+#include "frontend/result_history.h"
+#include "frontend/typed_input.h"
 #include "ui/display_label.h"
 #include "ui/key_button.h"
 #include "ui/qt_platform.h"

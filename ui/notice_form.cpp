@@ -2,7 +2,7 @@
 
 #include <QCloseEvent>
 
-#include "calc/window_layouts.h"
+#include "frontend/window_layouts.h"
 #include "ui/form_builder.h"
 
 namespace pesolab {

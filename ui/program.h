@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "calc/result_history.h"
+#include "frontend/result_history.h"
 #include "ui/credits_form.h"
 #include "ui/history_window.h"
 #include "ui/main_form.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "calc/calculator.h"
-#include "calc/result_history.h"
-#include "calc/typed_input.h"
+#include "frontend/result_history.h"
+#include "frontend/typed_input.h"
 #include "ui/application_setup.h"
 #include "ui/program.h"
 

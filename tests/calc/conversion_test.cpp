@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/latin1_literal.h"
-#include "calculator_fixture.h"
 #include "numbers/number_text.h"
+#include "tests/support/calculator_fixture.h"
 #include "tests/support/hex_text.h"
+#include "text/latin1_literal.h"
 
 namespace pesolab {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "calc/key_table.h"
-#include "calc/latin1_literal.h"
 #include "numbers/number_text.h"
 #include "numbers/uint128.h"
 #include "tests/support/hex_text.h"
+#include "text/latin1_literal.h"
 
 namespace pesolab {
 namespace {

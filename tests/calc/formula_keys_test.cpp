@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/latin1_literal.h"
-#include "calculator_fixture.h"
+#include "tests/support/calculator_fixture.h"
 #include "tests/support/hex_text.h"
+#include "text/latin1_literal.h"
 
 namespace pesolab {
 namespace {

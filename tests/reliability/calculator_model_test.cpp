@@ -19,12 +19,12 @@
 #include "calc/calc_state.h"
 #include "calc/calculator.h"
 #include "calc/key_table.h"
-#include "calc/latin1_literal.h"
 #include "numbers/extended.h"
 #include "numbers/number_text.h"
 #include "numbers/real48.h"
 #include "tests/support/recording_platform.h"
 #include "tests/support/to_double.h"
+#include "text/latin1_literal.h"
 
 namespace pesolab::reliability {
 namespace {

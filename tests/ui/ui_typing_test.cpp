@@ -16,7 +16,7 @@
 #include <random>
 #include <vector>
 
-#include "calc/typed_input.h"
+#include "frontend/typed_input.h"
 #include "modal_answerer.h"
 #include "ui/application_setup.h"
 #include "ui/latin1.h"

@@ -6,8 +6,8 @@
 #include <deque>
 #include <random>
 
-#include "calc/latin1_literal.h"
-#include "calc/typed_input.h"
+#include "frontend/typed_input.h"
+#include "text/latin1_literal.h"
 #include "web/core/session_json.h"
 
 namespace pesolab {

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "calc/formula_paste.h"
 #include "calc/messages.h"
-#include "cli/text_encoding.h"
+#include "frontend/formula_paste.h"
+#include "text/latin1.h"
 
 namespace pesolab {
 namespace {

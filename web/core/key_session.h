@@ -18,7 +18,7 @@
 #include "calc/calculator.h"
 #include "calc/key_table.h"
 #include "calc/platform.h"
-#include "calc/typed_input.h"
+#include "frontend/typed_input.h"
 
 namespace pesolab {
 

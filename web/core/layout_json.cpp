@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdio>
 
-#include "calc/window_layouts.h"
-#include "cli/json_string.h"
+#include "frontend/window_layouts.h"
+#include "text/json_string.h"
 
 namespace pesolab {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "cli/json_string.h"
+#include "text/json_string.h"
 
 namespace pesolab {
 namespace {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "cli/text_encoding.h"
 #include "numbers/system_decimal_mark.h"
+#include "text/latin1.h"
 #include "web/core/key_session.h"
 #include "web/core/layout_json.h"
 #include "web/core/session_json.h"

@@ -1,11 +1,11 @@
-#include "calc/formula_paste.h"
+#include "frontend/formula_paste.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
-#include "calculator_fixture.h"
+#include "tests/support/calculator_fixture.h"
 
 namespace pesolab {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "calc/key_table.h"
-#include "calc/window_layouts.h"
+#include "frontend/window_layouts.h"
 
 namespace pesolab {
 namespace {

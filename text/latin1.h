@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "numbers/text_encoding.h"
+#include "text/utf8.h"
 
 namespace pesolab {
 

@@ -1,4 +1,4 @@
-#include "numbers/text_encoding.h"
+#include "text/utf8.h"
 
 namespace pesolab {
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/text_encoding.h"
+#include "text/latin1.h"
 
 #include <gtest/gtest.h>
 

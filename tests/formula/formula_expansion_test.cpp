@@ -1,4 +1,4 @@
-#include "calc/formula_expansion.h"
+#include "formula/formula_expansion.h"
 
 #include <gtest/gtest.h>
 

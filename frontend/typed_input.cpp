@@ -1,4 +1,4 @@
-#include "calc/typed_input.h"
+#include "frontend/typed_input.h"
 
 #include <algorithm>
 

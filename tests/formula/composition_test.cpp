@@ -1,9 +1,9 @@
-#include "calc/composition.h"
+#include "formula/composition.h"
 
 #include <gtest/gtest.h>
 
 #include "calc/calculator.h"
-#include "calc/formula_expansion.h"
+#include "formula/formula_expansion.h"
 #include "tests/support/random_formula.h"
 #include "tests/support/recording_platform.h"
 #include "tests/support/to_double.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/typed_input.h"
+#include "frontend/typed_input.h"
 
 namespace pesolab {
 

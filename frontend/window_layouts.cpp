@@ -1,10 +1,10 @@
-#include "calc/window_layouts.h"
+#include "frontend/window_layouts.h"
 
 #include <algorithm>
 #include <array>
 
 #include "calc/element_table.h"
-#include "calc/latin1_literal.h"
+#include "text/latin1_literal.h"
 
 namespace pesolab {
 namespace {

@@ -1,4 +1,4 @@
-#include "calc/result_history.h"
+#include "frontend/result_history.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
-#include "calc/formula_paste.h"
+#include "frontend/formula_paste.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "calc/formula_expansion.h"
+#include "formula/formula_expansion.h"
 #include "numbers/short_string.h"
-#include "numbers/text_encoding.h"
+#include "text/utf8.h"
 
 namespace pesolab {
 namespace {

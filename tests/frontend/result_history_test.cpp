@@ -1,11 +1,11 @@
-#include "calc/result_history.h"
+#include "frontend/result_history.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "calculator_fixture.h"
+#include "tests/support/calculator_fixture.h"
 
 namespace pesolab {
 namespace {

@@ -1,4 +1,4 @@
-#include "calc/composition.h"
+#include "formula/composition.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The strict UTF-8 decoder: each well-formed length, and each way a byte
 // sequence can pretend to be a character it is not.
-#include "numbers/text_encoding.h"
+#include "text/utf8.h"
 
 #include <gtest/gtest.h>
 

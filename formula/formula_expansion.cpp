@@ -1,10 +1,10 @@
-#include "calc/formula_expansion.h"
+#include "formula/formula_expansion.h"
 
 #include <array>
 
-#include "calc/latin1_literal.h"
 #include "numbers/short_string.h"
-#include "numbers/text_encoding.h"
+#include "text/latin1_literal.h"
+#include "text/utf8.h"
 
 namespace pesolab {
 namespace {

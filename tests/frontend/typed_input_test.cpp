@@ -1,6 +1,6 @@
 // Typed characters against the key presses they give, and taking back keys,
 // checked against clicking the same keys on a second calculator.
-#include "calc/typed_input.h"
+#include "frontend/typed_input.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/latin1_literal.h"
-#include "calculator_fixture.h"
+#include "tests/support/calculator_fixture.h"
+#include "text/latin1_literal.h"
 
 namespace pesolab {
 namespace {

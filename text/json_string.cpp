@@ -1,6 +1,6 @@
-#include "cli/json_string.h"
+#include "text/json_string.h"
 
-#include "cli/text_encoding.h"
+#include "text/latin1.h"
 
 namespace pesolab {
 namespace {
