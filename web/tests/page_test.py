@@ -387,7 +387,8 @@ class Windows(PageTest):
     def test_a_page_without_its_core_says_so(self):
         broken = tempfile.mkdtemp(prefix="pesolab-web-broken-")
         try:
-            for name in ("index.html", "pesolab.css", "pesolab.js", "texts.js"):
+            for name in ("index.html", "pesolab-fonts.css", "pesolab.css", "phone-layout.js",
+                         "pesolab.js", "texts.js"):
                 shutil.copy(pathlib.Path(OPTIONS.site, name), broken)
             self.browser.driver.get(pathlib.Path(broken, "index.html").as_uri())
             message = self.browser.driver.find_element(By.ID, "failure").text
