@@ -336,6 +336,8 @@
       const pixels = Math.min(win.layout.display.font.pixels, Math.floor(inner / RESULT_EMS));
       win.client.style.setProperty("--display-size", pixels + "px");
       win.client.style.setProperty("--phone-key", PHONE_KEY + "px");
+      pesolabPhoneLayout.centreLabels(win.layout, [...win.client.querySelectorAll(".label")],
+                                      win.client.clientWidth - 8);
     }
 
     startAfresh() {

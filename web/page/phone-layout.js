@@ -90,12 +90,11 @@ window.pesolabPhoneLayout = (() => {
       }
     });
     gridRow += upper;
-    const labels = [...layout.labels].sort((a, b) => a.left - b.left);
-    labels.forEach((label, i) => {
-      const first = Math.round(i * COLUMNS / labels.length);
-      result.set(label.control, {
-        row: 1, column: first, span: Math.round((i + 1) * COLUMNS / labels.length) - first });
-    });
+    // The labels across the first row, at their places relative to each
+    // other (see centreLabels).
+    for (const label of layout.labels) {
+      result.set(label.control, { row: 1, column: 0, span: COLUMNS });
+    }
     result.set(layout.display.control, { row: 2, column: 0, span: COLUMNS });
     return { places: result, keyRows: gridRow - 3 };
   }
@@ -105,5 +104,17 @@ window.pesolabPhoneLayout = (() => {
     element.style.gridColumn = (place.column + 1) + " / span " + place.span;
   }
 
-  return { COLUMNS, places, apply };
+  // The labels of the first row as a group in the middle of the width,
+  // each as far from the group's left edge as in the exact layout.
+  function centreLabels(layout, elements, width) {
+    const first = Math.min(...layout.labels.map((label) => label.left));
+    const extent = Math.max(...layout.labels.map(
+      (label, i) => label.left - first + elements[i].offsetWidth));
+    layout.labels.forEach((label, i) => {
+      elements[i].style.setProperty(
+        "--phone-left", Math.max(0, (width - extent) / 2) + label.left - first + "px");
+    });
+  }
+
+  return { COLUMNS, places, apply, centreLabels };
 })();
