@@ -8,6 +8,7 @@
 #include "cli/formula_batch.h"
 #include "numbers/decimal_mark.h"
 #include "text/latin1.h"
+#include "text/visible_text.h"
 
 namespace pesolab {
 namespace {
@@ -124,8 +125,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       }
       result.jobs = *jobs;
     } else if (arg.starts_with("--")) {
-      return Error(IsValidUtf8(arg) ? "opção desconhecida: " + std::string(arg)
-                                    : std::string("opção desconhecida"));
+      return Error("opção desconhecida: " + VisibleText(arg));
     } else {
       positional.push_back(arg);  // a negative amount, say
     }
@@ -188,8 +188,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     }
     return {result, {}};
   }
-  return Error(IsValidUtf8(name) ? "comando desconhecido: " + std::string(name)
-                                 : std::string("comando desconhecido"));
+  return Error("comando desconhecido: " + VisibleText(name));
 }
 
 }  // namespace pesolab

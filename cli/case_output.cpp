@@ -5,6 +5,7 @@
 #include "calc/messages.h"
 #include "text/json_string.h"
 #include "text/latin1.h"
+#include "text/visible_text.h"
 
 namespace pesolab {
 namespace {
@@ -88,11 +89,10 @@ std::string ValidUtf8(std::string_view utf8) {
   return out;
 }
 
-// A tsv field: tabs and line ends would split the row.
+// A tsv field: tabs and line ends would split the row, and other controls
+// would act on the terminal that shows it.
 void AppendTsvField(std::string& out, std::string_view text) {
-  for (char c : ValidUtf8(text)) {
-    out += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
-  }
+  AppendVisibleText(out, text);
 }
 
 void AppendKeyCaptions(std::string& out, const FormulaOutcome& outcome, std::string_view between) {

@@ -3,18 +3,64 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <utility>
+
+#if !defined(_WIN32)
+#include <poll.h>
+#endif
 
 namespace pesolab {
 namespace {
 
 constexpr std::size_t kBufferBytes = 1 << 16;
 
+// A descriptor left non-blocking by the parent (event loops do so) says
+// EAGAIN when it has nothing yet: that is a wait, not an end.
+bool WaitUntilReady(int fd, bool forWriting) {
+#if defined(_WIN32)
+  static_cast<void>(fd);
+  static_cast<void>(forWriting);
+  return false;
+#else
+  pollfd ready{fd, static_cast<short>(forWriting ? POLLOUT : POLLIN), 0};
+  for (;;) {
+    const int count = ::poll(&ready, 1, -1);
+    if (count >= 0 || errno != EINTR) {
+      return count > 0;
+    }
+  }
+#endif
+}
+
+bool WouldBlock(int error) {
+  return error == EAGAIN || error == EWOULDBLOCK;
+}
+
 }  // namespace
+
+InputReadError::InputReadError(int error)
+    : std::runtime_error(InputReadErrorMessage(error)), error_(error) {}
+
+std::string InputReadErrorMessage(int error) {
+  constexpr std::pair<int, const char*> kReasons[] = {
+      {EISDIR, "é uma pasta"},
+      {EBADF, "está fechada"},
+      {EIO, "erro de entrada e saída"},
+  };
+  std::string message = "não foi possível ler a entrada padrão: ";
+  for (const auto& [code, reason] : kReasons) {
+    if (code == error) {
+      return message + reason;
+    }
+  }
+  return message + std::strerror(error);
+}
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     const ssize_t written = ::write(fd, data, size);
-    if (written < 0 && errno == EINTR) {
+    if (written < 0 && (errno == EINTR || (WouldBlock(errno) && WaitUntilReady(fd, true)))) {
       continue;
     }
     if (written <= 0) {
@@ -26,19 +72,24 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
   return true;
 }
 
-FdInputBuffer::FdInputBuffer(int fd) : fd_(fd), buffer_(kBufferBytes) {}
+FdInputBuffer::FdInputBuffer(int fd, ReadFunction read)
+    : fd_(fd), read_(std::move(read)), buffer_(kBufferBytes) {}
 
 FdInputBuffer::int_type FdInputBuffer::underflow() {
   for (;;) {
-    const ssize_t count = ::read(fd_, buffer_.data(), buffer_.size());
-    if (count < 0 && errno == EINTR) {
+    const ssize_t count = read_(fd_, buffer_.data(), buffer_.size());
+    if (count == 0) {
+      return traits_type::eof();
+    }
+    if (count > 0) {
+      setg(buffer_.data(), buffer_.data(), buffer_.data() + count);
+      return traits_type::to_int_type(buffer_.front());
+    }
+    const int error = errno;
+    if (error == EINTR || (WouldBlock(error) && WaitUntilReady(fd_, false))) {
       continue;
     }
-    if (count <= 0) {
-      return traits_type::eof();  // the end, or an input that cannot be read
-    }
-    setg(buffer_.data(), buffer_.data(), buffer_.data() + count);
-    return traits_type::to_int_type(buffer_.front());
+    throw InputReadError(error);
   }
 }
 

@@ -52,8 +52,8 @@ struct Block {
 bool ReadBlock(LineReader& reader, std::string& line, Block& block) {
   while (block.size() < kBlockLines && block.text.size() < kBlockBytes) {
     const LineStatus status = reader.Next(line);
-    if (status == LineStatus::kEnd) {
-      break;
+    if (status == LineStatus::kEnd || status == LineStatus::kReadFailed) {
+      break;  // a read error is told once the lines before it are answered
     }
     const bool tooLong = status == LineStatus::kTooLong;
     if (!tooLong) {
@@ -293,6 +293,10 @@ int RunFormulaBatch(FormulaCommand command, std::istream& in, char decimalMark, 
   out.flush();
   if (writeFailed || !out) {
     err << cli_messages::kWriteFailed;
+    return kExitBadInput;
+  }
+  if (!reader.failure().empty()) {
+    err << cli_messages::kPrefix << reader.failure() << '\n';
     return kExitBadInput;
   }
   return worst;

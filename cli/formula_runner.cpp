@@ -1,6 +1,5 @@
 #include "cli/formula_runner.h"
 
-#include <cstdio>
 #include <optional>
 
 #include "calc/calculator.h"
@@ -10,6 +9,7 @@
 #include "formula/composition.h"
 #include "numbers/short_string.h"
 #include "text/latin1.h"
+#include "text/visible_text.h"
 
 namespace pesolab {
 
@@ -115,17 +115,16 @@ const CalculatorKey& ResultKey(FormulaCommand command) {
   }
 }
 
-// Valid UTF-8 without control characters.
+// The character (valid UTF-8 by now) as the message names it: quoted, or,
+// when it would not show, by its escape.
 std::string QuotedCharacter(std::string_view formula, std::size_t offset) {
-  const auto byte = static_cast<unsigned char>(formula[offset]);
-  if (byte < 0x20 || byte == 0x7F) {
-    char code[32];
-    std::snprintf(code, sizeof code, "o caractere de controle U+%04X ", byte);
-    return code;
+  const Utf8Char decoded = DecodeUtf8Char(formula, offset);
+  const std::string shown = VisibleText(formula.substr(offset, decoded.length));
+  if (!IsHiddenCharacter(decoded.code)) {
+    return "\"" + shown + "\" ";
   }
-  std::string quoted = "\"";
-  quoted.append(formula.substr(offset, DecodeUtf8Char(formula, offset).length)).append("\" ");
-  return quoted;
+  const bool control = decoded.code < 0x20 || (decoded.code >= 0x7F && decoded.code <= 0x9F);
+  return (control ? "o caractere de controle " : "o caractere invisível ") + shown + " ";
 }
 
 }  // namespace

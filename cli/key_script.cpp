@@ -1,21 +1,20 @@
 #include "cli/key_script.h"
 
-#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "calc/calculator.h"
 #include "calc/key_table.h"
+#include "calc/messages.h"
 #include "cli/cli_contract.h"
 #include "cli/key_names.h"
 #include "cli/line_reader.h"
 #include "cli/transcript_format.h"
 #include "numbers/short_string.h"
-#include "text/json_string.h"
 #include "text/latin1.h"
+#include "text/visible_text.h"
 
 namespace pesolab {
 namespace {
@@ -59,6 +58,9 @@ class Script {
       if (status == LineStatus::kEnd) {
         return std::nullopt;
       }
+      if (status == LineStatus::kReadFailed) {
+        throw ScriptError(reader_.failure());  // about the input, not a line of it
+      }
       if (status == LineStatus::kTooLong) {
         Fail(cli_messages::LineTooLong());
       }
@@ -85,32 +87,30 @@ class Script {
   std::string line_;
 };
 
+// Writes each event to the transcript as it happens, in the output format.
 class TranscriptPlatform : public Platform {
  public:
-  TranscriptPlatform(Script& script, std::string& transcript)
-      : script_(script), transcript_(transcript) {}
+  TranscriptPlatform(Script& script, OutputFormat format, std::string& transcript)
+      : script_(script), format_(format), transcript_(transcript) {}
 
   std::string_view DisplayText() const override { return display_; }
   void SetDisplayText(std::string_view text) override {
     display_ = text;
-    Event("display", text);
+    Record(PlatformEvent::Kind::kDisplay, text);
   }
-  void ShowInfo(std::string_view text) override { Event("info", text); }
-  void ShowError(std::string_view text) override { Event("error", text); }
+  void ShowInfo(std::string_view text) override {
+    Record(PlatformEvent::Kind::kInfo, text, messages::kInfoCaption);
+  }
+  void ShowError(std::string_view text) override {
+    Record(PlatformEvent::Kind::kError, text, messages::kErrorCaption);
+  }
 
   // The line of the key being handled, for a box left without an answer.
   void SetKeyLine(std::size_t lineNumber) { keyLine_ = lineNumber; }
 
   std::string AskText(std::string_view caption, std::string_view prompt,
                       std::string_view defaultText) override {
-    transcript_ += "ask ";
-    AppendLatin1AsJsonString(transcript_, caption);
-    transcript_ += ' ';
-    AppendLatin1AsJsonString(transcript_, prompt);
-    transcript_ += ' ';
-    AppendLatin1AsJsonString(transcript_, defaultText);
-    transcript_ += '\n';
-
+    Record(PlatformEvent::Kind::kAsk, prompt, caption, defaultText);
     const std::optional<std::string_view> line = script_.NextItem();
     if (!line) {
       Script::FailAt(keyLine_,
@@ -121,11 +121,18 @@ class TranscriptPlatform : public Platform {
       script_.Fail("falta a resposta da caixa de entrada (answer: TEXTO ou cancel)");
     }
     if (IsCancel(*line)) {
-      transcript_ += "cancel\n";
+      Record(PlatformEvent::Kind::kCancel, {});
       return std::string(defaultText);
     }
     return Answer(line->substr(kAnswerPrefix.size()));
   }
+
+  // A key pressed, and the fault box its handler ended with.
+  void RecordKey(const CalculatorKey& key) { Record(PlatformEvent::Kind::kKey, key.caption); }
+  void RecordFault(std::string_view fault) {
+    Record(PlatformEvent::Kind::kFault, fault, messages::kProgramCaption);
+  }
+  void RecordState(const CalcState& state) { AppendTranscriptState(format_, state, transcript_); }
 
  private:
   std::string Answer(std::string_view afterPrefix) {
@@ -137,87 +144,49 @@ class TranscriptPlatform : public Platform {
     // fails the parse. The line is valid UTF-8 by now.
     // The edit line holds at most 255 characters.
     const ShortString<kShortStringMax> typed(Utf8ToLatin1Replacing(text, '?'));
-    Event("answer", typed.view());
+    Record(PlatformEvent::Kind::kAnswer, typed.view());
     return typed.str();
   }
 
-  void Event(std::string_view kind, std::string_view latin1) {
-    transcript_ += kind;
-    transcript_ += ' ';
-    AppendLatin1AsJsonString(transcript_, latin1);
-    transcript_ += '\n';
+  // Texts in Latin-1, as the calculator gives them.
+  void Record(PlatformEvent::Kind kind, std::string_view text, std::string_view caption = {},
+              std::string_view defaultText = {}) {
+    const PlatformEvent event{kind, Latin1ToUtf8(text), Latin1ToUtf8(caption),
+                              Latin1ToUtf8(defaultText)};
+    AppendTranscriptEvent(format_, event, transcript_);
   }
 
   Script& script_;
+  OutputFormat format_;
   std::string& transcript_;
   std::string display_;
   std::size_t keyLine_ = 0;
 };
 
-void AppendHex(std::string& out, const Real48& value) {
-  constexpr char kHex[] = "0123456789abcdef";
-  for (std::uint8_t byte : value.bytes()) {
-    out += kHex[byte >> 4];
-    out += kHex[byte & 0xF];
-  }
-}
-
-void AppendState(std::string& out, const CalcState& state) {
-  const std::pair<std::string_view, const Real48*> reals[] = {
-      {" AtomCount=", &state.AtomCount},
-      {" TermMass=", &state.TermMass},
-      {" FormulaMass=", &state.FormulaMass},
-      {" ElementMass=", &state.ElementMass},
-      {" ConversionResult=", &state.ConversionResult},
-      {" Amount=", &state.Amount},
-  };
-  out += "state ParseCode=";
-  out += std::to_string(state.ParseCode);
-  for (const auto& [label, value] : reals) {
-    out += label;
-    AppendHex(out, *value);
-  }
-  out += " CountText=";
-  AppendLatin1AsJsonString(out, state.CountText.view());
-  out += " AmountText=";
-  AppendLatin1AsJsonString(out, state.AmountText.view());
-  out += '\n';
-}
-
-// Writes what the transcript holds so far, in format; false when out has failed.
-bool Flush(std::string& transcript, OutputFormat format, std::ostream& out) {
-  if (format == OutputFormat::kText) {
-    out.write(transcript.data(), static_cast<std::streamsize>(transcript.size()));
-  } else {
-    std::string converted;
-    AppendTranscript(format, transcript, converted);
-    out.write(converted.data(), static_cast<std::streamsize>(converted.size()));
-  }
+// Writes what the transcript holds so far; false when out has failed.
+bool Flush(std::string& transcript, std::ostream& out) {
+  out.write(transcript.data(), static_cast<std::streamsize>(transcript.size()));
   transcript.clear();
   return static_cast<bool>(out);
 }
 
 void RunItem(std::string_view line, Script& script, TranscriptPlatform& platform,
-             Calculator& calculator, std::string& transcript, const KeyScriptOptions& options) {
+             Calculator& calculator, const KeyScriptOptions& options) {
   if (IsAnswer(line) || IsCancel(line)) {
     script.Fail(std::string(IsCancel(line) ? kCancel : kAnswerPrefix) +
                 " sem caixa de entrada aberta");
   }
   const CalculatorKey* key = FindKeyByName(line);
   if (key == nullptr) {
-    script.Fail("tecla desconhecida: \"" + std::string(line) + "\"");
+    script.Fail("tecla desconhecida: \"" + VisibleText(line) + "\"");
   }
   platform.SetKeyLine(script.lineNumber());
-  transcript += "key ";
-  AppendLatin1AsJsonString(transcript, key->caption);
-  transcript += '\n';
+  platform.RecordKey(*key);
   if (const std::optional<std::string> fault = DispatchKey(calculator, *key)) {
-    transcript += "fault ";
-    AppendLatin1AsJsonString(transcript, *fault);
-    transcript += '\n';
+    platform.RecordFault(*fault);
   }
   if (options.showState) {
-    AppendState(transcript, calculator.state());
+    platform.RecordState(calculator.state());
   }
 }
 
@@ -227,18 +196,18 @@ int RunKeyScript(std::istream& in, std::ostream& out, std::ostream& err,
                  const KeyScriptOptions& options) {
   Script script(in);
   std::string transcript;
-  TranscriptPlatform platform(script, transcript);
+  TranscriptPlatform platform(script, options.format, transcript);
   Calculator calculator(platform, options.decimalMark);
   out << TranscriptHeader(options.format);
   try {
     while (const std::optional<std::string_view> line = script.NextItem()) {
-      RunItem(*line, script, platform, calculator, transcript, options);
-      if (!Flush(transcript, options.format, out)) {
+      RunItem(*line, script, platform, calculator, options);
+      if (!Flush(transcript, out)) {
         break;
       }
     }
   } catch (const ScriptError& error) {
-    Flush(transcript, options.format, out);
+    Flush(transcript, out);
     out.flush();
     err << cli_messages::kPrefix << error.what() << '\n';
     return kExitBadInput;

@@ -1,20 +1,21 @@
 #include "cli/one_formula.h"
 
-#include <algorithm>
-
 #include "cli/formula_runner.h"
-#include "text/latin1.h"
+#include "text/visible_text.h"
 
 namespace pesolab {
 namespace {
 
-// Valid UTF-8 without control characters.
-bool IsPrintable(std::string_view text) {
-  const auto isControl = [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F;
-  };
-  return IsValidUtf8(text) && std::none_of(text.begin(), text.end(), isControl);
+// The byte where the formula's character at position (from 1, counted as
+// the formula's messages count them: one a byte that continues none) starts.
+std::size_t OffsetOfPosition(std::string_view formula, std::size_t position) {
+  std::size_t offset = 0;
+  for (std::size_t seen = 0; offset < formula.size(); ++offset) {
+    if ((static_cast<unsigned char>(formula[offset]) & 0xC0) != 0x80 && ++seen == position) {
+      break;
+    }
+  }
+  return offset;
 }
 
 // The script for the keys command: the formula's keys, then the result key
@@ -65,10 +66,11 @@ FormulaCommandOutput RunFormulaCommand(const FormulaCase& formulaCase, char deci
   AppendResultsText(formulaCase.command, outcome, '\n', output.out);
   if (!outcome.message.empty()) {
     output.err = std::string(cli_messages::kPrefix) + outcome.message + "\n";
-    if (outcome.badPosition != 0 && IsPrintable(formulaCase.formula)) {
+    if (outcome.badPosition != 0) {
       // The formula, with a mark under its first bad character.
-      output.err += "  " + std::string(formulaCase.formula) + "\n  " +
-                    std::string(outcome.badPosition - 1, ' ') + "^\n";
+      const std::size_t bad = OffsetOfPosition(formulaCase.formula, outcome.badPosition);
+      output.err += "  " + VisibleText(formulaCase.formula) + "\n  " +
+                    std::string(VisibleWidth(formulaCase.formula.substr(0, bad)), ' ') + "^\n";
     }
   }
   return output;

@@ -1,157 +1,174 @@
 #include "cli/transcript_format.h"
 
+#include <array>
 #include <cstdint>
+
+#include "text/json_string.h"
+#include "text/latin1.h"
+#include "text/visible_text.h"
 
 namespace pesolab {
 namespace {
 
-// Where the JSON string starting at text[at] (its opening quote) ends, past
-// its closing quote.
-std::size_t JsonStringEnd(std::string_view text, std::size_t at) {
-  std::size_t i = at + 1;
-  while (i < text.size() && text[i] != '"') {
-    i += text[i] == '\\' ? 2 : 1;
-  }
-  return i < text.size() ? i + 1 : text.size();
+std::string_view KindName(PlatformEvent::Kind kind) {
+  constexpr std::array<std::string_view, 8> kNames{"key",   "display", "info",   "error",
+                                                   "fault", "ask",     "answer", "cancel"};
+  return kNames[static_cast<std::size_t>(kind)];
 }
 
-unsigned HexValue(char c) {
-  return c <= '9' ? static_cast<unsigned>(c - '0') : static_cast<unsigned>((c | 0x20) - 'a' + 10);
-}
-
-// The text of a JSON string as the transcript writes them, for a tsv field:
-// tabs and line ends become blanks.
-void AppendUnquoted(std::string& out, std::string_view json) {
-  for (std::size_t i = 1; i + 1 < json.size(); ++i) {
-    char c = json[i];
-    if (c == '\\' && i + 2 < json.size()) {
-      const char escaped = json[++i];
-      if (escaped == 'u' && i + 4 < json.size()) {
-        const unsigned code = (HexValue(json[i + 3]) << 4) | HexValue(json[i + 4]);
-        i += 4;
-        if (code >= 0x80) {  // U+0080-U+009F, as UTF-8
-          out += static_cast<char>(0xC2);
-          out += static_cast<char>(code);
-          continue;
-        }
-        c = static_cast<char>(code);
-      } else {
-        c = escaped == 'n' || escaped == 'r' || escaped == 't' ? ' ' : escaped;
-      }
-    }
-    const bool breaks = c == '\t' || c == '\n' || c == '\r';
-    out += breaks ? ' ' : c;
-  }
-}
-
-struct Line {
-  std::string_view kind;
-  std::string_view rest;
+// The texts an event writes, in order: ask's three, none for cancel, else its text.
+struct EventTexts {
+  std::array<std::string_view, 3> texts;
+  std::size_t count = 0;
 };
 
-Line Split(std::string_view line) {
-  const std::size_t blank = line.find(' ');
-  if (blank == std::string_view::npos) {
-    return {line, {}};
+EventTexts TextsOf(const PlatformEvent& event) {
+  switch (event.kind) {
+    case PlatformEvent::Kind::kAsk:
+      return {{event.caption, event.text, event.defaultText}, 3};
+    case PlatformEvent::Kind::kCancel:
+      return {{}, 0};
+    default:
+      return {{event.text}, 1};
   }
-  return {line.substr(0, blank), line.substr(blank + 1)};
 }
 
-void AppendEvent(std::string& out, std::string_view kind) {
+void AppendTextLine(const PlatformEvent& event, std::string& out) {
+  out += KindName(event.kind);
+  const EventTexts texts = TextsOf(event);
+  for (std::size_t i = 0; i < texts.count; ++i) {
+    out += ' ';
+    AppendJsonString(out, texts.texts[i]);
+  }
+  out += '\n';
+}
+
+void AppendJsonLine(const PlatformEvent& event, std::string& out) {
   out += "{\"event\":\"";
-  out += kind;
+  out += KindName(event.kind);
   out += '"';
-}
-
-// "state" fields: NAME=VALUE, VALUE a number, hex bytes or a JSON string.
-void AppendStateJson(std::string& out, std::string_view fields) {
-  for (std::size_t at = 0; at < fields.size();) {
-    const std::size_t equals = fields.find('=', at);
-    if (equals == std::string_view::npos) {
-      break;
-    }
-    const std::string_view name = fields.substr(at, equals - at);
-    const std::size_t valueAt = equals + 1;
-    const bool quoted = valueAt < fields.size() && fields[valueAt] == '"';
-    const std::size_t end = quoted ? JsonStringEnd(fields, valueAt)
-                                   : std::min(fields.find(' ', valueAt), fields.size());
-    const std::string_view value = fields.substr(valueAt, end - valueAt);
+  const EventTexts texts = TextsOf(event);
+  constexpr std::string_view kAskNames[] = {"caption", "prompt", "default"};
+  for (std::size_t i = 0; i < texts.count; ++i) {
     out += ",\"";
-    out += name;
+    out += texts.count == 3 ? kAskNames[i] : "text";
     out += "\":";
-    const bool number = name == "ParseCode";
-    out += quoted || number ? "" : "\"";
-    out += value;
-    out += quoted || number ? "" : "\"";
-    at = end + 1;
-  }
-}
-
-void AppendJsonLine(std::string& out, const Line& line) {
-  AppendEvent(out, line.kind);
-  if (line.kind == "state") {
-    AppendStateJson(out, line.rest);
-  } else if (line.kind == "ask") {
-    constexpr std::string_view kNames[] = {"caption", "prompt", "default"};
-    std::size_t at = 0;
-    for (std::string_view name : kNames) {
-      const std::size_t end = JsonStringEnd(line.rest, at);
-      out += ",\"";
-      out += name;
-      out += "\":";
-      out += line.rest.substr(at, end - at);
-      at = end + 1;
-    }
-  } else if (!line.rest.empty()) {
-    out += ",\"text\":";
-    out += line.rest;
+    AppendJsonString(out, texts.texts[i]);
   }
   out += "}\n";
 }
 
-void AppendTsvLine(std::string& out, const Line& line) {
-  out += line.kind;
+// Every row has the event and four fields: text, caption, prompt, default.
+void AppendTsvLine(const PlatformEvent& event, std::string& out) {
+  out += KindName(event.kind);
   out += '\t';
-  if (line.kind == "state") {
-    out += line.rest;
-    out += "\t\t\t\n";
-    return;
-  }
-  if (line.kind == "ask") {
-    std::size_t at = 0;
-    for (int i = 0; i < 3; ++i) {
-      const std::size_t end = JsonStringEnd(line.rest, at);
+  const EventTexts texts = TextsOf(event);
+  if (texts.count == 3) {
+    for (const std::string_view text : texts.texts) {
       out += '\t';
-      AppendUnquoted(out, line.rest.substr(at, end - at));
-      at = end + 1;
+      AppendVisibleText(out, text);
     }
     out += '\n';
     return;
   }
-  AppendUnquoted(out, line.rest);
+  if (texts.count == 1) {
+    AppendVisibleText(out, texts.texts[0]);
+  }
   out += "\t\t\t\n";
+}
+
+// One field of the state line: a number, a Real48's bytes, or a Latin-1 text.
+struct StateField {
+  std::string_view name;
+  enum class Type { kNumber, kBytes, kText } type;
+  std::string value;  // the number's digits, the bytes in hex, or the text in UTF-8
+};
+
+std::string HexBytes(const Real48& value) {
+  constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (std::uint8_t byte : value.bytes()) {
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0xF];
+  }
+  return out;
+}
+
+std::array<StateField, 9> StateFields(const CalcState& state) {
+  using Type = StateField::Type;
+  return {{
+      {"ParseCode", Type::kNumber, std::to_string(state.ParseCode)},
+      {"AtomCount", Type::kBytes, HexBytes(state.AtomCount)},
+      {"TermMass", Type::kBytes, HexBytes(state.TermMass)},
+      {"FormulaMass", Type::kBytes, HexBytes(state.FormulaMass)},
+      {"ElementMass", Type::kBytes, HexBytes(state.ElementMass)},
+      {"ConversionResult", Type::kBytes, HexBytes(state.ConversionResult)},
+      {"Amount", Type::kBytes, HexBytes(state.Amount)},
+      {"CountText", Type::kText, Latin1ToUtf8(state.CountText.view())},
+      {"AmountText", Type::kText, Latin1ToUtf8(state.AmountText.view())},
+  }};
+}
+
+// "NAME=VALUE" fields separated by blanks, texts as JSON strings.
+void AppendStateFieldsText(const CalcState& state, std::string& out) {
+  for (const StateField& field : StateFields(state)) {
+    out += field.name == "ParseCode" ? "" : " ";
+    out += field.name;
+    out += '=';
+    if (field.type == StateField::Type::kText) {
+      AppendJsonString(out, field.value);
+    } else {
+      out += field.value;
+    }
+  }
 }
 
 }  // namespace
 
-std::string TranscriptHeader(OutputFormat format) {
+std::string_view TranscriptHeader(OutputFormat format) {
   return format == OutputFormat::kTsv ? "event\ttext\tcaption\tprompt\tdefault\n" : "";
 }
 
-void AppendTranscript(OutputFormat format, std::string_view lines, std::string& out) {
-  if (format == OutputFormat::kText) {
-    out += lines;
-    return;
+void AppendTranscriptEvent(OutputFormat format, const PlatformEvent& event, std::string& out) {
+  switch (format) {
+    case OutputFormat::kText:
+      AppendTextLine(event, out);
+      return;
+    case OutputFormat::kTsv:
+      AppendTsvLine(event, out);
+      return;
+    case OutputFormat::kJson:
+      AppendJsonLine(event, out);
+      return;
   }
-  for (std::size_t at = 0; at < lines.size();) {
-    const std::size_t end = std::min(lines.find('\n', at), lines.size());
-    const Line line = Split(lines.substr(at, end - at));
-    if (format == OutputFormat::kJson) {
-      AppendJsonLine(out, line);
-    } else {
-      AppendTsvLine(out, line);
-    }
-    at = end + 1;
+}
+
+void AppendTranscriptState(OutputFormat format, const CalcState& state, std::string& out) {
+  switch (format) {
+    case OutputFormat::kText:
+      out += "state ";
+      AppendStateFieldsText(state, out);
+      out += '\n';
+      return;
+    case OutputFormat::kTsv:
+      out += "state\t";
+      AppendStateFieldsText(state, out);
+      out += "\t\t\t\n";
+      return;
+    case OutputFormat::kJson:
+      out += "{\"event\":\"state\"";
+      for (const StateField& field : StateFields(state)) {
+        out += ",\"";
+        out += field.name;
+        out += "\":";
+        if (field.type == StateField::Type::kNumber) {
+          out += field.value;
+        } else {
+          AppendJsonString(out, field.value);
+        }
+      }
+      out += "}\n";
+      return;
   }
 }
 

@@ -1,24 +1,31 @@
-// The key script's transcript in the machine-readable formats. The text
-// format is the transcript itself: lines "KIND TEXT" with TEXT a JSON string
-// ("ask" has three, "cancel" none, "state" NAME=VALUE fields).
+// The key script's transcript: each event written once, from its data, in
+// the output format asked for.
+//   text: "KIND TEXT" with TEXT a JSON string ("ask" has three: caption,
+//         prompt, default; "cancel" none; "state" NAME=VALUE fields);
 //   json: one object a line: {"event":KIND,"text":...}; "ask" has "caption",
-//         "prompt" and "default"; "state" one member a field.
+//         "prompt" and "default"; "state" one member a field;
 //   tsv:  a header row, then one row a line: the event, its text, and for
-//         "ask" the caption, prompt and default (texts as they are, with
-//         tabs and line ends as blanks; a "state" row has its fields as text).
+//         "ask" the caption, prompt and default (texts as AppendVisibleText
+//         shows them; a "state" row has its fields as the text format writes
+//         them).
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "calc/calc_state.h"
 #include "cli/cli_contract.h"
+#include "frontend/platform_event.h"
 
 namespace pesolab {
 
 // The tsv header row, with its line end; nothing for the other formats.
-std::string TranscriptHeader(OutputFormat format);
+std::string_view TranscriptHeader(OutputFormat format);
 
-// Appends the transcript lines (each ending in "\n") in format.
-void AppendTranscript(OutputFormat format, std::string_view lines, std::string& out);
+// The event's line, with its line end.
+void AppendTranscriptEvent(OutputFormat format, const PlatformEvent& event, std::string& out);
+
+// The "state" line of the calculator's fields after a key, with its line end.
+void AppendTranscriptState(OutputFormat format, const CalcState& state, std::string& out);
 
 }  // namespace pesolab

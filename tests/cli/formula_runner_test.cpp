@@ -105,7 +105,7 @@ TEST(FormulaRunnerTest, KeysTheFormulaThenTheResultKey) {
        "",
        2,
        {},
-       "fórmula inválida na posição 2: o caractere de controle U+0001 não é símbolo de elemento, "
+       "fórmula inválida na posição 2: o caractere de controle \\x01 não é símbolo de elemento, "
        "algarismo, parêntese, colchete nem separador (· . *)"},
       // What the input box could not take is typed as a character no number holds.
       {FormulaCommand::kMgToMmol, "H2O", "5\xE2\x82\xAC", 1, {}, "Entre com valores numéricos."},

@@ -105,6 +105,18 @@ TEST(KeyScriptTest, ScriptErrorsStopTheRunNamingTheLine) {
   }
 }
 
+// An answer's control characters reach every format as they were typed.
+TEST(KeyScriptTest, AnswerWithControlCharactersInEveryFormat) {
+  const std::string script = "H\nmg < >  mmol\nanswer: 1\0012\b3\f\n";
+  EXPECT_NE(RunScript(script).out.find("answer \"1\\u00012\\b3\\f\"\n"), std::string::npos);
+  EXPECT_NE(RunScript(script, {'.', false, OutputFormat::kJson})
+                .out.find("{\"event\":\"answer\",\"text\":\"1\\u00012\\b3\\f\"}\n"),
+            std::string::npos);
+  EXPECT_NE(
+      RunScript(script, {'.', false, OutputFormat::kTsv}).out.find("answer\t1\\x012\\x083\\x0c\t"),
+      std::string::npos);
+}
+
 TEST(KeyScriptTest, LongestLineAllowedStillRuns) {
   // 4096 bytes of blanks and a CRLF: an ignored line, not an error.
   const ScriptRun run = RunScript(std::string(4096, ' ') + "\r\nH\n");

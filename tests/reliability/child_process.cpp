@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -90,7 +91,7 @@ class FileActions {
 }  // namespace
 
 ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
-                     const std::string& input, StandardOutput output,
+                     const std::string& input, StandardOutput output, StandardInput inputKind,
                      std::chrono::seconds timeLimit) {
   TempFile in;
   TempFile out;
@@ -98,7 +99,26 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
   in.Write(input);
 
   FileActions actions;
-  actions.Dup(in.fd(), 0);
+  int inputPipe[2] = {-1, -1};
+  switch (inputKind) {
+    case StandardInput::kFile:
+      actions.Dup(in.fd(), 0);
+      break;
+    case StandardInput::kDirectory:
+      actions.Open(0, "/", O_RDONLY);
+      break;
+    case StandardInput::kClosed:
+      actions.Close(0);
+      break;
+    case StandardInput::kLateNonBlocking:
+      if (pipe2(inputPipe, O_CLOEXEC) != 0) {
+        throw std::runtime_error("cannot create a pipe");
+      }
+      // The flag belongs to the pipe, so the child's end has it too.
+      fcntl(inputPipe[0], F_SETFL, fcntl(inputPipe[0], F_GETFL) | O_NONBLOCK);
+      actions.Dup(inputPipe[0], 0);
+      break;
+  }
   actions.Dup(err.fd(), 2);
   int pipeEnds[2] = {-1, -1};
   switch (output) {
@@ -135,6 +155,22 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
   }
   if (spawned != 0) {
     throw std::runtime_error("cannot start " + program);
+  }
+  if (inputPipe[0] >= 0) {
+    close(inputPipe[0]);
+    // The child finds nothing to read at first, then the input.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // A child that stopped reading must fail its test, not end this process.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::size_t done = 0;
+    while (done < input.size()) {
+      const ssize_t n = write(inputPipe[1], input.data() + done, input.size() - done);
+      if (n <= 0) {
+        break;
+      }
+      done += static_cast<std::size_t>(n);
+    }
+    close(inputPipe[1]);
   }
 
   ChildResult result;

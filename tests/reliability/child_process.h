@@ -15,6 +15,13 @@ enum class StandardOutput {
   kFull,        // /dev/full: every write fails
 };
 
+enum class StandardInput {
+  kFile,             // a file holding the input
+  kDirectory,        // "/": every read fails
+  kClosed,           // no descriptor 0 at all
+  kLateNonBlocking,  // a non-blocking pipe whose writer sends the input only after a while
+};
+
 struct ChildResult {
   bool exited = false;  // false: killed by a signal or by the time limit
   int exitCode = -1;
@@ -26,6 +33,7 @@ struct ChildResult {
 
 ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
                      const std::string& input, StandardOutput output,
+                     StandardInput inputKind = StandardInput::kFile,
                      std::chrono::seconds timeLimit = std::chrono::seconds(60));
 
 }  // namespace pesolab::reliability

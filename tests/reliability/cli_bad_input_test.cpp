@@ -16,20 +16,20 @@ namespace {
 
 // pesolab-cli as ctest starts the tests: behind the emulator of a cross build.
 ChildResult RunCli(const std::vector<std::string>& args, const std::string& input,
-                   StandardOutput output) {
+                   StandardOutput output, StandardInput inputKind = StandardInput::kFile) {
   std::istringstream emulatorWords(PESOLAB_CLI_EMULATOR);
   std::vector<std::string> command;
   for (std::string word; emulatorWords >> word;) {
     command.push_back(word);
   }
   if (command.empty()) {
-    return RunChild(PESOLAB_CLI_PATH, args, input, output);
+    return RunChild(PESOLAB_CLI_PATH, args, input, output, inputKind);
   }
   command.push_back(PESOLAB_CLI_PATH);
   command.insert(command.end(), args.begin(), args.end());
   const std::string emulator = command.front();
   command.erase(command.begin());
-  return RunChild(emulator, command, input, output);
+  return RunChild(emulator, command, input, output, inputKind);
 }
 
 constexpr int kExitOk = 0;
@@ -47,6 +47,7 @@ struct CliCase {
   std::vector<std::string> errHas;  // each must appear on the error stream
   std::vector<std::string> outHas;  // each must appear on standard output
   bool errEmpty = false;
+  StandardInput inputKind = StandardInput::kFile;
 
   friend void PrintTo(const CliCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -184,6 +185,65 @@ const std::vector<CliCase>& Cases() {
        {},
        {},
        true},
+      {"mass batch, standard input a directory",
+       {"mass", "-"},
+       "",
+       StandardOutput::kCaptured,
+       kExitBadInput,
+       {"não foi possível ler a entrada padrão"},
+       {},
+       false,
+       StandardInput::kDirectory},
+      {"keys, standard input a directory",
+       {"keys"},
+       "",
+       StandardOutput::kCaptured,
+       kExitBadInput,
+       {"não foi possível ler a entrada padrão"},
+       {},
+       false,
+       StandardInput::kDirectory},
+      {"mass batch, standard input closed",
+       {"mass", "-"},
+       "",
+       StandardOutput::kCaptured,
+       kExitBadInput,
+       {"não foi possível ler a entrada padrão"},
+       {},
+       false,
+       StandardInput::kClosed},
+      {"mass batch, a non-blocking pipe whose writer comes late",
+       {"mass", "-"},
+       "H2O\nCO2\n",
+       StandardOutput::kCaptured,
+       kExitOk,
+       {},
+       {"18.0148000000 g/mol\n44.0090000000 g/mol\n"},
+       true,
+       StandardInput::kLateNonBlocking},
+      {"keys, a non-blocking pipe whose writer comes late",
+       {"keys"},
+       "H\nO\n",
+       StandardOutput::kCaptured,
+       kExitOk,
+       {},
+       {"display \"HO\"\n"},
+       true,
+       StandardInput::kLateNonBlocking},
+      {"keys, an unknown key with a terminal's escape and bell",
+       {"keys"},
+       "H\n\x1b]0;pwned\x07\n",
+       StandardOutput::kCaptured,
+       kExitBadInput,
+       {"tecla desconhecida: \"\\x1b]0;pwned\\x07\"\n"},
+       {}},
+      {"mass, a bidi override and a C1 control in the formula are named",
+       {"mass", "H\xe2\x80\xaeO\xc2\x9b"},
+       "",
+       StandardOutput::kCaptured,
+       kExitBadInput,
+       {"<U+202E>", "  H<U+202E>O<U+009B>\n   ^\n"},
+       {}},
       {"no arguments at all", {}, "", StandardOutput::kCaptured, kExitBadInput, {"--help"}, {}},
       {"an unknown command",
        {"\xff\xfe"},
@@ -200,7 +260,7 @@ class CliBadInput : public ::testing::TestWithParam<CliCase> {};
 
 TEST_P(CliBadInput, EndsCleanlyWithItsExitCodeAndMessage) {
   const CliCase& c = GetParam();
-  const ChildResult result = RunCli(c.args, c.input, c.output);
+  const ChildResult result = RunCli(c.args, c.input, c.output, c.inputKind);
   ASSERT_FALSE(result.timedOut) << "pesolab-cli did not end";
   ASSERT_TRUE(result.exited) << "pesolab-cli ended by signal " << result.signal << "\n"
                              << result.err;
