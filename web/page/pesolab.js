@@ -522,24 +522,62 @@
     message.id = "failure";
     message.setAttribute("role", "alert");
     message.textContent = text;
-    stage.replaceChildren(message);
+    stage.textContent = "";
+    stage.append(message);
     stage.removeAttribute("aria-busy");
   }
 
-  if (typeof PesolabCore !== "function") {
-    fail("O Pesolab não pôde ser carregado: falta o arquivo pesolab-core.js ao lado desta página.");
+  // Served over http(s), the page installs as an app and works offline; a
+  // page opened as a file has neither (browsers refuse both there).
+  if (/^https?:$/.test(location.protocol)) {
+    const manifest = document.createElement("link");
+    manifest.rel = "manifest";
+    manifest.href = "pesolab.webmanifest";
+    document.head.append(manifest);
+    if ("serviceWorker" in navigator) {
+      navigator.serviceWorker.register("service-worker.js").catch(() => {});
+    }
+  }
+
+  const update = " Atualize o navegador: o Pesolab funciona a partir do " +
+    (window.pesolabBrowsers || "") + ".";
+  // The boxes are modal dialogs; without them the first box would stop the page.
+  if (typeof HTMLDialogElement !== "function" ||
+      typeof HTMLDialogElement.prototype.showModal !== "function") {
+    fail("Este navegador não tem o elemento <dialog>, com que o Pesolab mostra as suas " +
+         "caixas de mensagem." + update);
     return;
   }
-  PesolabCore().then((core) => {
-    const page = new Page(core, parseTexts(hexToText(window.pesolabTextsHex || "")));
-    window.pesolabPage = page;
-    document.getElementById("stage").removeAttribute("aria-busy");
-    // The first frame in which the keys can be clicked.
-    requestAnimationFrame(() => {
-      window.pesolabClickableAt = performance.now();
-      document.body.dataset.ready = "true";
-    });
-  }).catch((error) => {
-    fail("O Pesolab não pôde ser iniciado neste navegador (" + error + ").");
+  // The core is loaded from here, so that a file that is there but cannot be
+  // read as a script (a browser older than its JavaScript) is told apart from
+  // a missing one.
+  const script = document.createElement("script");
+  script.src = "pesolab-core.js";
+  script.addEventListener("error", () => {
+    fail("O Pesolab não pôde ser carregado: falta o arquivo pesolab-core.js ao lado desta página.");
   });
+  script.addEventListener("load", () => {
+    if (typeof PesolabCore !== "function") {
+      fail("Este navegador é antigo demais para o Pesolab: não entende o JavaScript de " +
+           "pesolab-core.js." + update);
+      return;
+    }
+    start();
+  });
+  document.body.append(script);
+
+  function start() {
+    PesolabCore().then((core) => {
+      const page = new Page(core, parseTexts(hexToText(window.pesolabTextsHex || "")));
+      window.pesolabPage = page;
+      document.getElementById("stage").removeAttribute("aria-busy");
+      // The first frame in which the keys can be clicked.
+      requestAnimationFrame(() => {
+        window.pesolabClickableAt = performance.now();
+        document.body.dataset.ready = "true";
+      });
+    }).catch((error) => {
+      fail("O Pesolab não pôde ser iniciado neste navegador (" + error + ").");
+    });
+  }
 })();

@@ -7,6 +7,8 @@ Runs with Debian's chromium and chromedriver; the page is opened as a file,
 the way a copied folder is used offline.
 """
 import argparse
+import functools
+import http.server
 import json
 import os
 import pathlib
@@ -15,6 +17,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -447,17 +450,48 @@ class Windows(PageTest):
                 ActionChains(driver).move_to_element(
                     driver.find_element(By.ID, "Label1")).perform()
 
-    def test_a_page_without_its_core_says_so(self):
-        broken = tempfile.mkdtemp(prefix="pesolab-web-broken-")
+    def test_a_page_that_cannot_start_says_why(self):
+        # The core missing, or there but written in JavaScript too new for the
+        # browser (here simply not JavaScript at all).
+        cases = [(None, "falta o arquivo pesolab-core.js"),
+                 ("var PesolabCore = () => {} ?? ;\n", "antigo demais para o Pesolab")]
+        for core, text in cases:
+            with self.subTest(core=core):
+                broken = tempfile.mkdtemp(prefix="pesolab-web-broken-")
+                try:
+                    for name in ("index.html", "pesolab-fonts.css", "pesolab.css",
+                                 "phone-layout.js", "pesolab.js", "texts.js"):
+                        shutil.copy(pathlib.Path(OPTIONS.site, name), broken)
+                    if core is not None:
+                        pathlib.Path(broken, "pesolab-core.js").write_text(core)
+                    self.browser.driver.get(pathlib.Path(broken, "index.html").as_uri())
+                    message = self.wait_for_failure()
+                    self.assertIn(text, message)
+                    if core is not None:
+                        self.assertRegex(message, r"a partir do Chrome \d+, do Firefox \d+ e do "
+                                                  r"Safari \d+\.\d+\.$")
+                finally:
+                    shutil.rmtree(broken, ignore_errors=True)
+
+    def test_a_browser_without_dialog_is_told_so(self):
+        driver = self.browser.driver
+        added = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "delete HTMLDialogElement.prototype.showModal;"})
         try:
-            for name in ("index.html", "pesolab-fonts.css", "pesolab.css", "phone-layout.js",
-                         "pesolab.js", "texts.js"):
-                shutil.copy(pathlib.Path(OPTIONS.site, name), broken)
-            self.browser.driver.get(pathlib.Path(broken, "index.html").as_uri())
-            message = self.browser.driver.find_element(By.ID, "failure").text
-            self.assertIn("falta o arquivo pesolab-core.js", message)
+            driver.get(pathlib.Path(OPTIONS.site, "index.html").resolve().as_uri())
+            message = self.wait_for_failure()
+            self.assertIn("não tem o elemento <dialog>", message)
+            self.assertIn("Atualize o navegador", message)
         finally:
-            shutil.rmtree(broken, ignore_errors=True)
+            driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", added)
+
+    def wait_for_failure(self):
+        for _ in range(250):
+            found = self.browser.driver.find_elements(By.ID, "failure")
+            if found:
+                return found[0].text
+            time.sleep(0.02)
+        self.fail("no failure message")
 
     def test_a_tap_is_a_click(self):
         driver = self.browser.driver
@@ -670,6 +704,146 @@ class Phones(unittest.TestCase):
             driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
+class Served(unittest.TestCase):
+    """Over http the page is an app: a valid manifest, and a service worker
+    that serves the page's own files with the network cut."""
+
+    def setUp(self):
+        handler = functools.partial(QuietHandler, directory=str(OPTIONS.site))
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+        self.browser = Browser()
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/index.html"
+
+    def tearDown(self):
+        self.browser.close()
+        self.stop_server()
+
+    def stop_server(self):
+        if self.server is not None:
+            self.server.shutdown()
+            self.server.server_close()
+            self.thread.join()
+            self.server = None
+
+    def open(self):
+        driver = self.browser.driver
+        driver.get(self.url)
+        for _ in range(500):
+            if driver.execute_script("return document.body.dataset.ready === 'true'"):
+                return
+            time.sleep(0.02)
+        self.fail("the page never became ready: " + repr(driver.get_log("browser")))
+
+    def test_the_manifest_names_the_app(self):
+        self.open()
+        manifest = self.browser.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        self.assertEqual(manifest["errors"], [])
+        data = json.loads(manifest["data"])
+        self.assertEqual((data["lang"], data["display"], data["short_name"]),
+                         ("pt-BR", "standalone", "Pesolab"))
+        for icon in data["icons"]:
+            with self.subTest(icon=icon["src"]):
+                self.assertTrue(pathlib.Path(OPTIONS.site, icon["src"]).is_file())
+
+    def test_the_page_works_with_the_network_cut(self):
+        driver = self.browser.driver
+        self.open()
+        kept = driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            navigator.serviceWorker.ready
+              .then(() => caches.open("pesolab"))
+              .then((cache) => cache.keys())
+              .then((keys) => done(keys.map((request) => new URL(request.url).pathname)));""")
+        # The browser keeps the worker itself.
+        site = sorted("/" + str(path.relative_to(OPTIONS.site)) for path in
+                      pathlib.Path(OPTIONS.site).rglob("*") if path.is_file() and
+                      path.name != "service-worker.js")
+        self.assertEqual(sorted(set(kept) - {"/"}), site, "every file of the page, nothing else")
+        self.stop_server()
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        self.open()
+        for control in ("Button2", "Button5", "Button3", "Button15"):
+            self.browser.click(control)
+        self.browser.ok()
+        self.assertEqual(self.browser.state()["display"], "18.0148000000 g/mol")
+
+    def test_a_page_opened_as_a_file_has_neither(self):
+        self.browser.open()
+        self.assertEqual(self.browser.driver.execute_script(
+            "return [document.querySelectorAll('link[rel=manifest]').length,"
+            " !!navigator.serviceWorker && !!navigator.serviceWorker.controller]"), [0, False])
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class OtherFonts(unittest.TestCase):
+    """A machine with DejaVu only: the page draws with its own fonts, so the
+    result and its unit fit the display and no labels run into each other."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.fonts = tempfile.mkdtemp(prefix="pesolab-fontconfig-")
+        config = pathlib.Path(cls.fonts, "fonts.conf")
+        config.write_text(f"""<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>{cls.fonts}/cache</cachedir>
+</fontconfig>
+""")
+        cls.browser = Browser(env={**os.environ, "FONTCONFIG_FILE": str(config)})
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        shutil.rmtree(cls.fonts, ignore_errors=True)
+
+    def font_of(self, selector):
+        driver = self.browser.driver
+        driver.execute_cdp_cmd("DOM.enable", {})
+        driver.execute_cdp_cmd("CSS.enable", {})
+        root = driver.execute_cdp_cmd("DOM.getDocument", {})["root"]["nodeId"]
+        node = driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": root, "selector": selector})
+        fonts = driver.execute_cdp_cmd("CSS.getPlatformFontsForNode", {"nodeId": node["nodeId"]})
+        return [(font["familyName"], font["isCustomFont"]) for font in fonts["fonts"]]
+
+    def test_the_page_uses_its_own_fonts(self):
+        driver = self.browser.driver
+        self.browser.open()
+        driver.execute_script("""
+            const probe = document.createElement("span");
+            probe.id = "probe";
+            probe.style.fontFamily = '"Liberation Mono", monospace';
+            probe.textContent = "x";
+            document.body.append(probe);""")
+        self.assertTrue(self.font_of("#probe")[0][0].startswith("DejaVu"),
+                        "the machine has no Liberation fonts")
+        cases = [("#Button2", "Liberation Serif"), ("#PesolabForm001-Label2", "Liberation Serif"),
+                 ("#PesolabForm001 .titlebar", "Liberation Sans")]
+        for selector, family in cases:
+            with self.subTest(selector=selector):
+                self.assertEqual(self.font_of(selector), [(family, True)])
+        for control in ("Button2", "Button5", "Button3", "Button15"):
+            self.browser.click(control)
+        self.browser.ok()
+        self.assertEqual(self.browser.state()["display"], "18.0148000000 g/mol")
+        self.assertEqual(self.font_of("#Label1"), [("Liberation Serif", True)])
+        self.assertEqual(driver.execute_script(DISPLAY_TEXT_SCRIPT), {"lines": 1, "inside": True},
+                         "the result and its unit in the display")
+        self.browser.ok()
+        self.assertEqual(overlapping_letters(driver, "PesolabForm001"), [])
+        self.browser.click("Button19")
+        self.assertEqual(overlapping_letters(driver, "Credito"), [])
+        self.browser.click("Credito-Button1")
+        self.browser.click("Button14")
+        self.assertEqual(overlapping_letters(driver, "Atent"), [])
+
+
 class DecimalSeparator(unittest.TestCase):
     def test_the_browser_language_and_the_override(self):
         cases = [("pt-BR", "", ","), ("pt-PT", "", ","), ("en-US", "", "."),
@@ -796,7 +970,9 @@ def main():
     finally:
         shutil.rmtree(copy, ignore_errors=True)
     result = program.result
-    failed = len(result.failures) + len(result.errors)
+    # A failing subtest reports its test once for each failing case.
+    failed = len({getattr(test, "test_case", test).id()
+                  for test, _ in result.failures + result.errors})
     print(f"page tests: {result.testsRun - failed} passed, {failed} failed")
     return 0 if result.wasSuccessful() else 1
 
