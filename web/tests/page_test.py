@@ -45,7 +45,7 @@ if (message.open) {
 } else if (input.open) {
   box = {kind: "ask", caption: $("input-caption").textContent, text: $("input-prompt").textContent,
          value: $("input-edit").value,
-         buttons: [...input.querySelectorAll("button")].map((b) => b.textContent)};
+         buttons: [...input.querySelectorAll(".box-buttons button")].map((b) => b.textContent)};
 }
 return {display: $("Label1").textContent, box: box, windows: shown,
         restart: !$("restart").hidden};
