@@ -7,7 +7,8 @@
 #   make fuzz      every fuzz target for FUZZ_SECONDS each, built by clang
 #   make install   the programs, menu entry, icons, man pages into $(DESTDIR)$(PREFIX)
 #   make package   the Debian package $(PACKAGE_DIR)/pesolab_<version>_<arch>.deb, checked by lintian
-#   make lint      clang-tidy (.clang-tidy) over every own source; any finding fails
+#   make lint      clang-tidy (.clang-tidy) over every own source, then make format-check; any finding fails
+#   make format-check  every own C++ file as clang-format (.clang-format) writes it
 #   make web       the web edition, static files in $(WEB_DIR)
 #   make web-serve serve it on http://127.0.0.1:$(WEB_PORT)/ for a look
 #   make web-test  the WebAssembly core against the native one, and the page in headless Chromium
@@ -41,7 +42,7 @@ SANITIZER_ENV = \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test bench sanitize fuzz lint install package screenshots clean portable-check cross-check
+.PHONY: all deps configure build run test bench sanitize fuzz lint format-check install package screenshots clean portable-check cross-check
 
 all: build
 
@@ -105,6 +106,16 @@ lint:
 		2>$(LINT_DIR)/stderr.log || { grep -v 'warnings\? generated\.$$' $(LINT_DIR)/stderr.log; \
 		echo "make lint: clang-tidy found the problems above"; exit 1; }
 	@echo "make lint: clang-tidy clean over $(words $(LINT_SOURCES)) sources"
+	@$(MAKE) --no-print-directory format-check
+
+# Every own C++ file, web/wasm/ included; the files that differ are named.
+FORMAT_SOURCES = $(shell git ls-files '*.cpp' '*.h')
+format-check:
+	@scripts/install-deps lint
+	@findings=$$(clang-format --dry-run --Werror $(FORMAT_SOURCES) 2>&1) || { \
+		printf '%s\n' "$$findings" | grep -o '^[^: ]*:[0-9]*:[0-9]*: error' | cut -d: -f1 | sort -u; \
+		echo "make format-check: clang-format -i the files above"; exit 1; }
+	@echo "make format-check: $(words $(FORMAT_SOURCES)) files as clang-format writes them"
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/pesolab-screenshots $(BUILD_DIR)/screenshots

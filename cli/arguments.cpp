@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "cli/formula_batch.h"
 #include "numbers/decimal_mark.h"
 #include "text/latin1.h"
 #include "text/visible_text.h"
@@ -71,6 +70,14 @@ std::optional<char> DecimalMarkFrom(std::string_view utf8) {
   return latin1->front();
 }
 
+// How --show-keys writes the amount into its script, for keys to read back.
+constexpr std::string_view kAnswerPrefix = "answer: ";
+
+bool FitsAnAnswerLine(std::string_view amount) {
+  return IsValidUtf8(amount) && amount.find_first_of("\r\n") == std::string_view::npos &&
+         kAnswerPrefix.size() + amount.size() <= kMaxLineBytes;
+}
+
 }  // namespace
 
 ParsedArguments ParseArguments(std::span<const std::string_view> args) {
@@ -111,8 +118,8 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       result.decimalMark = DecimalMarkFrom(*value);
       if (!result.decimalMark) {
         return Error(
-            "--decimal-mark pede um único caractere Latin-1 visível que não seja algarismo, \"-\" "
-            "nem \"E\"");
+            "--decimal-mark pede um único caractere Latin-1 visível que não seja espaço, "
+            "algarismo, \"-\" nem \"E\"");
       }
     } else if (IsOption(arg, kJobsOption)) {
       const std::optional<std::string_view> value = OptionValue(args, i, kJobsOption);
@@ -159,7 +166,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
   if (result.showState) {
     return Error("--state só vale para o comando keys");
   }
-  for (const FormulaCommandName& command : kFormulaCommandNames) {
+  for (const FormulaCommandRow& command : kFormulaCommands) {
     if (name != command.name) {
       continue;
     }
@@ -167,15 +174,21 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     if (result.jobs != 0 && !batch) {
       return Error(kJobsOnlyInBatch);
     }
-    const std::size_t wanted = batch ? 1 : 1 + command.amounts;
+    const std::size_t wanted = batch ? 1 : 1 + command.amountCount;
     if (operands.size() != wanted) {
-      constexpr std::string_view kTakes[] = {
-          " leva uma fórmula (ou -)", " leva uma fórmula e uma quantidade (ou -)",
-          " leva uma fórmula, a concentração em mol/L e o volume em mL (ou -)"};
-      return Error(std::string(name) + std::string(kTakes[command.amounts]));
+      return Error(std::string(name) + std::string(command.takes));
     }
     if (batch && result.showKeys) {
       return Error("--show-keys vale para uma fórmula só; em lote, --format json traz as teclas");
+    }
+    if (result.showKeys && result.format != OutputFormat::kText) {
+      return Error("--show-keys escreve um roteiro para keys e não vale com --format");
+    }
+    if (result.showKeys && command.AnswersKeyBox() && !FitsAnAnswerLine(operands[1])) {
+      return Error(
+          "--show-keys: a quantidade não cabe numa linha do roteiro (UTF-8 válido, sem quebras de "
+          "linha, até " +
+          std::to_string(kMaxLineBytes - kAnswerPrefix.size()) + " bytes)");
     }
     result.command = CliCommand::kFormula;
     result.formulaCommand = command.command;

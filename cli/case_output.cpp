@@ -10,51 +10,6 @@
 namespace pesolab {
 namespace {
 
-// What each result of a command is, in order.
-struct ResultKind {
-  std::string_view quantity;  // the JSON and tsv name
-  std::string_view unit;      // as the display writes it, with its leading blank
-};
-
-constexpr ResultKind kMolarMass{"molar_mass", messages::kGramsPerMole};
-constexpr ResultKind kAmount{"amount_of_substance", messages::kMillimoles};
-constexpr ResultKind kMass{"mass", messages::kMilligrams};
-
-constexpr ResultKind kMassResults[] = {kMolarMass};
-constexpr ResultKind kMgToMmolResults[] = {kMolarMass, kAmount};
-constexpr ResultKind kMmolToMgResults[] = {kMolarMass, kMass};
-constexpr ResultKind kSolutionResults[] = {kMolarMass, kAmount, kMass};
-
-std::span<const ResultKind> ResultKinds(FormulaCommand command) {
-  switch (command) {
-    case FormulaCommand::kMgToMmol:
-      return kMgToMmolResults;
-    case FormulaCommand::kMmolToMg:
-      return kMmolToMgResults;
-    case FormulaCommand::kSolution:
-      return kSolutionResults;
-    default:
-      return kMassResults;
-  }
-}
-
-// The names of the amounts a command takes.
-std::span<const std::string_view> AmountNames(FormulaCommand command) {
-  static constexpr std::string_view kMg[] = {"mg"};
-  static constexpr std::string_view kMmol[] = {"mmol"};
-  static constexpr std::string_view kSolution[] = {"concentration_mol_l", "volume_ml"};
-  switch (command) {
-    case FormulaCommand::kMgToMmol:
-      return kMg;
-    case FormulaCommand::kMmolToMg:
-      return kMmol;
-    case FormulaCommand::kSolution:
-      return kSolution;
-    default:
-      return {};
-  }
-}
-
 std::string_view WithoutUnit(std::string_view shown, std::string_view unit) {
   return shown.ends_with(unit) ? shown.substr(0, shown.size() - unit.size()) : shown;
 }
@@ -135,15 +90,16 @@ void AppendJson(const FormulaCase& formulaCase, const FormulaOutcome& outcome, s
     AppendJsonString(out, outcome.keys[i]->caption);
   }
   out += ']';
-  const std::span<const std::string_view> names = AmountNames(formulaCase.command);
-  for (std::size_t i = 0; i < names.size() && i < formulaCase.amountCount; ++i) {
+  const FormulaCommandRow& row = RowOf(formulaCase.command);
+  const std::span<const AmountFacts> amounts = row.amounts();
+  for (std::size_t i = 0; i < amounts.size() && i < formulaCase.amountCount; ++i) {
     out += ",\"";
-    out += names[i];
+    out += amounts[i].name;
     out += "\":";
     AppendJsonString(out, ValidUtf8(formulaCase.amounts[i]));
   }
   out += ",\"results\":[";
-  const std::span<const ResultKind> kinds = ResultKinds(formulaCase.command);
+  const std::span<const ResultFacts> kinds = row.results();
   const std::span<const std::string> results = outcome.results();
   for (std::size_t i = 0; i < results.size() && i < kinds.size(); ++i) {
     out += i > 0 ? ",{\"quantity\":" : "{\"quantity\":";
@@ -187,14 +143,15 @@ void AppendTsv(const FormulaCase& formulaCase, const FormulaOutcome& outcome, st
   AppendTsvField(out, formulaCase.formula);
   out += '\t';
   AppendKeyCaptions(out, outcome, " ");
-  const std::size_t amountColumns = AmountNames(formulaCase.command).size();
+  const FormulaCommandRow& row = RowOf(formulaCase.command);
+  const std::size_t amountColumns = row.amountCount;
   for (std::size_t i = 0; i < amountColumns; ++i) {
     out += '\t';
     if (i < formulaCase.amountCount) {
       AppendTsvField(out, formulaCase.amounts[i]);
     }
   }
-  const std::span<const ResultKind> kinds = ResultKinds(formulaCase.command);
+  const std::span<const ResultFacts> kinds = row.results();
   const std::span<const std::string> results = outcome.results();
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     out += '\t';
@@ -232,11 +189,12 @@ void AppendHeader(OutputFormat format, FormulaCommand command, std::string& out)
     return;
   }
   out += "formula\tkeys";
-  for (std::string_view name : AmountNames(command)) {
+  const FormulaCommandRow& row = RowOf(command);
+  for (const AmountFacts& amount : row.amounts()) {
     out += '\t';
-    out += name;
+    out += amount.name;
   }
-  for (const ResultKind& kind : ResultKinds(command)) {
+  for (const ResultFacts& kind : row.results()) {
     out += '\t';
     out += kind.quantity;
     out += '_';

@@ -10,7 +10,6 @@
 //         refusal, fault or bad input the message and the exit code.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -19,15 +18,6 @@
 #include "cli/formula_runner.h"
 
 namespace pesolab {
-
-struct FormulaCase {
-  FormulaCommand command = FormulaCommand::kMass;
-  std::string_view formula;
-  std::array<std::string_view, kMaxAmounts> amounts{};
-  std::size_t amountCount = 0;
-
-  std::span<const std::string_view> Amounts() const { return {amounts.data(), amountCount}; }
-};
 
 // The tsv header row, with its line end; nothing for the other formats.
 void AppendHeader(OutputFormat format, FormulaCommand command, std::string& out);

@@ -3,9 +3,15 @@
 // any command can end with.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "calc/key_table.h"
+#include "calc/messages.h"
 
 namespace pesolab {
 
@@ -15,26 +21,113 @@ enum class OutputFormat { kText, kTsv, kJson };
 
 inline constexpr std::string_view kKeysCommandName = "keys";
 
-struct FormulaCommandName {
-  std::string_view name;
-  FormulaCommand command;
-  std::size_t amounts;  // the numbers that follow the formula
-};
-inline constexpr FormulaCommandName kFormulaCommandNames[] = {
-    {"mass", FormulaCommand::kMass, 0},           {"mg-to-mmol", FormulaCommand::kMgToMmol, 1},
-    {"mmol-to-mg", FormulaCommand::kMmolToMg, 1}, {"composition", FormulaCommand::kComposition, 0},
-    {"solution", FormulaCommand::kSolution, 2},
-};
 inline constexpr std::size_t kMaxAmounts = 2;
+inline constexpr std::size_t kMaxResults = 3;
 
-constexpr const FormulaCommandName& NameOf(FormulaCommand command) {
-  for (const FormulaCommandName& name : kFormulaCommandNames) {
-    if (name.command == command) {
-      return name;
+// An amount a formula command reads after the formula.
+struct AmountFacts {
+  std::string_view name;     // in the json and tsv outputs: "mg"
+  std::string_view missing;  // a batch line's message when it is missing
+};
+
+// A result a formula command shows.
+struct ResultFacts {
+  std::string_view quantity;  // in the json and tsv outputs: "molar_mass"
+  std::string_view unit;      // Latin-1, as the display writes it after the number: " g/mol"
+};
+
+// Everything a formula command is, in one row.
+struct FormulaCommandRow {
+  std::string_view name;  // on the command line
+  FormulaCommand command;
+  // The result key it presses (the composition and solution commands take
+  // the molar-mass key's steps, then their own).
+  KeyKind key;
+  std::array<AmountFacts, kMaxAmounts> amountSlots;
+  std::size_t amountCount;
+  std::array<ResultFacts, kMaxResults> resultSlots;
+  std::size_t resultCount;
+  std::string_view takes;  // the usage message after the name, when the operands are wrong
+
+  constexpr std::span<const AmountFacts> amounts() const {
+    return {amountSlots.data(), amountCount};
+  }
+  constexpr std::span<const ResultFacts> results() const {
+    return {resultSlots.data(), resultCount};
+  }
+  // Whether the first amount answers the result key's input box.
+  constexpr bool AnswersKeyBox() const { return key != KeyKind::kMolarMass; }
+};
+
+namespace command_facts {
+inline constexpr std::string_view kMissingAmount = "falta a quantidade depois da fórmula";
+inline constexpr AmountFacts kMilligrams{"mg", kMissingAmount};
+inline constexpr AmountFacts kMillimoles{"mmol", kMissingAmount};
+inline constexpr AmountFacts kConcentration{"concentration_mol_l", kMissingAmount};
+inline constexpr AmountFacts kVolume{"volume_ml", "falta o volume depois da concentração"};
+inline constexpr ResultFacts kMolarMass{"molar_mass", messages::kGramsPerMole};
+inline constexpr ResultFacts kAmount{"amount_of_substance", messages::kMillimoles};
+inline constexpr ResultFacts kMass{"mass", messages::kMilligrams};
+inline constexpr std::string_view kTakesFormula = " leva uma fórmula (ou -)";
+}  // namespace command_facts
+
+inline constexpr FormulaCommandRow kFormulaCommands[] = {
+    {"mass",
+     FormulaCommand::kMass,
+     KeyKind::kMolarMass,
+     {},
+     0,
+     {command_facts::kMolarMass},
+     1,
+     command_facts::kTakesFormula},
+    {"mg-to-mmol",
+     FormulaCommand::kMgToMmol,
+     KeyKind::kMgToMmol,
+     {command_facts::kMilligrams},
+     1,
+     {command_facts::kMolarMass, command_facts::kAmount},
+     2,
+     " leva uma fórmula e uma quantidade (ou -)"},
+    {"mmol-to-mg",
+     FormulaCommand::kMmolToMg,
+     KeyKind::kMmolToMg,
+     {command_facts::kMillimoles},
+     1,
+     {command_facts::kMolarMass, command_facts::kMass},
+     2,
+     " leva uma fórmula e uma quantidade (ou -)"},
+    {"composition",
+     FormulaCommand::kComposition,
+     KeyKind::kMolarMass,
+     {},
+     0,
+     {command_facts::kMolarMass},
+     1,
+     command_facts::kTakesFormula},
+    {"solution",
+     FormulaCommand::kSolution,
+     KeyKind::kMolarMass,
+     {command_facts::kConcentration, command_facts::kVolume},
+     2,
+     {command_facts::kMolarMass, command_facts::kAmount, command_facts::kMass},
+     3,
+     " leva uma fórmula, a concentração em mol/L e o volume em mL (ou -)"},
+};
+
+constexpr const FormulaCommandRow& RowOf(FormulaCommand command) {
+  return kFormulaCommands[static_cast<std::size_t>(command)];
+}
+static_assert([] {
+  for (std::size_t i = 0; i < std::size(kFormulaCommands); ++i) {
+    if (static_cast<std::size_t>(kFormulaCommands[i].command) != i) {
+      return false;
     }
   }
-  return kFormulaCommandNames[0];
-}
+  return true;
+}());
+
+// A batch runs on at most this many worker threads (--jobs).
+inline constexpr unsigned kMaxBatchWorkers = 8;
 
 // Exit codes, worst last.
 inline constexpr int kExitOk = 0;
@@ -50,7 +143,13 @@ namespace cli_messages {
 // Every message on standard error starts so.
 inline constexpr std::string_view kPrefix = "pesolab-cli: ";
 inline constexpr std::string_view kWriteFailed = "pesolab-cli: não foi possível escrever a saída\n";
+inline constexpr std::string_view kInputIsOutput =
+    "pesolab-cli: a entrada padrão é o mesmo arquivo que a saída padrão\n";
 inline constexpr std::string_view kSeeHelp = "Use pesolab-cli --help para ver os comandos.\n";
+
+// A formula command given no formula: the molar-mass key would show "0 g/mol"
+// for it, a result nobody asked for.
+inline constexpr std::string_view kEmptyFormula = "fórmula vazia";
 
 inline std::string LineTooLong() {
   return "linha com mais de " + std::to_string(kMaxLineBytes) + " bytes";

@@ -21,6 +21,10 @@ class CliIo {
   // standard error.
   virtual bool WriteOut(std::string_view text) = 0;
   virtual void WriteErr(std::string_view text) = 0;
+
+  // Standard input and output are the same regular file (as in "< f >> f"):
+  // a command reading its input would read back what it writes, without end.
+  virtual bool InputIsOutput() const { return false; }
 };
 
 // Over streams the caller owns: tests, and anyone driving the program in-process.

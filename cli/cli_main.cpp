@@ -19,7 +19,7 @@ int RunOneFormula(const CliArguments& arguments, char decimalMark, CliIo& io) {
   formulaCase.command = arguments.formulaCommand;
   formulaCase.formula = arguments.formula;
   formulaCase.amounts = {arguments.amount, arguments.volume};
-  formulaCase.amountCount = NameOf(arguments.formulaCommand).amounts;
+  formulaCase.amountCount = RowOf(arguments.formulaCommand).amountCount;
   const FormulaCommandOutput output =
       RunFormulaCommand(formulaCase, decimalMark, arguments.format, arguments.showKeys);
   const bool written = io.WriteOut(output.out);
@@ -55,6 +55,11 @@ int RunCli(std::span<const std::string_view> args, CliIo& io) {
     io.WriteErr(cli_messages::kWriteFailed);
     return kExitBadInput;
   }
+  const bool readsInput = arguments.command == CliCommand::kKeys || arguments.formula == "-";
+  if (readsInput && io.InputIsOutput()) {
+    io.WriteErr(cli_messages::kInputIsOutput);
+    return kExitBadInput;
+  }
   // The system's mark costs a locale look-up: only when none is given.
   const char decimalMark = arguments.decimalMark ? *arguments.decimalMark : SystemDecimalMark();
   if (arguments.command == CliCommand::kKeys) {
@@ -62,8 +67,9 @@ int RunCli(std::span<const std::string_view> args, CliIo& io) {
                         {decimalMark, arguments.showState, arguments.format});
   }
   if (arguments.formula == "-") {
-    return RunFormulaBatch(arguments.formulaCommand, io.In(), decimalMark, io.Out(), io.Err(),
-                           arguments.jobs, arguments.format);
+    return RunFormulaBatch(
+        io.In(), io.Out(), io.Err(),
+        {arguments.formulaCommand, decimalMark, arguments.jobs, arguments.format});
   }
   return RunOneFormula(arguments, decimalMark, io);
 }

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "cli/case_output.h"
 #include "cli/cli_contract.h"
 #include "cli/line_reader.h"
+#include "cli/worker_thread.h"
 
 namespace pesolab {
 namespace {
@@ -77,37 +79,37 @@ SplitLine Split(FormulaCommand command, std::string_view line) {
   SplitLine split;
   split.formulaCase.command = command;
   split.formulaCase.formula = line;
-  const std::size_t wanted = NameOf(command).amounts;
-  if (wanted == 0) {
+  const std::span<const AmountFacts> wanted = RowOf(command).amounts();
+  if (wanted.empty()) {
     return split;
   }
   const std::size_t blank = line.find_first_of(" \t");
   if (blank == std::string_view::npos) {
-    split.missing = "falta a quantidade depois da fórmula";
+    split.missing = line.empty() ? cli_messages::kEmptyFormula : wanted[0].missing;
     return split;
   }
   split.formulaCase.formula = line.substr(0, blank);
   std::string_view rest = line.substr(blank + 1);
-  if (wanted == 2) {
+  if (wanted.size() == 2) {
     const std::size_t start = std::min(rest.find_first_not_of(" \t"), rest.size());
     const std::size_t second = rest.find_first_of(" \t", start);
     if (second == std::string_view::npos) {
-      split.missing = "falta o volume depois da concentração";
+      split.missing = wanted[1].missing;
       return split;
     }
     split.formulaCase.amounts[1] = rest.substr(second + 1);
     rest = rest.substr(0, second);
   }
   split.formulaCase.amounts[0] = rest;
-  split.formulaCase.amountCount = wanted;
+  split.formulaCase.amountCount = wanted.size();
   return split;
 }
 
 // Works out every case of a block with one runner.
 class BlockWorker {
  public:
-  BlockWorker(FormulaCommand command, char decimalMark, OutputFormat format)
-      : command_(command), format_(format), runner_(decimalMark) {}
+  explicit BlockWorker(const FormulaBatchOptions& options)
+      : command_(options.command), format_(options.format), runner_(options.decimalMark) {}
 
   void Work(Block& block) {
     for (std::size_t i = 0; i < block.size(); ++i) {
@@ -127,7 +129,7 @@ class BlockWorker {
     if (!split.missing.empty()) {
       outcome_.SetBadInput(std::string(split.missing));
     } else {
-      runner_.Run(command_, split.formulaCase.formula, split.formulaCase.Amounts(), outcome_);
+      runner_.Run(split.formulaCase, outcome_);
     }
     return split.formulaCase;
   }
@@ -141,10 +143,15 @@ class BlockWorker {
 // Threads that work out the blocks handed to them, in any order.
 class WorkerPool {
  public:
-  WorkerPool(unsigned count, FormulaCommand command, char decimalMark, OutputFormat format) {
+  // Up to count threads: as many as the system lets this process make.
+  WorkerPool(unsigned count, const FormulaBatchOptions& options) {
     for (unsigned i = 0; i < count; ++i) {
-      threads_.emplace_back(
-          [this, command, decimalMark, format] { Serve(command, decimalMark, format); });
+      std::unique_ptr<WorkerThread> thread =
+          WorkerThread::Start([this, options] { Serve(options); });
+      if (!thread) {
+        break;
+      }
+      threads_.push_back(std::move(thread));
     }
   }
   ~WorkerPool() {
@@ -153,10 +160,10 @@ class WorkerPool {
       closing_ = true;
     }
     workAvailable_.notify_all();
-    for (std::thread& thread : threads_) {
-      thread.join();
-    }
+    threads_.clear();  // each joins
   }
+
+  std::size_t size() const { return threads_.size(); }
 
   void Submit(Block& block) {
     {
@@ -172,8 +179,8 @@ class WorkerPool {
   }
 
  private:
-  void Serve(FormulaCommand command, char decimalMark, OutputFormat format) {
-    BlockWorker worker(command, decimalMark, format);
+  void Serve(const FormulaBatchOptions& options) {
+    BlockWorker worker(options);
     for (;;) {
       Block* block = nullptr;
       {
@@ -199,7 +206,7 @@ class WorkerPool {
   std::condition_variable blockDone_;
   std::deque<Block*> queue_;
   bool closing_ = false;
-  std::vector<std::thread> threads_;
+  std::vector<std::unique_ptr<WorkerThread>> threads_;
 };
 
 // The processors this process may run on (taskset, cgroups), which can be
@@ -214,48 +221,71 @@ unsigned UsableProcessors() {
   return std::thread::hardware_concurrency();
 }
 
+// Where the worked-out blocks go, in order, and how the batch has gone so far.
+class BatchOutput {
+ public:
+  explicit BatchOutput(std::ostream& out) : out_(out) {}
+
+  // Writes text; nothing more once writing has failed.
+  void Write(std::string_view text) {
+    writeFailed_ =
+        writeFailed_ || !out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+  }
+  void Retire(Block& block) {
+    worst_ = std::max(worst_, block.worst);
+    Write(block.output);
+    block.Clear();
+  }
+
+  bool writeFailed() const { return writeFailed_; }
+  int worst() const { return worst_; }
+
+ private:
+  std::ostream& out_;
+  int worst_ = kExitOk;
+  bool writeFailed_ = false;
+};
+
 // One worker: the calling thread reads, works out and writes each block in turn.
-void RunInThisThread(FormulaCommand command, char decimalMark, OutputFormat format,
-                     LineReader& reader, std::ostream& out, int& worst, bool& writeFailed) {
-  BlockWorker worker(command, decimalMark, format);
+void RunInThisThread(const FormulaBatchOptions& options, LineReader& reader, BatchOutput& output) {
+  BlockWorker worker(options);
   Block block;
   std::string line;
-  while (!writeFailed && ReadBlock(reader, line, block)) {
+  while (!output.writeFailed() && ReadBlock(reader, line, block)) {
     worker.Work(block);
-    worst = std::max(worst, block.worst);
-    writeFailed =
-        !out.write(block.output.data(), static_cast<std::streamsize>(block.output.size()));
-    block.Clear();
+    output.Retire(block);
   }
 }
 
 // Several workers: the calling thread reads and writes, the pool works out.
-void RunOnWorkers(unsigned workerCount, FormulaCommand command, char decimalMark,
-                  OutputFormat format, LineReader& reader, std::ostream& out, int& worst,
-                  bool& writeFailed) {
+// Fewer threads than asked for do the same work; none, and the calling
+// thread does it alone.
+void RunOnWorkers(unsigned workerCount, const FormulaBatchOptions& options, LineReader& reader,
+                  BatchOutput& output) {
+  WorkerPool pool(workerCount, options);
+  if (pool.size() == 0) {
+    RunInThisThread(options, reader, output);
+    return;
+  }
   // Two blocks a worker: one being worked out while the next one waits.
-  std::vector<Block> ring(2 * workerCount);
+  std::vector<Block> ring(2 * pool.size());
   std::string line;
   std::size_t inFlight = 0;
-  WorkerPool pool(workerCount, command, decimalMark, format);
   // Blocks are written in the order their lines came in.
   std::size_t oldest = 0;  // the slot of the oldest block in flight
   std::size_t next = 0;    // the slot the next lines go to
   const auto retireOldest = [&] {
     Block& block = ring[oldest];
     pool.WaitFor(block);
-    worst = std::max(worst, block.worst);
-    const auto size = static_cast<std::streamsize>(block.output.size());
-    writeFailed = writeFailed || !out.write(block.output.data(), size);
-    block.Clear();
+    output.Retire(block);
     --inFlight;
     oldest = (oldest + 1) % ring.size();
   };
-  while (!writeFailed) {
+  while (!output.writeFailed()) {
     if (inFlight == ring.size()) {
       retireOldest();  // frees the slot at next
     }
-    if (writeFailed || !ReadBlock(reader, line, ring[next])) {
+    if (output.writeFailed() || !ReadBlock(reader, line, ring[next])) {
       break;
     }
     pool.Submit(ring[next]);
@@ -276,22 +306,22 @@ unsigned BatchWorkerCount(unsigned workers) {
   return std::clamp(UsableProcessors(), 1u, kMaxBatchWorkers);
 }
 
-int RunFormulaBatch(FormulaCommand command, std::istream& in, char decimalMark, std::ostream& out,
-                    std::ostream& err, unsigned workers, OutputFormat format) {
-  const unsigned workerCount = BatchWorkerCount(workers);
+int RunFormulaBatch(std::istream& in, std::ostream& out, std::ostream& err,
+                    const FormulaBatchOptions& options) {
+  const unsigned workerCount = BatchWorkerCount(options.workers);
   LineReader reader(in, kMaxLineBytes);
-  int worst = kExitOk;
+  BatchOutput output(out);
   std::string header;
-  AppendHeader(format, command, header);
-  bool writeFailed = !out.write(header.data(), static_cast<std::streamsize>(header.size()));
+  AppendHeader(options.format, options.command, header);
+  output.Write(header);
   // Each way stops at once when writing has failed.
   if (workerCount == 1) {
-    RunInThisThread(command, decimalMark, format, reader, out, worst, writeFailed);
+    RunInThisThread(options, reader, output);
   } else {
-    RunOnWorkers(workerCount, command, decimalMark, format, reader, out, worst, writeFailed);
+    RunOnWorkers(workerCount, options, reader, output);
   }
   out.flush();
-  if (writeFailed || !out) {
+  if (output.writeFailed() || !out) {
     err << cli_messages::kWriteFailed;
     return kExitBadInput;
   }
@@ -299,7 +329,7 @@ int RunFormulaBatch(FormulaCommand command, std::istream& in, char decimalMark, 
     err << cli_messages::kPrefix << reader.failure() << '\n';
     return kExitBadInput;
   }
-  return worst;
+  return output.worst();
 }
 
 }  // namespace pesolab

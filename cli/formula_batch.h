@@ -8,7 +8,12 @@
 
 namespace pesolab {
 
-inline constexpr unsigned kMaxBatchWorkers = 8;
+struct FormulaBatchOptions {
+  FormulaCommand command = FormulaCommand::kMass;
+  char decimalMark = '.';
+  unsigned workers = 0;  // see BatchWorkerCount
+  OutputFormat format = OutputFormat::kText;
+};
 
 // How many workers a batch asked for `workers` takes: that many, at most
 // kMaxBatchWorkers; for 0 one a processor this process may run on.
@@ -23,8 +28,7 @@ unsigned BatchWorkerCount(unsigned workers);
 // thread) on blocks of lines, a bounded number of blocks at a time, so
 // memory stays the same whatever the input's length. The exit code is the
 // worst case's, or 2 when out cannot be written.
-int RunFormulaBatch(FormulaCommand command, std::istream& in, char decimalMark, std::ostream& out,
-                    std::ostream& err, unsigned workers = 0,
-                    OutputFormat format = OutputFormat::kText);
+int RunFormulaBatch(std::istream& in, std::ostream& out, std::ostream& err,
+                    const FormulaBatchOptions& options);
 
 }  // namespace pesolab

@@ -48,7 +48,7 @@ void FormulaOutcome::Reset() {
 
 // Acknowledges every box: a note makes the display a result, the blank-count
 // notice passes, anything else is a refusal.
-class FormulaRunner::Platform : public pesolab::Platform {
+class FormulaRunner::AnsweringPlatform : public Platform {
  public:
   void Start(std::string_view amount, FormulaOutcome& outcome, const Calculator* calculator,
              std::size_t maxResults) {
@@ -104,17 +104,6 @@ class FormulaRunner::Platform : public pesolab::Platform {
 
 namespace {
 
-const CalculatorKey& ResultKey(FormulaCommand command) {
-  switch (command) {
-    case FormulaCommand::kMgToMmol:
-      return CommandKey(KeyKind::kMgToMmol);
-    case FormulaCommand::kMmolToMg:
-      return CommandKey(KeyKind::kMmolToMg);
-    default:
-      return CommandKey(KeyKind::kMolarMass);
-  }
-}
-
 // The character (valid UTF-8 by now) as the message names it: quoted, or,
 // when it would not show, by its escape.
 std::string QuotedCharacter(std::string_view formula, std::size_t offset) {
@@ -139,11 +128,11 @@ std::string BadFormulaMessage(std::string_view formula, const FormulaError& erro
 }
 
 FormulaRunner::FormulaRunner(char decimalMark)
-    : decimalMark_(decimalMark), platform_(std::make_unique<Platform>()) {}
+    : decimalMark_(decimalMark), platform_(std::make_unique<AnsweringPlatform>()) {}
 
 FormulaRunner::~FormulaRunner() = default;
 
-const std::string& FormulaRunner::Typed(std::string_view utf8) {
+const std::string& FormulaRunner::InputBoxText(std::string_view utf8) {
   // A character the input box could not take stands as one that is no part
   // of a number, and the edit line holds at most 255 characters.
   typed_ = Utf8ToLatin1Replacing(utf8, '?');
@@ -166,18 +155,23 @@ bool FormulaRunner::Expand(std::string_view formula, FormulaOutcome& outcome) {
 void FormulaRunner::Run(FormulaCommand command, std::string_view formula,
                         std::span<const std::string_view> amounts, FormulaOutcome& outcome) {
   outcome.Reset();
+  if (formula.empty()) {
+    outcome.SetBadInput(std::string(cli_messages::kEmptyFormula));
+    return;
+  }
   if (!Expand(formula, outcome)) {
     return;
   }
-  const std::size_t wanted = NameOf(command).amounts;
-  const std::string_view first = wanted > 0 && !amounts.empty() ? amounts[0] : std::string_view();
-  if (command == FormulaCommand::kMgToMmol || command == FormulaCommand::kMmolToMg) {
-    Typed(first);
+  const FormulaCommandRow& row = RowOf(command);
+  const std::string_view first =
+      row.amountCount > 0 && !amounts.empty() ? amounts[0] : std::string_view();
+  if (row.AnswersKeyBox()) {
+    InputBoxText(first);
   } else {
     typed_.clear();
   }
   Calculator calculator(*platform_, decimalMark_);
-  platform_->Start(typed_, outcome, &calculator, command == FormulaCommand::kComposition ? 1 : 3);
+  platform_->Start(typed_, outcome, &calculator, row.resultCount);
   for (const CalculatorKey* key : outcome.keys) {
     if (std::optional<std::string> fault = DispatchKey(calculator, *key)) {
       outcome.exitCode = kExitRefused;
@@ -194,7 +188,7 @@ void FormulaRunner::Run(FormulaCommand command, std::string_view formula,
     const std::string_view volume = amounts.size() > 1 ? amounts[1] : std::string_view();
     fault = RunAsHandler([&] { RunSolution(calculator, first, volume, outcome); });
   } else {
-    fault = DispatchKey(calculator, ResultKey(command));
+    fault = DispatchKey(calculator, CommandKey(row.key));
   }
   if (fault) {
     outcome.exitCode = kExitRefused;
@@ -230,7 +224,7 @@ void FormulaRunner::RunSolution(Calculator& calculator, std::string_view concent
   std::optional<Real48> factors[2];
   const std::string_view texts[2] = {concentration, volume};
   for (std::size_t i = 0; i < 2; ++i) {
-    factors[i] = calculator.ReadAmount(Typed(texts[i]));
+    factors[i] = calculator.ReadAmount(InputBoxText(texts[i]));
     if (!factors[i]) {
       return;
     }

@@ -24,6 +24,16 @@ struct ShareText {
   std::string percent;  // without the "%"
 };
 
+// One case of a formula command: the formula and its amounts as given (UTF-8).
+struct FormulaCase {
+  FormulaCommand command = FormulaCommand::kMass;
+  std::string_view formula;
+  std::array<std::string_view, kMaxAmounts> amounts{};
+  std::size_t amountCount = 0;
+
+  std::span<const std::string_view> Amounts() const { return {amounts.data(), amountCount}; }
+};
+
 struct FormulaOutcome {
   int exitCode = kExitOk;
   std::string message;          // UTF-8: the refusal, fault or formula message
@@ -47,7 +57,7 @@ struct FormulaOutcome {
   std::string hill;
 
   // Kept from case to case so that a batch allocates nothing once warm.
-  std::array<std::string, 3> resultSlots;
+  std::array<std::string, kMaxResults> resultSlots;
   std::size_t resultCount = 0;
 };
 
@@ -57,29 +67,32 @@ class FormulaRunner {
   ~FormulaRunner();
 
   // formula and amounts are UTF-8; the amounts are what is typed into the
-  // input box (as many as the command takes, see kFormulaCommandNames).
+  // input box (as many as the command takes, see kFormulaCommands).
   // outcome is overwritten.
   void Run(FormulaCommand command, std::string_view formula,
            std::span<const std::string_view> amounts, FormulaOutcome& outcome);
+  void Run(const FormulaCase& formulaCase, FormulaOutcome& outcome) {
+    Run(formulaCase.command, formulaCase.formula, formulaCase.Amounts(), outcome);
+  }
   void Run(FormulaCommand command, std::string_view formula, std::string_view amount,
            FormulaOutcome& outcome) {
     Run(command, formula, std::span<const std::string_view>(&amount, 1), outcome);
   }
 
  private:
-  class Platform;
+  class AnsweringPlatform;
 
   bool Expand(std::string_view formula, FormulaOutcome& outcome);
   void RunComposition(Calculator& calculator, FormulaOutcome& outcome);
   void RunSolution(Calculator& calculator, std::string_view concentration, std::string_view volume,
                    FormulaOutcome& outcome);
   // The Latin-1 text the input box would hold for a typed UTF-8 text.
-  const std::string& Typed(std::string_view utf8);
+  const std::string& InputBoxText(std::string_view utf8);
 
   char decimalMark_;
   FormulaExpander expander_;
   std::string typed_;
-  std::unique_ptr<Platform> platform_;
+  std::unique_ptr<AnsweringPlatform> platform_;
 };
 
 // The message for a formula error (UTF-8, without the program's name).

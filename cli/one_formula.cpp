@@ -21,25 +21,21 @@ std::size_t OffsetOfPosition(std::string_view formula, std::size_t position) {
 // The script for the keys command: the formula's keys, then the result key
 // whose digits the command shows first, with the typed amount for a
 // conversion.
-std::string KeyScript(const FormulaCase& formulaCase, const FormulaOutcome& outcome) {
+std::string BuildKeyScript(const FormulaCase& formulaCase, const FormulaOutcome& outcome) {
   std::string script;
   for (const CalculatorKey* key : outcome.keys) {
     script += key->caption;
     script += '\n';
   }
-  switch (formulaCase.command) {
-    case FormulaCommand::kMgToMmol:
-      script += "mg < >  mmol\nanswer: ";
-      break;
-    case FormulaCommand::kMmolToMg:
-      script += "mmol < > mg\nanswer: ";
-      break;
-    default:
-      script += "Massa Molar\n";
-      return script;
+  const FormulaCommandRow& row = RowOf(formulaCase.command);
+  script += CommandKey(row.key).caption;
+  script += '\n';
+  if (!row.AnswersKeyBox()) {
+    return script;
   }
-  const std::string_view amount = formulaCase.amountCount > 0 ? formulaCase.amounts[0] : "";
-  script += amount.substr(0, amount.find_first_of("\r\n"));
+  script += "answer: ";
+  // One line of valid UTF-8 by now (the arguments' check).
+  script += formulaCase.amountCount > 0 ? formulaCase.amounts[0] : "";
   script += '\n';
   return script;
 }
@@ -55,7 +51,7 @@ FormulaCommandOutput RunFormulaCommand(const FormulaCase& formulaCase, char deci
   output.exitCode = outcome.exitCode;
   if (showKeys && outcome.exitCode != kExitBadInput) {
     output.exitCode = kExitOk;
-    output.out = KeyScript(formulaCase, outcome);
+    output.out = BuildKeyScript(formulaCase, outcome);
     return output;
   }
   if (format != OutputFormat::kText) {

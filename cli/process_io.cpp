@@ -1,5 +1,6 @@
 #include "cli/process_io.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pesolab {
@@ -41,6 +42,16 @@ bool ProcessIo::WriteOut(std::string_view text) {
 
 void ProcessIo::WriteErr(std::string_view text) {
   WriteAll(STDERR_FILENO, text.data(), text.size());
+}
+
+bool ProcessIo::InputIsOutput() const {
+  struct stat in {};
+  struct stat out {};
+  if (fstat(STDIN_FILENO, &in) != 0 || fstat(STDOUT_FILENO, &out) != 0) {
+    return false;
+  }
+  return S_ISREG(in.st_mode) && S_ISREG(out.st_mode) && in.st_dev == out.st_dev &&
+         in.st_ino == out.st_ino;
 }
 
 }  // namespace pesolab

@@ -23,6 +23,7 @@ class ProcessIo : public CliIo {
   std::ostream& Err() override;
   bool WriteOut(std::string_view text) override;
   void WriteErr(std::string_view text) override;
+  bool InputIsOutput() const override;
 
  private:
   struct Input {

@@ -2,19 +2,21 @@
 // from (the regional settings or the command line).
 #pragma once
 
+#include "text/visible_text.h"
+
 namespace pesolab {
 
 inline constexpr char kDefaultDecimalMark = '.';
 
 // One Latin-1 character. A mark that can stand in a number's text (a digit,
-// "-", "E" or "e") would make the numbers written with it unreadable, and so
-// would one that does not print.
-constexpr bool IsUsableDecimalMark(char latin1) {
+// "-", "E" or "e") would make the numbers written with it unreadable; one that
+// does not print, or prints as a blank (the space, the no-break space, the
+// soft hyphen), would split a number in two to the eye, and a tab a tsv row.
+inline bool IsUsableDecimalMark(char latin1) {
   const auto mark = static_cast<unsigned char>(latin1);
   const bool partOfNumbers =
       (mark >= '0' && mark <= '9') || mark == '-' || mark == 'E' || mark == 'e';
-  const bool control = mark < 0x20 || (mark >= 0x7F && mark <= 0x9F);
-  return !partOfNumbers && !control;
+  return !partOfNumbers && mark != ' ' && !IsHiddenCharacter(mark);
 }
 
 }  // namespace pesolab

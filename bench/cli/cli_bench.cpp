@@ -180,13 +180,13 @@ void BatchInProcess(benchmark::State& state) {
   {
     GeneratedCases warmUp(kBatchCases / 10, source);
     std::istream in(&warmUp);
-    RunFormulaBatch(FormulaCommand::kMass, in, '.', out, err, workers);
+    RunFormulaBatch(in, out, err, {FormulaCommand::kMass, '.', workers});
   }
   const long residentBefore = ResidentKilobytes();
   for (auto _ : state) {
     GeneratedCases cases(kBatchCases, source);
     std::istream in(&cases);
-    benchmark::DoNotOptimize(RunFormulaBatch(FormulaCommand::kMass, in, '.', out, err, workers));
+    benchmark::DoNotOptimize(RunFormulaBatch(in, out, err, {FormulaCommand::kMass, '.', workers}));
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kBatchCases));
   state.counters["rss_growth_kB"] = static_cast<double>(ResidentKilobytes() - residentBefore);

@@ -125,6 +125,8 @@ TEST(ArgumentsTest, ReadsTheNewCommandsAndOptions) {
 }
 
 TEST(ArgumentsTest, RefusesWhatItCannotRun) {
+  const std::string fiveThousandDigits(5000, '7');
+  const std::string_view kFiveThousandDigits = fiveThousandDigits;
   const std::vector<std::vector<std::string_view>> kCases = {
       {},
       {"weigh", "H2O"},
@@ -160,6 +162,18 @@ TEST(ArgumentsTest, RefusesWhatItCannotRun) {
       {"--format"},
       {"--show-keys", "mass", "-"},
       {"--show-keys", "keys"},
+      // Blanks and invisible marks would split a number in two to the eye.
+      {"--decimal-mark", " ", "mass", "C"},
+      {"--decimal-mark", "\xC2\xA0", "mass", "C"},
+      {"--decimal-mark", "\xC2\xAD", "mass", "C"},
+      {"--decimal-mark", "\t", "--format", "tsv", "mass", "C"},
+      // --show-keys writes a script for keys, in no other format, and only
+      // what keys can read back.
+      {"--show-keys", "--format", "json", "mass", "H2O"},
+      {"--show-keys", "--format", "tsv", "mass", "H2Q"},
+      {"--show-keys", "mg-to-mmol", "H2O", "1\xFF"},
+      {"--show-keys", "mg-to-mmol", "H2O", "1\nO"},
+      {"--show-keys", "mmol-to-mg", "H2O", kFiveThousandDigits},
   };
   for (const auto& args : kCases) {
     const ParsedArguments parsed = Parse(args);

@@ -29,7 +29,6 @@ TEST(FormulaRunnerTest, KeysTheFormulaThenTheResultKey) {
   const Case kCases[] = {
       {FormulaCommand::kMass, "H2O", "", 0, {"18.0148000000 g/mol"}, ""},
       {FormulaCommand::kMass, "HH", "", 0, {"2.01580000000 g/mol"}, ""},
-      {FormulaCommand::kMass, "", "", 0, {"0 g/mol"}, ""},
       {FormulaCommand::kMgToMmol,
        "H2O",
        "1000",
@@ -45,7 +44,6 @@ TEST(FormulaRunnerTest, KeysTheFormulaThenTheResultKey) {
        ""},
       // Refusals and faults.
       {FormulaCommand::kMass, "C99999999H", "", 1, {}, "ERRO - Valores Inválidos !"},
-      {FormulaCommand::kMgToMmol, "", "1", 1, {}, "Introduza a fórmula primeiro!"},
       {FormulaCommand::kMgToMmol, "H2O", "1,5", 1, {}, "Entre com valores numéricos."},
       {FormulaCommand::kMgToMmol, "H2O", "12345678901234", 1, {}, "Entre com valores numéricos."},
       {FormulaCommand::kMmolToMg, "C90H", "1", 1, {}, "ERRO - Valores Inválidos !"},
@@ -123,6 +121,35 @@ TEST(FormulaRunnerTest, KeysTheFormulaThenTheResultKey) {
   }
 }
 
+// The molar-mass key alone would show "0 g/mol" for no formula at all.
+TEST(FormulaRunnerTest, EveryCommandRefusesAnEmptyFormulaAlike) {
+  FormulaRunner runner('.');
+  FormulaOutcome outcome;
+  const std::string_view amounts[] = {"1", "1"};
+  for (const FormulaCommandRow& command : kFormulaCommands) {
+    runner.Run(command.command, "", amounts, outcome);
+    EXPECT_EQ(outcome.exitCode, kExitBadInput) << command.name;
+    EXPECT_EQ(outcome.message, "fórmula vazia") << command.name;
+    EXPECT_TRUE(outcome.results().empty()) << command.name;
+  }
+}
+
+// A blank line is a case too: the lines out still match the lines in.
+TEST(FormulaBatchTest, BlankLinesGetOneErrorLineEach) {
+  for (const FormulaCommand command : {FormulaCommand::kMass, FormulaCommand::kMgToMmol}) {
+    std::istringstream in("\nH 1\n\r\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunFormulaBatch(in, out, err, {command, '.'}), 2);
+    const std::string second = command == FormulaCommand::kMass
+                                   ? "fórmula inválida na posição 2: \" \" não é símbolo de "
+                                     "elemento, algarismo, parêntese, colchete nem separador "
+                                     "(· . *)\n"
+                                   : "1.00790000000 g/mol\t0.99216192082 mmol\n";
+    EXPECT_EQ(out.str(), "fórmula vazia\n" + second + "fórmula vazia\n");
+  }
+}
+
 TEST(FormulaRunnerTest, DecimalMarkShowsInTheResults) {
   FormulaRunner runner(',');
   FormulaOutcome outcome;
@@ -142,7 +169,7 @@ TEST(FormulaBatchTest, WritesOneLinePerCaseAndTheWorstExitCode) {
       std::string(5000, 'C') + " 1\n" + "H 1");
   std::ostringstream out;
   std::ostringstream err;
-  EXPECT_EQ(RunFormulaBatch(FormulaCommand::kMmolToMg, in, '.', out, err), 2);
+  EXPECT_EQ(RunFormulaBatch(in, out, err, {FormulaCommand::kMmolToMg, '.'}), 2);
   EXPECT_EQ(out.str(),
             "18.0148000000 g/mol\t18014.8000000 mg\n"
             "180.154799999 g/mol\t32427.8639999 mg\n"
@@ -167,7 +194,7 @@ TEST(FormulaBatchTest, ManyBlocksComeOutInOrderWhateverTheWorkers) {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(RunFormulaBatch(FormulaCommand::kMass, in, '.', out, err, workers), 2);
+    EXPECT_EQ(RunFormulaBatch(in, out, err, {FormulaCommand::kMass, '.', workers}), 2);
     if (expected.empty()) {
       expected = out.str();
       EXPECT_TRUE(expected.starts_with("12.0109999999 g/mol\n24.0219999999 g/mol\n"));
@@ -204,7 +231,7 @@ TEST(FormulaBatchTest, RefusalsGiveCodeOne) {
   std::istringstream in("H2O\nC99999999H\nCO2\n");
   std::ostringstream out;
   std::ostringstream err;
-  EXPECT_EQ(RunFormulaBatch(FormulaCommand::kMass, in, '.', out, err), 1);
+  EXPECT_EQ(RunFormulaBatch(in, out, err, {FormulaCommand::kMass, '.'}), 1);
   EXPECT_EQ(out.str(), "18.0148000000 g/mol\nERRO - Valores Inválidos !\n44.0090000000 g/mol\n");
 }
 

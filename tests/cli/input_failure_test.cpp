@@ -73,7 +73,7 @@ BatchRun RunBatch(FaultyInput& faulty, unsigned workers) {
   std::istream in(&buffer);
   std::ostringstream out;
   std::ostringstream err;
-  const int code = RunFormulaBatch(FormulaCommand::kMass, in, '.', out, err, workers);
+  const int code = RunFormulaBatch(in, out, err, {FormulaCommand::kMass, '.', workers});
   return {code, out.str(), err.str()};
 }
 
@@ -123,7 +123,7 @@ TEST(InputFailureTest, ByteOrderMarkBeforeTheFirstLineIsSkipped) {
       "CO2\n");
   std::ostringstream out;
   std::ostringstream err;
-  EXPECT_EQ(RunFormulaBatch(FormulaCommand::kMass, in, '.', out, err, 1), 2);
+  EXPECT_EQ(RunFormulaBatch(in, out, err, {FormulaCommand::kMass, '.', 1}), 2);
   // Only the first line's mark is the file's; a later one is an unknown character.
   EXPECT_EQ(out.str().substr(0, 20), "18.0148000000 g/mol\n");
   EXPECT_NE(out.str().find("U+FEFF"), std::string::npos) << out.str();

@@ -58,7 +58,6 @@ TEST(SolutionTest, RefusesAsTheConversionsRefuse) {
       {"NaCl", "0.01", "0.05", {}, "ERRO - Valores Inválidos !"},
       // The mmol-to-mg key's formula-mass limit: carbon x 90 committed.
       {"C90H", "1", "1", {}, "ERRO - Valores Inválidos !"},
-      {"", "1", "1", {}, "Introduza a fórmula primeiro!"},
       {"NaCl", "1E39", "1", {}, "Floating point overflow."},
       {"NaCl", "1E20", "1E20", {}, "Floating point overflow."},
   };

@@ -12,8 +12,9 @@ TEST(IsUsableDecimalMarkTest, RefusesWhatReadsAsPartOfANumberAndWhatDoesNotPrint
     char mark;
     bool usable;
   } cases[] = {
-      {'.', true},     {',', true},     {'\xB7', true},  // the middle dot
-      {' ', true},     {'\xA0', true},  {'\xFF', true},  // a no-break space; the last Latin-1
+      {'.', true},     {',', true},     {'\xB7', true},   // the middle dot
+      {'\xFF', true},                                     // the last Latin-1
+      {' ', false},    {'\xA0', false}, {'\xAD', false},  // blanks: no-break space, soft hyphen
       {'+', true},     {'D', true},     {'/', true},     {'\'', true},
       {'0', false},    {'5', false},    {'9', false},    {'-', false},
       {'E', false},    {'e', false},    {'\0', false},   {'\t', false},

@@ -63,7 +63,8 @@ TEST(DecimalMarkFromLocaleTextTest, KeepsOnlyASingleLatin1Character) {
       {"\x7F", "UTF-8", '.'},
       {"\xC2\x85", "UTF-8", '.'},  // U+0085, a control character
       {"\x85", "ISO-8859-1", '.'},
-      {" ", "UTF-8", ' '},  // a blank prints
+      {" ", "UTF-8", '.'},         // blanks look like two numbers
+      {"\xC2\xA0", "UTF-8", '.'},  // U+00A0, the no-break space
   };
   for (const auto& conversion : cases) {
     EXPECT_EQ(DecimalMarkFromLocaleText(conversion.separator, conversion.codeset), conversion.mark)

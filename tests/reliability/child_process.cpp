@@ -110,6 +110,9 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
     case StandardInput::kClosed:
       actions.Close(0);
       break;
+    case StandardInput::kSameAsOutput:
+      out.Write(input);
+      break;  // opened once the output is in place
     case StandardInput::kLateNonBlocking:
       if (pipe2(inputPipe, O_CLOEXEC) != 0) {
         throw std::runtime_error("cannot create a pipe");
@@ -138,6 +141,10 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
     case StandardOutput::kFull:
       actions.Open(1, "/dev/full", O_WRONLY);
       break;
+  }
+
+  if (inputKind == StandardInput::kSameAsOutput) {
+    actions.Open(0, "/dev/stdout", O_RDONLY);  // the same file, read from its start
   }
 
   std::vector<char*> argv;

@@ -20,6 +20,7 @@ enum class StandardInput {
   kDirectory,        // "/": every read fails
   kClosed,           // no descriptor 0 at all
   kLateNonBlocking,  // a non-blocking pipe whose writer sends the input only after a while
+  kSameAsOutput,     // the captured output's file, which starts with the input
 };
 
 struct ChildResult {

@@ -244,6 +244,24 @@ const std::vector<CliCase>& Cases() {
        kExitBadInput,
        {"<U+202E>", "  H<U+202E>O<U+009B>\n   ^\n"},
        {}},
+      {"mass batch, standard input the file standard output writes",
+       {"mass", "-"},
+       "H2O\n",
+       StandardOutput::kCaptured,
+       kExitBadInput,
+       {"a entrada padrão é o mesmo arquivo que a saída padrão"},
+       {},
+       false,
+       StandardInput::kSameAsOutput},
+      {"keys, standard input the file standard output writes",
+       {"keys"},
+       "H\n",
+       StandardOutput::kCaptured,
+       kExitBadInput,
+       {"a entrada padrão é o mesmo arquivo que a saída padrão"},
+       {},
+       false,
+       StandardInput::kSameAsOutput},
       {"no arguments at all", {}, "", StandardOutput::kCaptured, kExitBadInput, {"--help"}, {}},
       {"an unknown command",
        {"\xff\xfe"},
@@ -317,6 +335,49 @@ TEST(CliBatch, AnswersEveryGarbageLineInItsPlace) {
   EXPECT_LT(lines[3].size(), 4096u) << "a huge case is answered with a short message";
   EXPECT_EQ(lines[4], "44.0090000000 g/mol");
   EXPECT_EQ(result.out.back(), '\n');
+}
+
+// Worker threads the system will not make: the batch is worked out by those
+// it got, or by the calling thread, with the same lines out.
+class CliThreadLimits : public ::testing::Test {
+ protected:
+  void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer neither takes LD_PRELOAD first nor a small address space";
+#endif
+    if (std::string(PESOLAB_CLI_EMULATOR) != "") {
+      GTEST_SKIP() << "the limits would be the emulator's";
+    }
+    for (int i = 0; i < 3000; ++i) {
+      input_ += i % 3 == 0 ? "H2O\n" : (i % 3 == 1 ? "C6H12O6\n" : "Xe\n");
+    }
+    expected_ = RunCli({"--jobs", "1", "mass", "-"}, input_, StandardOutput::kCaptured).out;
+    ASSERT_FALSE(expected_.empty());
+  }
+
+  void ExpectSameBatch(const std::string& program, const std::vector<std::string>& args) {
+    const ChildResult result = RunChild(program, args, input_, StandardOutput::kCaptured);
+    ASSERT_TRUE(result.exited) << "ended by signal " << result.signal << "\n" << result.err;
+    EXPECT_EQ(result.exitCode, kExitBadInput) << result.err;  // the "Xe" lines
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, expected_);
+  }
+
+  std::string input_;
+  std::string expected_;
+};
+
+TEST_F(CliThreadLimits, FewerThreadsThanAskedForOrNoneAtAll) {
+  for (const char* allowed : {"0", "2"}) {
+    ExpectSameBatch("/usr/bin/env", {"LD_PRELOAD=" PESOLAB_FAILING_THREAD_START,
+                                     std::string("PESOLAB_THREADS_ALLOWED=") + allowed,
+                                     PESOLAB_CLI_PATH, "--jobs", "8", "mass", "-"});
+  }
+}
+
+TEST_F(CliThreadLimits, EightWorkersFitInASmallAddressSpace) {
+  ExpectSameBatch("/bin/sh", {"-c", "ulimit -v 60000 && exec \"$0\" \"$@\"", PESOLAB_CLI_PATH,
+                              "--jobs", "8", "mass", "-"});
 }
 
 }  // namespace
