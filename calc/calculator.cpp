@@ -149,12 +149,20 @@ void Calculator::ConvertMmolToMg() {
 }
 
 void Calculator::ConvertMmolToMgOf(const Real48& amount) {
+  ConvertStored(MmolToMg(), amount);
+}
+
+void Calculator::ConvertMgToMmolOf(const Real48& mass) {
+  ConvertStored(MgToMmol(), mass);
+}
+
+void Calculator::ConvertStored(const Conversion& conversion, const Real48& amount) {
   if (platform_.DisplayText().empty()) {
     platform_.ShowInfo(messages::kEnterFormulaFirst);
     return;
   }
   state_.Amount = amount;
-  ConvertAmount(MmolToMg());
+  ConvertAmount(conversion);
 }
 
 std::optional<Real48> Calculator::ReadAmount(std::string_view typed) {

@@ -34,6 +34,8 @@ class Calculator {
   // "mmol < > mg" on an amount already stored instead of a typed one: the
   // same steps, from the check for a formula and then the amount floor on.
   void ConvertMmolToMgOf(const Real48& amount);
+  // "mg < >  mmol" the same way, on a mass in mg already stored.
+  void ConvertMgToMmolOf(const Real48& mass);
 
   const CalcState& state() const { return state_; }
 
@@ -52,6 +54,7 @@ class Calculator {
   // mass's text in CountText.
   void CommitFormula();
   void Convert(const Conversion& conversion);
+  void ConvertStored(const Conversion& conversion, const Real48& amount);
   // A conversion's steps once state_.Amount holds the amount.
   void ConvertAmount(const Conversion& conversion);
   static Conversion MgToMmol();

@@ -100,6 +100,8 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       result.showState = true;
     } else if (arg == "--show-keys") {
       result.showKeys = true;
+    } else if (arg == "--line-buffered") {
+      result.lineBuffered = true;
     } else if (IsOption(arg, kFormatOption)) {
       const std::optional<std::string_view> value = OptionValue(args, i, kFormatOption);
       if (!value) {
@@ -173,6 +175,19 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     const bool batch = !operands.empty() && operands.front() == "-";
     if (result.jobs != 0 && !batch) {
       return Error(kJobsOnlyInBatch);
+    }
+    result.operands.assign(operands.begin(), operands.end());
+    if (TakesLabOperands(command.command)) {
+      if (operands.empty() || (batch && operands.size() > 1)) {
+        return Error(std::string(name) + std::string(command.takes));
+      }
+      if (result.showKeys) {
+        return Error("--show-keys não vale para " + std::string(name));
+      }
+      result.command = CliCommand::kFormula;
+      result.formulaCommand = command.command;
+      result.formula = batch ? "-" : "";
+      return {result, {}};
     }
     const std::size_t wanted = batch ? 1 : 1 + command.amountCount;
     if (operands.size() != wanted) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/cli_contract.h"
 
@@ -13,10 +14,12 @@ namespace pesolab {
 struct CliArguments {
   CliCommand command = CliCommand::kHelp;
   FormulaCommand formulaCommand = FormulaCommand::kMass;
-  std::string formula;  // "-" reads the cases from standard input
-  std::string amount;   // the first number after the formula
-  std::string volume;   // the solution command's second number
+  std::string formula;                // "-" reads the cases from standard input
+  std::string amount;                 // the first number after the formula
+  std::string volume;                 // the solution command's second number
+  std::vector<std::string> operands;  // everything after the command's name
   bool showKeys = false;
+  bool lineBuffered = false;  // each answer written as soon as it is ready
   OutputFormat format = OutputFormat::kText;
   bool showState = false;
   std::optional<char> decimalMark;  // Latin-1; nothing: the system's

@@ -16,7 +16,15 @@
 namespace pesolab {
 
 enum class CliCommand { kHelp, kVersion, kKeys, kFormula };
-enum class FormulaCommand { kMass, kMgToMmol, kMmolToMg, kComposition, kSolution };
+enum class FormulaCommand {
+  kMass,
+  kMgToMmol,
+  kMmolToMg,
+  kComposition,
+  kSolution,
+  kDilution,
+  kEmpirical
+};
 enum class OutputFormat { kText, kTsv, kJson };
 
 inline constexpr std::string_view kKeysCommandName = "keys";
@@ -112,7 +120,30 @@ inline constexpr FormulaCommandRow kFormulaCommands[] = {
      {command_facts::kMolarMass, command_facts::kAmount, command_facts::kMass},
      3,
      " leva uma fórmula, a concentração em mol/L e o volume em mL (ou -)"},
+    // The lab's: their operands are read by cli/lab_command.h.
+    {"dilution",
+     FormulaCommand::kDilution,
+     KeyKind::kMolarMass,
+     {},
+     0,
+     {},
+     0,
+     " leva C1 V1 C2 V2 (o que se procura como ?) e, se preciso, a fórmula (ou -)"},
+    {"empirical",
+     FormulaCommand::kEmpirical,
+     KeyKind::kMolarMass,
+     {},
+     0,
+     {},
+     0,
+     " leva ELEMENTO=VALOR para cada elemento e, se quiser, M=MASSA_MOLAR (ou -)"},
 };
+
+// Whether the command's operands are the lab's (any number, read by
+// cli/lab_command.h) rather than a formula and a fixed count of amounts.
+constexpr bool TakesLabOperands(FormulaCommand command) {
+  return command == FormulaCommand::kDilution || command == FormulaCommand::kEmpirical;
+}
 
 constexpr const FormulaCommandRow& RowOf(FormulaCommand command) {
   return kFormulaCommands[static_cast<std::size_t>(command)];

@@ -25,6 +25,8 @@ class CliIo {
   // Standard input and output are the same regular file (as in "< f >> f"):
   // a command reading its input would read back what it writes, without end.
   virtual bool InputIsOutput() const { return false; }
+  // Standard output is a terminal: a person reads each answer as it comes.
+  virtual bool OutputIsTerminal() const { return false; }
 };
 
 // Over streams the caller owns: tests, and anyone driving the program in-process.

@@ -1,6 +1,7 @@
 #include "cli/cli_main.h"
 
 #include <string>
+#include <vector>
 
 #include "cli/arguments.h"
 #include "cli/cli_contract.h"
@@ -8,20 +9,14 @@
 #include "cli/formula_runner.h"
 #include "cli/help_text.h"
 #include "cli/key_script.h"
+#include "cli/lab_command.h"
 #include "cli/one_formula.h"
 #include "numbers/system_decimal_mark.h"
 
 namespace pesolab {
 namespace {
 
-int RunOneFormula(const CliArguments& arguments, char decimalMark, CliIo& io) {
-  FormulaCase formulaCase;
-  formulaCase.command = arguments.formulaCommand;
-  formulaCase.formula = arguments.formula;
-  formulaCase.amounts = {arguments.amount, arguments.volume};
-  formulaCase.amountCount = RowOf(arguments.formulaCommand).amountCount;
-  const FormulaCommandOutput output =
-      RunFormulaCommand(formulaCase, decimalMark, arguments.format, arguments.showKeys);
+int Written(const FormulaCommandOutput& output, CliIo& io) {
   const bool written = io.WriteOut(output.out);
   io.WriteErr(output.err);
   if (!written) {
@@ -29,6 +24,22 @@ int RunOneFormula(const CliArguments& arguments, char decimalMark, CliIo& io) {
     return kExitBadInput;
   }
   return output.exitCode;
+}
+
+int RunOneFormula(const CliArguments& arguments, char decimalMark, CliIo& io) {
+  const std::vector<std::string_view> operands(arguments.operands.begin(),
+                                               arguments.operands.end());
+  if (!arguments.showKeys && IsLabCase(arguments.formulaCommand, operands)) {
+    return Written(RunLabCase(arguments.formulaCommand, operands, decimalMark, arguments.format),
+                   io);
+  }
+  FormulaCase formulaCase;
+  formulaCase.command = arguments.formulaCommand;
+  formulaCase.formula = arguments.formula;
+  formulaCase.amounts = {arguments.amount, arguments.volume};
+  formulaCase.amountCount = RowOf(arguments.formulaCommand).amountCount;
+  return Written(RunFormulaCommand(formulaCase, decimalMark, arguments.format, arguments.showKeys),
+                 io);
 }
 
 }  // namespace
@@ -60,16 +71,24 @@ int RunCli(std::span<const std::string_view> args, CliIo& io) {
     io.WriteErr(cli_messages::kInputIsOutput);
     return kExitBadInput;
   }
+  const bool eachLine = readsInput && (arguments.lineBuffered || io.OutputIsTerminal());
+  if (eachLine) {
+    io.Out().setf(std::ios::unitbuf);  // every write goes out at once
+  }
   // The system's mark costs a locale look-up: only when none is given.
   const char decimalMark = arguments.decimalMark ? *arguments.decimalMark : SystemDecimalMark();
   if (arguments.command == CliCommand::kKeys) {
     return RunKeyScript(io.In(), io.Out(), io.Err(),
                         {decimalMark, arguments.showState, arguments.format});
   }
+  if (arguments.formula == "-" && TakesLabOperands(arguments.formulaCommand)) {
+    return RunLabBatch(arguments.formulaCommand, io.In(), decimalMark, io.Out(), io.Err(),
+                       arguments.format);
+  }
   if (arguments.formula == "-") {
     return RunFormulaBatch(
         io.In(), io.Out(), io.Err(),
-        {arguments.formulaCommand, decimalMark, arguments.jobs, arguments.format});
+        {arguments.formulaCommand, decimalMark, arguments.jobs, arguments.format, eachLine});
   }
   return RunOneFormula(arguments, decimalMark, io);
 }

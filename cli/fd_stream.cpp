@@ -10,6 +10,8 @@
 #include <poll.h>
 #endif
 
+#include "cli/stop_signals.h"
+
 namespace pesolab {
 namespace {
 
@@ -29,6 +31,7 @@ bool WaitUntilReady(int fd, bool forWriting) {
     if (count >= 0 || errno != EINTR) {
       return count > 0;
     }
+    EndIfStopped();
   }
 #endif
 }
@@ -58,6 +61,7 @@ std::string InputReadErrorMessage(int error) {
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
+  // Interrupted or not, the text goes out whole: the callers hand over whole lines.
   while (size > 0) {
     const ssize_t written = ::write(fd, data, size);
     if (written < 0 && (errno == EINTR || (WouldBlock(errno) && WaitUntilReady(fd, true)))) {
@@ -69,6 +73,7 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     data += written;
     size -= static_cast<std::size_t>(written);
   }
+  EndIfStopped();
   return true;
 }
 
@@ -86,7 +91,11 @@ FdInputBuffer::int_type FdInputBuffer::underflow() {
       return traits_type::to_int_type(buffer_.front());
     }
     const int error = errno;
-    if (error == EINTR || (WouldBlock(error) && WaitUntilReady(fd_, false))) {
+    if (error == EINTR) {
+      EndIfStopped();
+      continue;
+    }
+    if (WouldBlock(error) && WaitUntilReady(fd_, false)) {
       continue;
     }
     throw InputReadError(error);
@@ -101,15 +110,22 @@ FdOutputBuffer::~FdOutputBuffer() {
   Drain();
 }
 
-bool FdOutputBuffer::Drain() {
-  const std::size_t pending = static_cast<std::size_t>(pptr() - pbase());
-  failed_ = failed_ || !WriteAll(fd_, pbase(), pending);
+bool FdOutputBuffer::Drain(bool wholeLinesOnly) {
+  const std::string_view pending(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+  // A full buffer goes out up to its last line end; the cut line waits for
+  // the rest of it, so that whatever ends the program leaves no half line.
+  const std::size_t lastEnd = wholeLinesOnly ? pending.rfind('\n') : std::string_view::npos;
+  const std::size_t sent = lastEnd == std::string_view::npos ? pending.size() : lastEnd + 1;
+  failed_ = failed_ || !WriteAll(fd_, pending.data(), sent);
+  const std::size_t kept = pending.size() - sent;
+  std::memmove(buffer_.data(), pending.data() + sent, kept);
   setp(buffer_.data(), buffer_.data() + buffer_.size());
+  pbump(static_cast<int>(kept));
   return !failed_;
 }
 
 FdOutputBuffer::int_type FdOutputBuffer::overflow(int_type c) {
-  if (!Drain()) {
+  if (!Drain(true)) {
     return traits_type::eof();
   }
   if (!traits_type::eq_int_type(c, traits_type::eof())) {

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pesolab {
@@ -48,7 +49,8 @@ class FdInputBuffer : public std::streambuf {
   std::vector<char> buffer_;
 };
 
-// A failed write makes the stream fail; nothing after it is written.
+// Writes whole lines while it can: a full buffer goes out up to its last
+// line end. A failed write makes the stream fail; nothing after it is written.
 class FdOutputBuffer : public std::streambuf {
  public:
   explicit FdOutputBuffer(int fd);
@@ -59,7 +61,7 @@ class FdOutputBuffer : public std::streambuf {
   int sync() override;
 
  private:
-  bool Drain();
+  bool Drain(bool wholeLinesOnly = false);
 
   int fd_;
   bool failed_ = false;

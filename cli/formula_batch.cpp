@@ -51,8 +51,9 @@ struct Block {
 };
 
 // Fills block from reader; false when the input had no line left.
-bool ReadBlock(LineReader& reader, std::string& line, Block& block) {
-  while (block.size() < kBlockLines && block.text.size() < kBlockBytes) {
+bool ReadBlock(LineReader& reader, std::string& line, Block& block,
+               std::size_t maxLines = kBlockLines) {
+  while (block.size() < maxLines && block.text.size() < kBlockBytes) {
     const LineStatus status = reader.Next(line);
     if (status == LineStatus::kEnd || status == LineStatus::kReadFailed) {
       break;  // a read error is told once the lines before it are answered
@@ -231,6 +232,7 @@ class BatchOutput {
     writeFailed_ =
         writeFailed_ || !out_.write(text.data(), static_cast<std::streamsize>(text.size()));
   }
+  void Flush() { writeFailed_ = writeFailed_ || !out_.flush(); }
   void Retire(Block& block) {
     worst_ = std::max(worst_, block.worst);
     Write(block.output);
@@ -251,9 +253,13 @@ void RunInThisThread(const FormulaBatchOptions& options, LineReader& reader, Bat
   BlockWorker worker(options);
   Block block;
   std::string line;
-  while (!output.writeFailed() && ReadBlock(reader, line, block)) {
+  const std::size_t blockLines = options.eachLine ? 1 : kBlockLines;
+  while (!output.writeFailed() && ReadBlock(reader, line, block, blockLines)) {
     worker.Work(block);
     output.Retire(block);
+    if (options.eachLine) {
+      output.Flush();
+    }
   }
 }
 
@@ -315,7 +321,7 @@ int RunFormulaBatch(std::istream& in, std::ostream& out, std::ostream& err,
   AppendHeader(options.format, options.command, header);
   output.Write(header);
   // Each way stops at once when writing has failed.
-  if (workerCount == 1) {
+  if (workerCount == 1 || options.eachLine) {
     RunInThisThread(options, reader, output);
   } else {
     RunOnWorkers(workerCount, options, reader, output);

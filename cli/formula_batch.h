@@ -13,6 +13,9 @@ struct FormulaBatchOptions {
   char decimalMark = '.';
   unsigned workers = 0;  // see BatchWorkerCount
   OutputFormat format = OutputFormat::kText;
+  // Each case read, worked out and written before the next is read (by the
+  // calling thread): for a person typing, or a program answering line by line.
+  bool eachLine = false;
 };
 
 // How many workers a batch asked for `workers` takes: that many, at most

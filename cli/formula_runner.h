@@ -13,6 +13,7 @@
 #include "calc/key_table.h"
 #include "cli/cli_contract.h"
 #include "formula/formula_expansion.h"
+#include "formula/formula_message.h"
 
 namespace pesolab {
 
@@ -94,8 +95,5 @@ class FormulaRunner {
   std::string typed_;
   std::unique_ptr<AnsweringPlatform> platform_;
 };
-
-// The message for a formula error (UTF-8, without the program's name).
-std::string BadFormulaMessage(std::string_view formula, const FormulaError& error);
 
 }  // namespace pesolab

@@ -133,6 +133,9 @@ Opções:
                      fórmula digita e a tecla de resultado, uma por linha: um
                      roteiro para keys, para digitar o mesmo no programa.
   --state            (keys) o estado da calculadora depois de cada tecla.
+  --line-buffered    (lote e keys) cada resposta escrita logo que fica pronta,
+                     para um programa que responde linha a linha; num
+                     terminal é sempre assim.
   --help             esta ajuda.
   --version          a versão do programa.
 

@@ -14,6 +14,7 @@
 
 #include "cli/cli_main.h"
 #include "cli/process_io.h"
+#include "cli/stop_signals.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   // A closed pipe shows up as a failed write, told by the exit code.
   std::signal(SIGPIPE, SIG_IGN);
 #endif
+  pesolab::CatchStopSignals();
 #if defined(_WIN32)
   // Bytes as they are: text mode would write every line end as CR LF (and
   // read a Ctrl-Z as the end of the input).

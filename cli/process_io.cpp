@@ -45,6 +45,9 @@ void ProcessIo::WriteErr(std::string_view text) {
 }
 
 bool ProcessIo::InputIsOutput() const {
+#if defined(_WIN32)
+  return false;  // no inode numbers there to tell two files apart
+#else
   struct stat in {};
   struct stat out {};
   if (fstat(STDIN_FILENO, &in) != 0 || fstat(STDOUT_FILENO, &out) != 0) {
@@ -52,6 +55,11 @@ bool ProcessIo::InputIsOutput() const {
   }
   return S_ISREG(in.st_mode) && S_ISREG(out.st_mode) && in.st_dev == out.st_dev &&
          in.st_ino == out.st_ino;
+#endif
+}
+
+bool ProcessIo::OutputIsTerminal() const {
+  return isatty(STDOUT_FILENO) == 1;
 }
 
 }  // namespace pesolab

@@ -24,6 +24,7 @@ class ProcessIo : public CliIo {
   bool WriteOut(std::string_view text) override;
   void WriteErr(std::string_view text) override;
   bool InputIsOutput() const override;
+  bool OutputIsTerminal() const override;
 
  private:
   struct Input {

@@ -66,6 +66,12 @@ HistoryWindow::HistoryWindow(ResultHistory& rows)
   clear_->setText(QStringLiteral("Limpar"));
   clear_->setAutoDefault(false);
   connect(clear_, &QPushButton::clicked, this, &HistoryWindow::Clear);
+  // Enter or a double click on a row takes its formula to the lab.
+  connect(table_, &QTableWidget::cellActivated, this, [this](int row, int) {
+    if (row >= 0 && static_cast<std::size_t>(row) < history_.rows().size()) {
+      emit formulaChosen(ToQString(history_.rows()[static_cast<std::size_t>(row)].formula));
+    }
+  });
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();

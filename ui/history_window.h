@@ -1,7 +1,8 @@
 // "Histórico": a window of our own beside the main window with a row for
 // each result shown. It shows rows kept elsewhere (they are collected before
 // the window exists) and follows them once created. Rows can be selected and
-// copied as tab-separated lines; "Limpar" empties them; Escape closes it.
+// copied as tab-separated lines; "Limpar" empties them; Escape closes it;
+// Enter or a double click on a row opens the lab with the row's formula.
 // Nothing is written to disk.
 #pragma once
 
@@ -35,6 +36,8 @@ class HistoryWindow : public QWidget {
  signals:
   // The window was closed (Escape or its frame): the main window takes over.
   void Left();
+  // A row was activated (Enter or a double click): its formula, for the lab.
+  void formulaChosen(const QString& formula);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -22,6 +22,31 @@
 namespace pesolab {
 namespace {
 
+// The display's menu. An entry with a key is also Ctrl with that key, from
+// anywhere in the window; the menu shows it.
+struct MenuEntry {
+  const char* text;  // UTF-8
+  int ctrlKey;       // a Qt::Key, 0 for none
+  void (TPesolabForm001::*act)();
+};
+constexpr MenuEntry kDisplayMenu[] = {
+    {"Copiar", 0, &TPesolabForm001::CopyDisplay},
+    {"Histórico...", Qt::Key_H, &TPesolabForm001::historyRequested},
+    {"Laboratório...", Qt::Key_L, &TPesolabForm001::labRequested},
+};
+
+const MenuEntry* EntryOfShortcut(const QKeyEvent& event) {
+  if (event.modifiers() != Qt::ControlModifier) {
+    return nullptr;
+  }
+  for (const MenuEntry& entry : kDisplayMenu) {
+    if (entry.ctrlKey != 0 && event.key() == entry.ctrlKey) {
+      return &entry;
+    }
+  }
+  return nullptr;
+}
+
 using Handler = void (TPesolabForm001::*)();
 
 // The keys with click handlers of their own; the element and digit keys
@@ -184,8 +209,8 @@ void TPesolabForm001::keyPressEvent(QKeyEvent* event) {
     CopyDisplay();
   } else if (event->matches(QKeySequence::Paste)) {
     PasteFormula();
-  } else if (event->key() == Qt::Key_H && event->modifiers() == Qt::ControlModifier) {
-    emit historyRequested();
+  } else if (const MenuEntry* entry = EntryOfShortcut(*event)) {
+    (this->*entry->act)();
   } else if (event->key() == Qt::Key_Escape && IsTyping(*event)) {
     Answer(Run([this] { return input_.Press(CommandKey(KeyKind::kClear)); }));
   } else if (event->key() == Qt::Key_Backspace && IsTyping(*event)) {
@@ -233,8 +258,13 @@ void TPesolabForm001::ShowDisplayMenu(const QPoint& place) {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("DisplayMenu"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->addAction(QStringLiteral("Copiar"), this, &TPesolabForm001::CopyDisplay);
-  menu->addAction(QStringLiteral("Histórico..."), this, &TPesolabForm001::historyRequested);
+  for (const MenuEntry& entry : kDisplayMenu) {
+    QAction* action = menu->addAction(QString::fromUtf8(entry.text), this, entry.act);
+    if (entry.ctrlKey != 0) {
+      action->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key(entry.ctrlKey)));
+      action->setShortcutVisibleInContextMenu(true);
+    }
+  }
   menu->popup(display_->mapToGlobal(place));
 }
 

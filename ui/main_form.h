@@ -3,7 +3,7 @@
 // Beside the clicks it takes the keyboard: a typed formula presses the same
 // keys (without taking the focus), Backspace takes back the last key, Escape
 // is "Limpar", Ctrl+C copies the display, Ctrl+V types the clipboard and
-// Ctrl+H asks for the history.
+// Ctrl+H asks for the history, Ctrl+L for the lab.
 #pragma once
 
 #include <QHash>
@@ -46,6 +46,7 @@ class TPesolabForm001 : public QWidget {
   void creditsRequested();  // the window has hidden itself
   void exitRequested();     // the window has hidden itself
   void historyRequested();  // Ctrl+H or the display's menu
+  void labRequested();      // Ctrl+L or the display's menu: "Laboratório"
   // A note over a result has opened: the row for the history, without its time.
   void resultShown(const pesolab::ResultRow& row);
   // A typed key changed nothing; QApplication::beep has sounded.

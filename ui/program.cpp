@@ -9,7 +9,8 @@ PesolabProgram::PesolabProgram(char decimalMark)
     : texts_(TextCatalog::FromResource()),
       mainForm_(texts_, decimalMark),
       credito_(texts_),
-      atent_(texts_) {
+      atent_(texts_),
+      decimalMark_(decimalMark) {
   // Each window hides itself before it asks to move on.
   QObject::connect(&mainForm_, &TPesolabForm001::creditsRequested, &credito_, [this] {
     HideHistory();
@@ -26,6 +27,8 @@ PesolabProgram::PesolabProgram(char decimalMark)
 
   QObject::connect(&mainForm_, &TPesolabForm001::historyRequested, &mainForm_,
                    [this] { ShowHistory(); });
+  QObject::connect(&mainForm_, &TPesolabForm001::labRequested, &mainForm_,
+                   [this] { ShowLab(mainForm_.display().text()); });
   QObject::connect(&mainForm_, &TPesolabForm001::resultShown, &mainForm_,
                    [this](const ResultRow& row) {
                      if (history_ != nullptr) {
@@ -45,8 +48,23 @@ HistoryWindow& PesolabProgram::history() {
         ShowWindow(mainForm_);
       }
     });
+    QObject::connect(history_.get(), &HistoryWindow::formulaChosen, &mainForm_,
+                     [this](const QString& formula) { ShowLab(formula); });
   }
   return *history_;
+}
+
+LabWindow& PesolabProgram::lab() {
+  if (lab_ == nullptr) {
+    lab_ = std::make_unique<LabWindow>(decimalMark_);
+  }
+  return *lab_;
+}
+
+void PesolabProgram::ShowLab(const QString& formula) {
+  LabWindow& window = lab();
+  window.Open(formula);
+  ShowWindow(window);
 }
 
 void PesolabProgram::ShowHistory() {
@@ -63,6 +81,9 @@ void PesolabProgram::ShowHistory() {
 void PesolabProgram::HideHistory() {
   if (history_ != nullptr) {
     history_->hide();
+  }
+  if (lab_ != nullptr) {
+    lab_->hide();
   }
 }
 

@@ -9,6 +9,7 @@
 #include "frontend/result_history.h"
 #include "ui/credits_form.h"
 #include "ui/history_window.h"
+#include "ui/lab_window.h"
 #include "ui/main_form.h"
 #include "ui/notice_form.h"
 #include "ui/show_window.h"
@@ -29,6 +30,10 @@ class PesolabProgram {
   // Creates the history window when first asked for.
   HistoryWindow& history();
   bool historyCreated() const { return history_ != nullptr; }
+  // Creates the lab window when first asked for.
+  LabWindow& lab();
+  // The lab, shown with formula (the display's, or a history row's).
+  void ShowLab(const QString& formula);
   const ResultHistory& results() const { return results_; }
 
  private:
@@ -43,6 +48,8 @@ class PesolabProgram {
   // Ours, not one of the three: it stands beside the main window only.
   std::unique_ptr<HistoryWindow> history_;
   bool historyPlaced_ = false;
+  char decimalMark_;
+  std::unique_ptr<LabWindow> lab_;
 };
 
 }  // namespace pesolab

@@ -70,6 +70,19 @@ class TempFile {
   int fd_ = -1;
 };
 
+// What a non-blocking descriptor has to read now.
+std::string ReadAvailable(int fd) {
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) {
+      return text;
+    }
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
 class FileActions {
  public:
   FileActions() { posix_spawn_file_actions_init(&actions_); }
@@ -92,7 +105,7 @@ class FileActions {
 
 ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
                      const std::string& input, StandardOutput output, StandardInput inputKind,
-                     std::chrono::seconds timeLimit) {
+                     int stopSignal, std::chrono::seconds timeLimit) {
   TempFile in;
   TempFile out;
   TempFile err;
@@ -114,16 +127,21 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
       out.Write(input);
       break;  // opened once the output is in place
     case StandardInput::kLateNonBlocking:
+    case StandardInput::kStoppedPipe:
       if (pipe2(inputPipe, O_CLOEXEC) != 0) {
         throw std::runtime_error("cannot create a pipe");
       }
-      // The flag belongs to the pipe, so the child's end has it too.
-      fcntl(inputPipe[0], F_SETFL, fcntl(inputPipe[0], F_GETFL) | O_NONBLOCK);
+      if (inputKind == StandardInput::kLateNonBlocking) {
+        // The flag belongs to the pipe, so the child's end has it too.
+        fcntl(inputPipe[0], F_SETFL, fcntl(inputPipe[0], F_GETFL) | O_NONBLOCK);
+      }
       actions.Dup(inputPipe[0], 0);
       break;
   }
   actions.Dup(err.fd(), 2);
   int pipeEnds[2] = {-1, -1};
+  int terminal = -1;
+  std::string terminalText;  // what the terminal showed before the signal
   switch (output) {
     case StandardOutput::kCaptured:
       actions.Dup(out.fd(), 1);
@@ -140,6 +158,13 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
       break;
     case StandardOutput::kFull:
       actions.Open(1, "/dev/full", O_WRONLY);
+      break;
+    case StandardOutput::kTerminal:
+      terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+      if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) {
+        throw std::runtime_error("cannot open a pseudo-terminal");
+      }
+      actions.Open(1, ptsname(terminal), O_WRONLY | O_NOCTTY);
       break;
   }
 
@@ -165,8 +190,11 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
   }
   if (inputPipe[0] >= 0) {
     close(inputPipe[0]);
-    // The child finds nothing to read at first, then the input.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const bool late = inputKind == StandardInput::kLateNonBlocking;
+    if (late) {
+      // The child finds nothing to read at first, then the input.
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
     // A child that stopped reading must fail its test, not end this process.
     std::signal(SIGPIPE, SIG_IGN);
     std::size_t done = 0;
@@ -176,6 +204,13 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
         break;
       }
       done += static_cast<std::size_t>(n);
+    }
+    if (!late) {
+      // The child has had time for all of it and waits for more: the signal
+      // comes with its output part written and part in its buffer.
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      terminalText += ReadAvailable(terminal);
+      kill(pid, stopSignal);
     }
     close(inputPipe[1]);
   }
@@ -205,6 +240,10 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
   }
   if (output == StandardOutput::kCaptured) {
     result.out = out.ReadAll();
+  }
+  if (terminal >= 0) {
+    result.out = terminalText + ReadAvailable(terminal);
+    close(terminal);
   }
   result.err = err.ReadAll();
   return result;

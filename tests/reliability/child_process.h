@@ -13,6 +13,7 @@ enum class StandardOutput {
   kClosed,      // no descriptor 1 at all
   kBrokenPipe,  // a pipe whose reading end is already closed
   kFull,        // /dev/full: every write fails
+  kTerminal,    // a pseudo-terminal, read as the child writes
 };
 
 enum class StandardInput {
@@ -21,6 +22,7 @@ enum class StandardInput {
   kClosed,           // no descriptor 0 at all
   kLateNonBlocking,  // a non-blocking pipe whose writer sends the input only after a while
   kSameAsOutput,     // the captured output's file, which starts with the input
+  kStoppedPipe,      // a pipe that brings the input, stays open, then the child gets stopSignal
 };
 
 struct ChildResult {
@@ -34,7 +36,7 @@ struct ChildResult {
 
 ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
                      const std::string& input, StandardOutput output,
-                     StandardInput inputKind = StandardInput::kFile,
+                     StandardInput inputKind = StandardInput::kFile, int stopSignal = 0,
                      std::chrono::seconds timeLimit = std::chrono::seconds(60));
 
 }  // namespace pesolab::reliability

@@ -4,6 +4,7 @@
 // exit code and a clear message, never by a signal.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -335,6 +336,54 @@ TEST(CliBatch, AnswersEveryGarbageLineInItsPlace) {
   EXPECT_LT(lines[3].size(), 4096u) << "a huge case is answered with a short message";
   EXPECT_EQ(lines[4], "44.0090000000 g/mol");
   EXPECT_EQ(result.out.back(), '\n');
+}
+
+// Stopped with SIGINT, SIGTERM or SIGHUP, the batch leaves whole lines only
+// and ends as the signal ends a program.
+TEST(CliStopSignals, LeaveWholeLinesAndTheSignalsStatus) {
+  if (std::string(PESOLAB_CLI_EMULATOR) != "") {
+    GTEST_SKIP() << "the signal would go to the emulator";
+  }
+  std::string input;
+  for (int i = 0; i < 100000; ++i) {
+    input += "H2O\n";
+  }
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    const ChildResult result =
+        RunChild(PESOLAB_CLI_PATH, {"--jobs", "2", "mass", "-"}, input, StandardOutput::kCaptured,
+                 StandardInput::kStoppedPipe, signal);
+    EXPECT_FALSE(result.exited) << signal << ": " << result.err;
+    EXPECT_EQ(result.signal, signal);
+    ASSERT_FALSE(result.out.empty()) << signal;
+    EXPECT_EQ(result.out.back(), '\n') << signal;
+    EXPECT_EQ(result.out.size() % 20, 0u) << signal;  // "18.0148000000 g/mol\n"
+  }
+}
+
+// On a terminal, or with --line-buffered, each answer is out before the next
+// line comes in: a person (or a program) gets it without ending the input.
+TEST(CliEachLine, AnswersBeforeTheInputEnds) {
+  if (std::string(PESOLAB_CLI_EMULATOR) != "") {
+    GTEST_SKIP() << "the signal would go to the emulator";
+  }
+  const struct {
+    std::vector<std::string> args;
+    StandardOutput output;
+    std::string shown;
+  } cases[] = {
+      {{"--line-buffered", "mass", "-"},
+       StandardOutput::kCaptured,
+       "18.0148000000 g/mol\n44.0090000000 g/mol\n"},
+      {{"mass", "-"}, StandardOutput::kTerminal, "18.0148000000 g/mol\r\n44.0090000000 g/mol\r\n"},
+      {{"keys"}, StandardOutput::kTerminal, "key \"H\"\r\ndisplay \"H\"\r\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string input = c.args.back() == "keys" ? "H\n" : "H2O\nCO2\n";
+    const ChildResult result =
+        RunChild(PESOLAB_CLI_PATH, c.args, input, c.output, StandardInput::kStoppedPipe, SIGTERM);
+    EXPECT_EQ(result.signal, SIGTERM) << c.args.front();
+    EXPECT_EQ(result.out, c.shown) << c.args.front();
+  }
 }
 
 // Worker threads the system will not make: the batch is worked out by those

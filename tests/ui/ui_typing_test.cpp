@@ -253,7 +253,7 @@ class UiTypingTest : public QObject {
     for (QAction* action : menu->actions()) {
       texts << action->text();
     }
-    QCOMPARE(texts, (QStringList{U("Copiar"), U("Histórico...")}));
+    QCOMPARE(texts, (QStringList{U("Copiar"), U("Histórico..."), U("Laboratório...")}));
     menu->actions()[0]->trigger();
     QCOMPARE(QApplication::clipboard()->text(), U("CO2"));
     menu->actions()[1]->trigger();

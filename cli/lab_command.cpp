@@ -1,0 +1,322 @@
+#include "cli/lab_command.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "cli/line_reader.h"
+#include "frontend/lab_dilution.h"
+#include "frontend/lab_empirical.h"
+#include "frontend/lab_keys.h"
+#include "frontend/lab_solution.h"
+#include "text/json_string.h"
+
+namespace pesolab {
+namespace {
+
+// A number and the unit written after it; no unit: nothing.
+struct WithUnit {
+  std::string_view number;
+  std::optional<LabUnit> unit;
+};
+
+WithUnit SplitUnit(std::string_view operand) {
+  WithUnit split{TrimBlanks(operand), std::nullopt};
+  std::size_t longest = 0;
+  for (const LabUnitInfo& info : LabUnits()) {
+    for (std::string_view spelling : {info.text, info.ascii}) {
+      if (spelling.size() > longest && split.number.ends_with(spelling)) {
+        longest = spelling.size();
+        split.unit = info.unit;
+      }
+    }
+  }
+  split.number = TrimBlanks(split.number.substr(0, split.number.size() - longest));
+  return split;
+}
+
+bool HasUnit(std::string_view operand) {
+  return SplitUnit(operand).unit.has_value();
+}
+
+struct LabCase {
+  LabResult result;
+  int exitCode = kExitOk;
+};
+
+LabCase BadInput(std::string message) {
+  LabCase labCase;
+  labCase.result.message = std::move(message);
+  labCase.exitCode = kExitBadInput;
+  return labCase;
+}
+
+LabCase Done(LabResult result) {
+  LabCase labCase;
+  labCase.exitCode = result.ok() ? kExitOk : kExitRefused;
+  labCase.result = std::move(result);
+  return labCase;
+}
+
+std::optional<LabCase> FormulaTrouble(std::string_view formula) {
+  LabFormula expanded = ExpandLabFormula(formula);
+  if (expanded.message.empty()) {
+    return std::nullopt;
+  }
+  return BadInput(std::move(expanded.message));
+}
+
+std::string UnitMessage(std::string_view operand, std::string_view kinds) {
+  return "\"" + std::string(operand) + "\": falta a unidade ou ela não serve aqui (" +
+         std::string(kinds) + ")";
+}
+
+constexpr std::string_view kConcentrationUnits = "mol/L, mmol/L, umol/L, g/L, mg/mL, %, ou g, mg";
+constexpr std::string_view kVolumeUnits = "L, mL, uL";
+
+LabCase Solution(std::span<const std::string_view> operands, char mark) {
+  if (operands.size() != 3) {
+    return BadInput("solution" + std::string(RowOf(FormulaCommand::kSolution).takes));
+  }
+  if (std::optional<LabCase> trouble = FormulaTrouble(operands[0])) {
+    return *trouble;
+  }
+  LabSolutionInput input;
+  input.formula = operands[0];
+  const WithUnit first = SplitUnit(operands[1]);
+  const WithUnit volume = SplitUnit(operands[2]);
+  const LabUnit firstUnit = first.unit.value_or(LabUnit::kMolPerLiter);
+  input.volumeUnit = volume.unit.value_or(LabUnit::kMilliliter);
+  input.volume = volume.number;
+  if (InfoOf(input.volumeUnit).kind != LabUnitKind::kVolume) {
+    return BadInput(UnitMessage(operands[2], kVolumeUnits));
+  }
+  if (InfoOf(firstUnit).kind == LabUnitKind::kMass) {
+    input.direction = SolutionDirection::kConcentrationFromMass;
+    input.mass = first.number;
+    input.massUnit = firstUnit;
+  } else if (IsConcentration(InfoOf(firstUnit).kind)) {
+    input.concentration = first.number;
+    input.concentrationUnit = firstUnit;
+  } else {
+    return BadInput(UnitMessage(operands[1], kConcentrationUnits));
+  }
+  return Done(ComputeSolution(input, mark));
+}
+
+LabCase Dilution(std::span<const std::string_view> operands, char mark) {
+  if (operands.size() != 4 && operands.size() != 5) {
+    return BadInput("dilution" + std::string(RowOf(FormulaCommand::kDilution).takes));
+  }
+  LabDilutionInput input;
+  if (operands.size() == 5) {
+    if (std::optional<LabCase> trouble = FormulaTrouble(operands[4])) {
+      return *trouble;
+    }
+    input.formula = operands[4];
+  }
+  for (std::size_t i = 0; i < kDilutionValues; ++i) {
+    const WithUnit value = SplitUnit(operands[i]);
+    if (value.unit) {
+      const LabUnitKind kind = InfoOf(*value.unit).kind;
+      if (i % 2 == 0 ? !IsConcentration(kind) : kind != LabUnitKind::kVolume) {
+        return BadInput(UnitMessage(operands[i], i % 2 == 0 ? kConcentrationUnits : kVolumeUnits));
+      }
+      input.units[i] = *value.unit;
+    }
+    input.values[i] = value.number;
+  }
+  return Done(ComputeDilution(input, mark));
+}
+
+LabCase Empirical(std::span<const std::string_view> operands, char mark) {
+  LabEmpiricalInput input;
+  std::optional<EmpiricalBasis> basis;
+  for (std::string_view operand : operands) {
+    const std::size_t equals = operand.find('=');
+    if (equals == std::string_view::npos) {
+      return BadInput("\"" + std::string(operand) + "\": escreva ELEMENTO=VALOR, ou M=MASSA_MOLAR");
+    }
+    const std::string_view symbol = operand.substr(0, equals);
+    const WithUnit value = SplitUnit(operand.substr(equals + 1));
+    if (symbol == "M") {
+      input.molarMass = value.number;
+      continue;
+    }
+    if (value.number == "resto") {
+      input.completeWithRest = true;
+      input.rows.push_back({symbol, {}});
+      continue;
+    }
+    EmpiricalBasis rowBasis = EmpiricalBasis::kPercent;
+    if (value.unit == LabUnit::kGram) {
+      rowBasis = EmpiricalBasis::kGrams;
+    } else if (value.unit == LabUnit::kMilligram) {
+      rowBasis = EmpiricalBasis::kMilligrams;
+    } else if (value.unit && value.unit != LabUnit::kPercentMassPerVolume) {
+      return BadInput(UnitMessage(operand, "%, g, mg"));
+    }
+    if (basis && *basis != rowBasis) {
+      return BadInput("todos os valores na mesma unidade: %, g ou mg");
+    }
+    basis = rowBasis;
+    input.rows.push_back({symbol, value.number});
+  }
+  input.basis = basis.value_or(EmpiricalBasis::kPercent);
+  return Done(ComputeEmpirical(input, mark));
+}
+
+LabCase RunCase(FormulaCommand command, std::span<const std::string_view> operands, char mark) {
+  switch (command) {
+    case FormulaCommand::kDilution:
+      return Dilution(operands, mark);
+    case FormulaCommand::kEmpirical:
+      return Empirical(operands, mark);
+    default:
+      return Solution(operands, mark);
+  }
+}
+
+std::string Joined(std::span<const std::string_view> operands) {
+  std::string joined;
+  for (std::string_view operand : operands) {
+    joined += joined.empty() ? "" : " ";
+    joined += operand;
+  }
+  return joined;
+}
+
+constexpr std::string_view kTsvHeader = "input\tquantity\ttext\texit_code\tmessage\n";
+
+void AppendTsvField(std::string& out, std::string_view text) {
+  for (char c : text) {
+    out += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
+  }
+}
+
+void AppendCase(std::string& out, OutputFormat format, std::span<const std::string_view> operands,
+                const LabCase& labCase) {
+  const LabResult& result = labCase.result;
+  const std::string input = Joined(operands);
+  const std::string code = std::to_string(labCase.exitCode);
+  if (format == OutputFormat::kJson) {
+    out += "{\"input\":";
+    AppendJsonString(out, input);
+    out += ",\"results\":[";
+    for (std::size_t i = 0; i < result.lines.size(); ++i) {
+      out += i > 0 ? ",{\"quantity\":" : "{\"quantity\":";
+      AppendJsonString(out, result.lines[i].label);
+      out += ",\"text\":";
+      AppendJsonString(out, result.lines[i].value);
+      out += '}';
+    }
+    out += ']';
+    if (!result.ok()) {
+      out += ",\"message\":";
+      AppendJsonString(out, result.message);
+    }
+    out += ",\"exit_code\":" + code + "}\n";
+    return;
+  }
+  if (format == OutputFormat::kTsv) {
+    const auto row = [&](std::string_view label, std::string_view value, std::string_view message) {
+      AppendTsvField(out, input);
+      out += '\t';
+      AppendTsvField(out, label);
+      out += '\t';
+      AppendTsvField(out, value);
+      out += '\t' + code + '\t';
+      AppendTsvField(out, message);
+      out += '\n';
+    };
+    for (const LabLine& line : result.lines) {
+      row(line.label, line.value, {});
+    }
+    if (!result.ok()) {
+      row({}, {}, result.message);
+    }
+    return;
+  }
+  for (const LabLine& line : result.lines) {
+    out += line.label + ": " + line.value + "\n";
+  }
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t at = 0;
+  while (true) {
+    at = line.find_first_not_of(" \t", at);
+    if (at == std::string_view::npos) {
+      return words;
+    }
+    const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+    words.push_back(line.substr(at, end - at));
+    at = end;
+  }
+}
+
+}  // namespace
+
+bool IsLabCase(FormulaCommand command, std::span<const std::string_view> operands) {
+  if (command == FormulaCommand::kDilution || command == FormulaCommand::kEmpirical) {
+    return true;
+  }
+  return command == FormulaCommand::kSolution &&
+         std::any_of(operands.begin() + std::min<std::size_t>(1, operands.size()), operands.end(),
+                     HasUnit);
+}
+
+FormulaCommandOutput RunLabCase(FormulaCommand command, std::span<const std::string_view> operands,
+                                char decimalMark, OutputFormat format) {
+  const LabCase labCase = RunCase(command, operands, decimalMark);
+  FormulaCommandOutput output;
+  output.exitCode = labCase.exitCode;
+  if (format == OutputFormat::kTsv) {
+    output.out = kTsvHeader;
+  }
+  AppendCase(output.out, format, operands, labCase);
+  if (format == OutputFormat::kText && !labCase.result.ok()) {
+    output.err = std::string(cli_messages::kPrefix) + labCase.result.message + "\n";
+  }
+  return output;
+}
+
+int RunLabBatch(FormulaCommand command, std::istream& in, char decimalMark, std::ostream& out,
+                std::ostream& err, OutputFormat format) {
+  LineReader reader(in, kMaxLineBytes);
+  std::string line;
+  std::string text;
+  int worst = kExitOk;
+  if (format == OutputFormat::kTsv) {
+    out << kTsvHeader;
+  }
+  for (LineStatus status; (status = reader.Next(line)) != LineStatus::kEnd;) {
+    const std::vector<std::string_view> operands = Words(line);
+    LabCase labCase = status == LineStatus::kTooLong ? BadInput(cli_messages::LineTooLong())
+                                                     : RunCase(command, operands, decimalMark);
+    worst = std::max(worst, labCase.exitCode);
+    text.clear();
+    if (format == OutputFormat::kText) {
+      // One line a case: the results separated by tabs, or the message.
+      for (const LabLine& result : labCase.result.lines) {
+        text += (text.empty() ? "" : "\t") + result.label + ": " + result.value;
+      }
+      if (!labCase.result.ok()) {
+        text = labCase.result.message;
+      }
+      text += '\n';
+    } else {
+      AppendCase(text, format, operands, labCase);
+    }
+    out << text;
+  }
+  out.flush();
+  if (!out) {
+    err << cli_messages::kWriteFailed;
+    return kExitBadInput;
+  }
+  return worst;
+}
+
+}  // namespace pesolab

@@ -1,0 +1,37 @@
+// The lab's commands on the command line: dilution, empirical, and solution
+// with units. Each operand is a number followed by its unit ("0.1mol/L",
+// "250 mL"), which the lab's fields take with "." or "," as the mark.
+//   solution FORMULA CONCENTRATION VOLUME   with a unit on either number; a
+//       mass (g, mg) in place of the concentration asks for the concentration
+//   dilution C1 V1 C2 V2 [FORMULA]          "?" (with a unit or not) is the
+//       value to find
+//   empirical SYMBOL=VALUE... [M=MOLAR_MASS] VALUE in %, g or mg (one unit
+//       for all, % when none), "resto" for the element that completes 100 %
+// Written one result a line ("label: value") in text, one row a result in
+// tsv, one object a case in json.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/cli_contract.h"
+#include "cli/one_formula.h"
+
+namespace pesolab {
+
+// Whether the case goes to the lab rather than to the keys' own steps: the
+// dilution and empirical commands, and solution with a unit on a number.
+bool IsLabCase(FormulaCommand command, std::span<const std::string_view> operands);
+
+// One case; operands after the command's name.
+FormulaCommandOutput RunLabCase(FormulaCommand command, std::span<const std::string_view> operands,
+                                char decimalMark, OutputFormat format);
+
+// One case a line, its operands separated by blanks; the worst exit code.
+int RunLabBatch(FormulaCommand command, std::istream& in, char decimalMark, std::ostream& out,
+                std::ostream& err, OutputFormat format);
+
+}  // namespace pesolab

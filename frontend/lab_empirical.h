@@ -1,0 +1,68 @@
+// Fórmula empírica: the simplest whole-number formula from each element's
+// mass percentage (or mass in g or mg), and with a molar mass the molecular
+// formula.
+//
+// Arithmetic, each step one operation in extended precision and one store:
+//   every value is read as a field is and stored; with the rest asked for,
+//   the blank element gets Store(100 - sum), the sum of the others added up
+//   in their order, each partial sum stored;
+//   percentages are refused unless their stored sum lies within 0.5 of 100;
+//   moles of each element: n = Store(value / stored element mass), in the
+//   order given (g/mol for % and g; for mg the same quotient, in mmol);
+//   ratios: r = Store(n / smallest n);
+//   the multiplier is the smallest k from 1 to 12 for which every
+//   Store(r x k) lies within kEmpiricalTolerance (0.05) of its nearest whole
+//   number (FRNDINT), and the counts are those whole numbers. No k fitting:
+//   refused with the ratios shown.
+//   The empirical formula is written in Hill order and keyed as the command
+//   line keys it; its molar mass is the keys'. With a molar mass M given,
+//   the factor Store(M / empirical mass) rounded to the nearest whole number
+//   j (at least 1) gives the molecular formula when
+//   Store(|M - Store(empirical mass x j)| / M) is at most 0.02; otherwise
+//   refused.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frontend/lab_result.h"
+#include "numbers/real48.h"
+
+namespace pesolab {
+
+inline constexpr int kMaxEmpiricalMultiplier = 12;
+
+enum class EmpiricalBasis { kPercent, kGrams, kMilligrams };
+
+struct LabEmpiricalRow {
+  std::string_view symbol;  // one of the 58 element keys' symbols, as on the key
+  std::string_view value;   // blank for the element that takes the rest
+};
+
+struct LabEmpiricalInput {
+  std::vector<LabEmpiricalRow> rows;  // rows with a blank symbol and value are skipped
+  EmpiricalBasis basis = EmpiricalBasis::kPercent;
+  bool completeWithRest = false;
+  std::string_view molarMass;  // blank: no molecular formula
+};
+
+struct LabEmpiricalElement {
+  std::string symbol;
+  Real48 ratio;
+  std::uint64_t count = 0;  // in the empirical formula
+};
+
+struct LabEmpirical : LabResult {
+  std::vector<LabEmpiricalElement> elements;  // in the order given; ratios also on a refusal
+  int multiplier = 0;
+  std::string empirical;  // Hill order
+  Real48 empiricalMass;
+  std::string molecular;  // when a molar mass was given
+  Real48 molecularMass;
+};
+
+LabEmpirical ComputeEmpirical(const LabEmpiricalInput& input, char decimalMark);
+
+}  // namespace pesolab

@@ -1,0 +1,116 @@
+// Every text of the lab (the window "Laboratório", its page panel and the
+// command line's lab commands), in UTF-8, written once for all of them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pesolab::lab_texts {
+
+inline constexpr std::string_view kTitle = "Laboratório";
+inline constexpr std::string_view kOpenLab = "Abrir o laboratório";
+
+// The four parts.
+inline constexpr std::string_view kComposition = "Composição";
+inline constexpr std::string_view kSolution = "Solução";
+inline constexpr std::string_view kDilution = "Diluição";
+inline constexpr std::string_view kEmpirical = "Fórmula empírica";
+
+// Fields, as the messages name them.
+inline constexpr std::string_view kFormula = "Fórmula";
+inline constexpr std::string_view kConcentration = "Concentração";
+inline constexpr std::string_view kVolume = "Volume";
+inline constexpr std::string_view kMass = "Massa";
+inline constexpr std::string_view kMolarMass = "Massa molar";
+inline constexpr std::string_view kC1 = "C1";
+inline constexpr std::string_view kV1 = "V1";
+inline constexpr std::string_view kC2 = "C2";
+inline constexpr std::string_view kV2 = "V2";
+inline constexpr std::string_view kElement = "Elemento";
+inline constexpr std::string_view kRest = "o resto";
+
+// Buttons and choices.
+inline constexpr std::string_view kCalculate = "Calcular";
+inline constexpr std::string_view kCopyTable = "Copiar a tabela";
+inline constexpr std::string_view kDownloadCsv = "Baixar CSV";
+inline constexpr std::string_view kMassFromConcentration = "Massa a pesar";
+inline constexpr std::string_view kConcentrationFromMass = "Concentração obtida";
+inline constexpr std::string_view kByPercent = "Porcentagens (%)";
+inline constexpr std::string_view kByGrams = "Massas (g)";
+inline constexpr std::string_view kByMilligrams = "Massas (mg)";
+inline constexpr std::string_view kCompleteWithRest =
+    "Completar 100 % com o elemento deixado em branco (o resto)";
+inline constexpr std::string_view kDilutionHint =
+    "C1·V1 = C2·V2: preencha três valores e deixe em branco o que quer calcular.";
+inline constexpr std::string_view kEmpiricalHint =
+    "Um elemento por linha; as razões se comparam com números inteiros com tolerância de 0,05.";
+
+// The composition table's columns.
+inline constexpr std::string_view kSymbolColumn = "Símbolo";
+inline constexpr std::string_view kNameColumn = "Elemento";
+inline constexpr std::string_view kCountColumn = "Átomos";
+inline constexpr std::string_view kMassColumn = "Massa (g/mol)";
+inline constexpr std::string_view kPercentColumn = "Massa (%)";
+
+// Result lines.
+inline constexpr std::string_view kHillFormula = "Fórmula de Hill";
+inline constexpr std::string_view kAmountOfSubstance = "Quantidade de matéria";
+inline constexpr std::string_view kMassToWeigh = "Massa a pesar";
+inline constexpr std::string_view kSolventToAdd = "Solvente a acrescentar (V2 − V1)";
+inline constexpr std::string_view kRatios = "Razões (÷ a menor)";
+inline constexpr std::string_view kMultiplier = "Multiplicador";
+inline constexpr std::string_view kEmpiricalFormula = "Fórmula empírica";
+inline constexpr std::string_view kEmpiricalMass = "Massa molar da fórmula empírica";
+inline constexpr std::string_view kMolecularFormula = "Fórmula molecular";
+inline constexpr std::string_view kMolecularMass = "Massa molar da fórmula molecular";
+
+// Messages. A field's message starts with the field's name and a colon.
+inline constexpr std::string_view kNotPositive = "o valor deve ser maior que zero.";
+inline constexpr std::string_view kTooLarge = "o valor é grande demais.";
+inline constexpr std::string_view kUnknownUnit = "unidade desconhecida.";
+inline constexpr std::string_view kWrongUnitKind = "esta unidade não serve aqui.";
+inline constexpr std::string_view kDilutionOneBlank =
+    "Deixe em branco exatamente um dos quatro valores, o que quer calcular.";
+inline constexpr std::string_view kDilutionNeedsFormula =
+    "Para passar de concentração em mol a concentração em massa, introduza a fórmula.";
+inline constexpr std::string_view kEmpiricalNoElements = "Introduza ao menos um elemento.";
+inline constexpr std::string_view kRestOnlyWithPercent = "O resto só vale para porcentagens.";
+inline constexpr std::string_view kRestNeedsOneBlank =
+    "Para completar com o resto, deixe em branco o valor de exatamente um elemento.";
+inline constexpr std::string_view kRestNotPositive =
+    "As outras porcentagens já somam 100 % ou mais: não sobra resto.";
+inline constexpr std::string_view kNoMultiplier =
+    "Nenhum multiplicador de 1 a 12 leva todas as razões a até 0,05 de um número inteiro; "
+    "veja as razões encontradas.";
+inline constexpr std::string_view kCountsTooLarge =
+    "As razões são grandes demais para uma fórmula que as teclas digitem.";
+
+inline std::string FieldMessage(std::string_view field, std::string_view text) {
+  std::string message(field);
+  message += ": ";
+  message += text;
+  return message;
+}
+
+// "0,001": the limit below which the input box refuses a value.
+inline std::string BelowFloor(std::string_view floorText) {
+  return "o valor deve ser maior que " + std::string(floorText) + ".";
+}
+
+inline std::string NotAnElement(std::string_view symbol) {
+  return "“" + std::string(symbol) + "” não é um dos 58 elementos do programa.";
+}
+inline std::string ElementTwice(std::string_view symbol) {
+  return "“" + std::string(symbol) + "” aparece mais de uma vez.";
+}
+inline std::string PercentSum(std::string_view sum) {
+  return "As porcentagens somam " + std::string(sum) +
+         " %; devem somar 100 % (com 0,5 % de tolerância para mais ou para menos).";
+}
+inline std::string MolecularTooFar(std::string_view empiricalMass) {
+  return "A massa molar dada está a mais de 2 % de todo múltiplo da massa da fórmula "
+         "empírica (" +
+         std::string(empiricalMass) + ").";
+}
+
+}  // namespace pesolab::lab_texts
