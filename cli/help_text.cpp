@@ -74,13 +74,17 @@ A fórmula:
   teclas (Co é o cobalto, CO é carbono e oxigênio), cada um seguido ou não do
   seu número de átomos: C6H12O6. Grupos entre parênteses ou colchetes,
   aninhados, cada um seguido ou não de um número: Ca(OH)2, K4[Fe(CN)6].
-  Hidratos e adutos: partes separadas por "·", "." ou "*", cada uma com um
-  coeficiente opcional que multiplica só a sua parte: CuSO4·5H2O, 2H2O.
+  Hidratos e adutos: partes separadas por "·", ".", "*", "•", "⋅" ou "∙",
+  com ou sem espaços em volta, cada uma com um coeficiente opcional que
+  multiplica só a sua parte: CuSO4·5H2O, CuSO4 · 5H2O, 2H2O. Os números de
+  átomos também em algarismos subscritos: H₂O. Espaços antes e depois da
+  fórmula não contam.
   A fórmula vira as teclas que uma pessoa apertaria: cada elemento onde está
   escrito, com o seu número multiplicado pelos dos grupos e pelo coeficiente
   em volta (Ca(OH)2 dá Ca O 2 H 2); elementos repetidos não se juntam.
   É recusada (código 2, com a posição do caractere) a fórmula com um
-  caractere fora desta gramática, um número zero, um número de mais de 13
+  caractere fora desta gramática, um elemento que não está entre os 58 do
+  programa (He, Ar, La), um número zero, um número de mais de 13
   algarismos (também depois de multiplicado), um grupo vazio ou sem par, um
   separador no começo, no fim ou repetido, ou teclas que passam dos 255
   caracteres do visor. A quantidade é o texto digitado na caixa de entrada,

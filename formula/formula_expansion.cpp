@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "formula/element_symbols.h"
 #include "numbers/short_string.h"
 #include "text/latin1_literal.h"
 #include "text/utf8.h"
@@ -21,15 +22,48 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// "·" in UTF-8.
-constexpr std::string_view kMiddleDot = "\xC2\xB7";
+// The hydrate dots people write besides "." and "*": the middle dot, the
+// bullet, the dot operator and the bullet operator.
+constexpr std::string_view kDots[] = {"\xC2\xB7", "\xE2\x80\xA2", "\xE2\x8B\x85", "\xE2\x88\x99"};
 
 // Length of the separator at text[at], or 0.
 std::size_t SeparatorLength(std::string_view text, std::size_t at) {
   if (text[at] == '.' || text[at] == '*') {
     return 1;
   }
-  return text.substr(at).starts_with(kMiddleDot) ? kMiddleDot.size() : 0;
+  for (const std::string_view dot : kDots) {
+    if (text.substr(at).starts_with(dot)) {
+      return dot.size();
+    }
+  }
+  return 0;
+}
+
+// A subscript digit ("₂", U+2080 to U+2089) at text[at]: its value, or -1.
+int SubscriptDigitAt(std::string_view text, std::size_t at) {
+  if (at + 2 < text.size() && text[at] == '\xE2' && text[at + 1] == '\x82') {
+    const auto last = static_cast<unsigned char>(text[at + 2]);
+    if (last >= 0x80 && last <= 0x89) {
+      return last - 0x80;
+    }
+  }
+  return -1;
+}
+constexpr std::size_t kSubscriptLength = 3;
+
+bool IsBlank(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
+}
+
+// The character before text[end] starts at the returned offset.
+std::size_t PreviousCharacter(std::string_view text, std::size_t end) {
+  std::size_t at = end - 1;
+  while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80 && end - at < 4) {
+    --at;
+  }
+  return at;
 }
 
 // Characters (UTF-8 lead bytes) before offset, plus one.
@@ -54,12 +88,22 @@ std::size_t DecimalDigits(std::uint64_t value) {
 
 }  // namespace
 
+std::size_t BlankLength(std::string_view text, std::size_t at) {
+  if (at >= text.size()) {
+    return 0;
+  }
+  const Utf8Char decoded = DecodeUtf8Char(text, at);
+  return decoded.length != 0 && IsBlank(decoded.code) ? decoded.length : 0;
+}
+
 std::string_view FormulaErrorText(FormulaErrorKind kind) {
   switch (kind) {
     case FormulaErrorKind::kNotUtf8:
       return "o texto não é UTF-8 válido"_latin1;
     case FormulaErrorKind::kUnknownCharacter:
       return "não é símbolo de elemento, algarismo, parêntese, colchete nem separador (· . *)"_latin1;
+    case FormulaErrorKind::kElementNotOnKeys:
+      return "não está entre os 58 elementos do programa"_latin1;
     case FormulaErrorKind::kMisplacedNumber:
       return "um número vem depois de um elemento ou de um grupo, ou no começo de uma parte"_latin1;
     case FormulaErrorKind::kZeroCount:
@@ -93,29 +137,31 @@ std::string_view FormulaErrorText(FormulaErrorKind kind) {
 }
 
 // One pass over the text: the terms with their counts multiplied out, or the
-// first error in reading order.
+// first error in reading order. Reading ends early once the terms read, with
+// no group open, could no longer fit the display whatever follows.
 class FormulaExpander::Scan {
  public:
-  Scan(const FormulaExpander& expander, std::string_view text, std::vector<Term>& terms,
-       std::vector<OpenGroup>& groups)
-      : expander_(expander), text_(text), terms_(terms), groups_(groups) {}
+  Scan(const FormulaExpander& expander, std::string_view text, std::size_t begin,
+       std::vector<Term>& terms, std::vector<OpenGroup>& groups)
+      : expander_(expander), text_(text), terms_(terms), groups_(groups), at_(begin) {}
 
   std::optional<FormulaError> Run() {
     terms_.clear();
     groups_.clear();
-    if (text_.empty()) {
+    if (at_ == text_.size()) {
       return std::nullopt;
     }
     for (;;) {
       if (auto error = Part()) {
         return error;
       }
-      if (at_ == text_.size()) {
+      if (at_ == text_.size() || full_) {
         return std::nullopt;
       }
       // Part() stops only at the end or at a separator outside any group.
       const std::size_t separatorAt = at_;
       at_ += SeparatorLength(text_, at_);
+      SkipBlanks();
       if (at_ == text_.size()) {
         return Error(FormulaErrorKind::kSeparatorAtEnd, separatorAt);
       }
@@ -129,20 +175,27 @@ class FormulaExpander::Scan {
   struct Number {
     std::uint64_t value;
     std::size_t offset;
-    std::size_t length;  // 0: none written
+    std::size_t length;  // in digits; 0: none written
+    std::size_t stride;  // bytes a digit takes
   };
+
+  void SkipBlanks() {
+    while (std::size_t length = BlankLength(text_, at_)) {
+      at_ += length;
+    }
+  }
 
   std::optional<FormulaError> Part() {
     const std::size_t partStart = at_;
     if (SeparatorLength(text_, at_) != 0) {
       return Error(FormulaErrorKind::kSeparatorAtStart, at_);
     }
-    Number coefficient{1, at_, 0};
-    if (auto error = ReadNumber(coefficient)) {
+    Number coefficient{1, at_, 0, 1};
+    if (auto error = ReadNumber(coefficient, false)) {
       return error;
     }
     const std::size_t firstTerm = terms_.size();
-    while (at_ < text_.size()) {
+    while (at_ < text_.size() && !full_) {
       const char c = text_[at_];
       if (IsCapital(c)) {
         if (auto error = Element()) {
@@ -160,8 +213,10 @@ class FormulaExpander::Scan {
           return Error(FormulaErrorKind::kSeparatorInGroup, at_);
         }
         break;
-      } else if (IsDigit(c)) {
+      } else if (IsDigit(c) || SubscriptDigitAt(text_, at_) >= 0) {
         return Error(FormulaErrorKind::kMisplacedNumber, at_);
+      } else if (BlankLength(text_, at_) != 0 && BlanksBeforeSeparator()) {
+        continue;
       } else {
         return Error(DecodeUtf8Char(text_, at_).length != 0 ? FormulaErrorKind::kUnknownCharacter
                                                             : FormulaErrorKind::kNotUtf8,
@@ -179,17 +234,37 @@ class FormulaExpander::Scan {
     return Multiply(firstTerm, coefficient);
   }
 
+  // Blanks are allowed only around a separator: true, past them, when one
+  // follows.
+  bool BlanksBeforeSeparator() {
+    std::size_t after = at_;
+    while (std::size_t length = BlankLength(text_, after)) {
+      after += length;
+    }
+    if (after == text_.size() || SeparatorLength(text_, after) == 0) {
+      return false;
+    }
+    at_ = after;
+    return true;
+  }
+
   std::optional<FormulaError> Element() {
     const std::size_t symbolAt = at_;
     const CalculatorKey* key = expander_.ReadSymbol(text_, at_);
     if (key == nullptr) {
-      return Error(FormulaErrorKind::kUnknownCharacter, symbolAt);
+      const bool element = IsElementSymbol(ForeignSymbolAt(text_, symbolAt));
+      return Error(
+          element ? FormulaErrorKind::kElementNotOnKeys : FormulaErrorKind::kUnknownCharacter,
+          symbolAt);
     }
-    Number count{1, symbolAt, 0};
-    if (auto error = ReadNumber(count)) {
+    Number count{1, symbolAt, 0, 1};
+    if (auto error = ReadNumber(count, true)) {
       return error;
     }
-    terms_.push_back({key, count.value, symbolAt, count.offset, count.length, false});
+    terms_.push_back({key, count.value, symbolAt, count.offset, count.length, count.stride, false});
+    // Every term shows at least its symbol: past 255 of them with no group
+    // open, nothing later can change whether or where the display overflows.
+    full_ = groups_.empty() && terms_.size() > kShortStringMax;
     return std::nullopt;
   }
 
@@ -207,31 +282,45 @@ class FormulaExpander::Scan {
     }
     groups_.pop_back();
     ++at_;
-    Number count{1, at_, 0};
-    if (auto error = ReadNumber(count)) {
+    Number count{1, at_, 0, 1};
+    if (auto error = ReadNumber(count, true)) {
       return error;
     }
     return Multiply(group.firstTerm, count);
   }
 
-  // Digits at the current place, if any, into number.
-  std::optional<FormulaError> ReadNumber(Number& number) {
+  // The digit at text[at], of the kind given by stride (1: ASCII, 3:
+  // subscript), or -1.
+  int DigitAt(std::size_t at, std::size_t stride) const {
+    if (stride == kSubscriptLength) {
+      return SubscriptDigitAt(text_, at);
+    }
+    return at < text_.size() && IsDigit(text_[at]) ? text_[at] - '0' : -1;
+  }
+
+  // Digits at the current place, if any, into number; subscripts only where
+  // they may stand (a count).
+  std::optional<FormulaError> ReadNumber(Number& number, bool subscripts) {
     const std::size_t start = at_;
+    const std::size_t stride =
+        subscripts && SubscriptDigitAt(text_, at_) >= 0 ? kSubscriptLength : 1;
     std::uint64_t value = 0;
-    while (at_ < text_.size() && IsDigit(text_[at_])) {
-      if (at_ - start == kMaxCountDigits) {
+    std::size_t digits = 0;
+    for (int digit = DigitAt(at_, stride); digit >= 0; digit = DigitAt(at_, stride)) {
+      if (digits == kMaxCountDigits) {
         return Error(FormulaErrorKind::kCountTooLong, at_);
       }
-      value = value * 10 + static_cast<std::uint64_t>(text_[at_] - '0');
-      ++at_;
+      value = value * 10 + static_cast<std::uint64_t>(digit);
+      ++digits;
+      at_ += stride;
     }
-    if (at_ == start) {
+    if (digits == 0) {
       return std::nullopt;
     }
     if (value == 0) {
       return Error(FormulaErrorKind::kZeroCount, start);
     }
-    number = {value, start, at_ - start};
+    number = {value, start, digits, stride};
     return std::nullopt;
   }
 
@@ -258,8 +347,17 @@ class FormulaExpander::Scan {
   std::string_view text_;
   std::vector<Term>& terms_;
   std::vector<OpenGroup>& groups_;
-  std::size_t at_ = 0;
+  std::size_t at_;
+  bool full_ = false;
 };
+
+std::string_view ForeignSymbolAt(std::string_view text, std::size_t offset) {
+  if (offset + 1 < text.size() && IsSmall(text[offset + 1]) &&
+      IsElementSymbol(text.substr(offset, 2))) {
+    return text.substr(offset, 2);
+  }
+  return text.substr(offset, 1);
+}
 
 FormulaExpander::FormulaExpander() {
   for (const CalculatorKey& key : CalculatorKeys()) {
@@ -275,24 +373,26 @@ FormulaExpander::FormulaExpander() {
 
 const CalculatorKey* FormulaExpander::ReadSymbol(std::string_view text, std::size_t& at) const {
   const auto& withCapital = symbols_[text[at] - 'A'];
-  const CalculatorKey* key = nullptr;
   if (at + 1 < text.size() && IsSmall(text[at + 1])) {
-    key = withCapital[text[at + 1] - 'a'];
+    if (const CalculatorKey* key = withCapital[text[at + 1] - 'a']) {
+      at += 2;
+      return key;
+    }
+    // "Ho" is holmium, which no key has: never hydrogen and a stray "o".
+    if (IsElementSymbol(text.substr(at, 2))) {
+      return nullptr;
+    }
   }
-  if (key != nullptr) {
-    at += 2;
-    return key;
-  }
-  key = withCapital[kNoSecondLetter];
+  const CalculatorKey* key = withCapital[kNoSecondLetter];
   if (key != nullptr) {
     ++at;
   }
   return key;
 }
 
-bool FormulaExpander::ExpandPlain(std::string_view formula,
-                                  std::vector<const CalculatorKey*>& keys) const {
-  std::size_t displayed = 0;
+bool FormulaExpander::ExpandPlain(std::string_view formula, std::vector<const CalculatorKey*>& keys,
+                                  std::size_t shownBefore) const {
+  std::size_t displayed = shownBefore;
   for (std::size_t at = 0; at < formula.size();) {
     if (!IsCapital(formula[at])) {
       return false;
@@ -327,22 +427,39 @@ bool FormulaExpander::ExpandPlain(std::string_view formula,
 }
 
 std::optional<FormulaError> FormulaExpander::Expand(std::string_view formula,
-                                                    std::vector<const CalculatorKey*>& keys) {
+                                                    std::vector<const CalculatorKey*>& keys,
+                                                    std::size_t shownBefore) {
   keys.clear();
   // Most formulas are plain element symbols and counts: one pass.
-  if (ExpandPlain(formula, keys)) {
+  if (ExpandPlain(formula, keys, shownBefore)) {
     return std::nullopt;
   }
   keys.clear();
-  if (auto error = Scan(*this, formula, terms_, groups_).Run()) {
+  // Blanks around the text are no part of it; positions still count from
+  // the text's first character.
+  std::size_t begin = 0;
+  while (std::size_t length = BlankLength(formula, begin)) {
+    begin += length;
+  }
+  std::size_t end = formula.size();
+  while (end > begin) {
+    const std::size_t last = PreviousCharacter(formula, end);
+    if (BlankLength(formula, last) != end - last) {
+      break;
+    }
+    end = last;
+  }
+  const std::string_view text = formula.substr(0, end);
+  if (auto error = Scan(*this, text, begin, terms_, groups_).Run()) {
     return error;
   }
-  return EmitKeys(formula, keys);
+  return EmitKeys(text, keys, shownBefore);
 }
 
-std::optional<FormulaError> FormulaExpander::EmitKeys(
-    std::string_view formula, std::vector<const CalculatorKey*>& keys) const {
-  std::size_t displayed = 0;
+std::optional<FormulaError> FormulaExpander::EmitKeys(std::string_view formula,
+                                                      std::vector<const CalculatorKey*>& keys,
+                                                      std::size_t shownBefore) const {
+  std::size_t displayed = shownBefore;
   const auto tooLong = [&](std::size_t offset) {
     return FormulaError{FormulaErrorKind::kTooLongForDisplay, offset, PositionOf(formula, offset)};
   };
@@ -367,7 +484,7 @@ std::optional<FormulaError> FormulaExpander::EmitKeys(
     const bool asWritten = !term.multiplied && term.countLength == length;
     for (std::size_t i = 0; i < length; ++i) {
       if (++displayed > kShortStringMax) {
-        return tooLong(asWritten ? term.countOffset + i : term.countOffset);
+        return tooLong(asWritten ? term.countOffset + i * term.countStride : term.countOffset);
       }
       keys.push_back(digits_[digits[i] - '0']);
     }

@@ -1,4 +1,5 @@
-// What every front end says of a formula that cannot be keyed.
+// The words for a formula that cannot be read, UTF-8, the same on the
+// command line, in the desktop program's boxes and notes and on the page.
 #pragma once
 
 #include <string>
@@ -8,8 +9,20 @@
 
 namespace pesolab {
 
-// The message for a formula error (UTF-8, without the program's name):
-// "fórmula inválida na posição 3: grupo vazio".
+// The character of utf8 that starts at offset as a message names it: quoted
+// ("\"x\""), or, when it would not show, by its escape ("o caractere
+// invisível <U+00A0>", "o caractere de controle \x09").
+std::string NamedCharacter(std::string_view utf8, std::size_t offset);
+
+// What is wrong, without the position: "grupo aberto e não fechado"; said of
+// the character or the symbol where the error is about one:
+// "\"Z\" não é símbolo de elemento, ..." , "\"He\" não está entre os 58 ...".
+std::string FormulaErrorReason(std::string_view formula, const FormulaError& error);
+
+// Whether FormulaErrorReason names the character at the error.
+bool ReasonNamesCharacter(FormulaErrorKind kind);
+
+// The command line's message: "fórmula inválida na posição 6: " and the reason.
 std::string BadFormulaMessage(std::string_view formula, const FormulaError& error);
 
 }  // namespace pesolab

@@ -80,10 +80,33 @@ TEST(FormulaExpansionTest, ErrorsPointAtTheCharacterAsWritten) {
   const Case kCases[] = {
       // Never skipped, never guessed.
       {"H2o", kUnknownCharacter, 3},
-      {"Ho", kUnknownCharacter, 2},  // no holmium key: H, then a stray "o"
-      {"Xe", kUnknownCharacter, 1},
-      {"NaCl2Xe", kUnknownCharacter, 6},
       {"H 2", kUnknownCharacter, 2},
+      {"Na Cl", kUnknownCharacter, 3},
+      {"ZNO", kUnknownCharacter, 1},  // no element is Z: never "NO"
+      {"CACL2", kUnknownCharacter, 2},
+      {"H2O\xC2\xA0H", kUnknownCharacter, 4},  // a no-break space inside
+      // Elements that no key has, by their own symbol.
+      {"He", kElementNotOnKeys, 1},
+      {"Ho", kElementNotOnKeys, 1},  // holmium: never H and a stray "o"
+      {"Xe", kElementNotOnKeys, 1},
+      {"NaCl2Xe", kElementNotOnKeys, 6},
+      {"Y2O3", kElementNotOnKeys, 1},
+      {"La2O3", kElementNotOnKeys, 1},
+      {"H2Te", kElementNotOnKeys, 3},
+      {"Ye", kElementNotOnKeys, 1},  // yttrium, then whatever "e" was
+      // Subscript digits are counts, never coefficients, never mixed with digits.
+      {"\u2082H", kMisplacedNumber, 1},
+      {"H\u20822", kMisplacedNumber, 3},
+      {"H2\u2082", kMisplacedNumber, 3},
+      {"H\u2080", kZeroCount, 2},
+      {"H\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089\u2080\u2081\u2082\u2083\u2084",
+       kCountTooLong, 15},
+      // Blanks only around a separator (and the whole text).
+      {"CuSO4 \u00B7 5 H2O", kUnknownCharacter, 10},
+      {"CuSO4 \u00B7 \u00B7 5H2O", kDoubledSeparator, 9},
+      {"CuSO4 \u00B7 ", kSeparatorAtEnd, 7},
+      {" \u00B7 H2O", kSeparatorAtStart, 2},
+      {"(CuSO4 \u00B7 5H2O)", kSeparatorInGroup, 8},
       {"H2O\xC3\xA9", kUnknownCharacter, 4},
       {"{H}", kUnknownCharacter, 1},
       {"H\xFF", kNotUtf8, 2},
@@ -134,6 +157,70 @@ TEST(FormulaExpansionTest, ErrorsPointAtTheCharacterAsWritten) {
     EXPECT_EQ(error->position, c.position) << c.formula;
     EXPECT_FALSE(FormulaErrorText(error->kind).empty());
   }
+}
+
+// Formulas as people write them: every Unicode space around the text, blanks
+// around a hydrate dot, the other dots, subscript digits.
+TEST(FormulaExpansionTest, FormulasAsPeopleWriteThemExpandAsTheirPlainForm) {
+  struct Case {
+    std::string_view formula;
+    std::string_view keys;
+  };
+  constexpr Case kCases[] = {
+      {" H2O ", "H 2 O"},
+      {"\t\r\nH2O\n", "H 2 O"},
+      {"\u00A0H2O\u00A0", "H 2 O"},
+      {"\u2003\u3000H2O\u202F\u2009", "H 2 O"},
+      {"   ", ""},
+      {"\u00A0", ""},
+      {"CuSO4 \u00B7 5H2O", "Cu S O 4 H 1 0 O 5"},
+      {"CuSO4\u00A0.\u00A05H2O", "Cu S O 4 H 1 0 O 5"},
+      {"CuSO4 * 5H2O", "Cu S O 4 H 1 0 O 5"},
+      {"CuSO4\u20225H2O", "Cu S O 4 H 1 0 O 5"},
+      {"CuSO4\u22C55H2O", "Cu S O 4 H 1 0 O 5"},
+      {"CuSO4 \u2219 5H2O", "Cu S O 4 H 1 0 O 5"},
+      {"H\u2082O", "H 2 O"},
+      {"C\u2086H\u2081\u2082O\u2086", "C 6 H 1 2 O 6"},
+      {"Ca(OH)\u2082", "Ca O 2 H 2"},
+      {"Al\u2082(SO\u2084)\u2083", "Al 2 S 3 O 1 2"},
+      {"CuSO\u2084\u00B75H\u2082O", "Cu S O 4 H 1 0 O 5"},
+  };
+  FormulaExpander expander;
+  std::vector<const CalculatorKey*> keys;
+  for (const Case& c : kCases) {
+    const std::optional<FormulaError> error = expander.Expand(c.formula, keys);
+    EXPECT_FALSE(error.has_value())
+        << c.formula << ": kind " << static_cast<int>(error->kind) << " at " << error->position;
+    EXPECT_EQ(Captions(keys), c.keys) << c.formula;
+  }
+}
+
+// Positions count from the text as given, blanks before it included, so a
+// mark under the text lands on the character.
+TEST(FormulaExpansionTest, PositionsCountTheBlanksBeforeTheFormula) {
+  FormulaExpander expander;
+  std::vector<const CalculatorKey*> keys;
+  const std::optional<FormulaError> error = expander.Expand("\u00A0 Ca(OH", keys);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->kind, FormulaErrorKind::kUnclosedGroup);
+  EXPECT_EQ(error->position, 5u);
+}
+
+// A text far longer than the display is read only until nothing more could
+// fit; what follows cannot make it fit.
+TEST(FormulaExpansionTest, ReadingStopsOnceNothingMoreFitsTheDisplay) {
+  FormulaExpander expander;
+  std::vector<const CalculatorKey*> keys;
+  const std::optional<FormulaError> error =
+      expander.Expand(std::string(1'000'000, 'H') + "(", keys);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->kind, FormulaErrorKind::kTooLongForDisplay);
+  EXPECT_EQ(error->position, 256u);
+  // Keys already on the display count against the 255 characters.
+  EXPECT_FALSE(expander.Expand("H2O", keys, 252).has_value());
+  const std::optional<FormulaError> past = expander.Expand("H2O", keys, 253);
+  ASSERT_TRUE(past.has_value());
+  EXPECT_EQ(past->position, 3u);
 }
 
 TEST(FormulaExpansionTest, PositionsCountCharactersAndOffsetsBytes) {
