@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frontend/window_layouts.h"
+#include "win32/accessible_names.h"
 #include "win32/gdi_handles.h"
 #include "win32/window.h"
 
@@ -19,7 +20,15 @@ class DisplayWindow : public Window {
   DisplayWindow(HWND parent, const DisplayLayout& layout);
 
   std::wstring Text() const;
+  // A new text is the display's spoken name again.
   void SetText(const std::wstring& text);
+
+  // From now on names is how the display tells a screen reader its name;
+  // names must outlive the display.
+  void UseAccessibleNames(const AccessibleNames& names);
+  // A screen reader reads name for the display until its text next changes
+  // (the result while its note has the focus).
+  void Announce(const std::wstring& name);
 
   // The box and the font at dpi.
   void Place(UINT dpi);
@@ -34,6 +43,8 @@ class DisplayWindow : public Window {
   OwnedFont font_;
   OwnedBrush background_;
   bool dragging_ = false;
+  const AccessibleNames* names_ = nullptr;
+  bool announced_ = false;
 };
 
 }  // namespace pesolab

@@ -192,6 +192,15 @@ void FormWindow::LoadIcons() {
   smallIcon_ = std::move(small);
 }
 
+void FormWindow::UseAccessibleNames(const AccessibleNames& names) {
+  for (std::size_t index = 0; index < keys_.size(); ++index) {
+    const std::string_view spoken = layout_.keys[index].spokenName;
+    if (!spoken.empty()) {
+      names.SetName(keys_[index].hwnd, WideFromLatin1(spoken));
+    }
+  }
+}
+
 void FormWindow::Show() {
   ShowWindow(hwnd(), SW_SHOW);
   SetForegroundWindow(hwnd());

@@ -12,6 +12,7 @@
 
 #include "frontend/distributor_texts.h"
 #include "frontend/window_layouts.h"
+#include "win32/accessible_names.h"
 #include "win32/gdi_handles.h"
 #include "win32/window.h"
 
@@ -46,6 +47,10 @@ class FormWindow : public Window {
   // The index of the key hwnd is, or keyCount() when it is none.
   std::size_t KeyIndexOf(HWND hwnd) const;
   std::size_t keyCount() const { return keys_.size(); }
+
+  // Gives the keys the layout's spoken names where they differ from the
+  // captions (the element keys); names must outlive the window.
+  virtual void UseAccessibleNames(const AccessibleNames& names);
 
   // The key looks pressed for ms milliseconds without being clicked; nothing
   // when it is down already.

@@ -28,6 +28,7 @@ class TPesolabForm001 final : public FormWindow {
   TPesolabForm001(const DistributorTexts& texts, char decimalMark, Flow flow, Events events);
 
   bool TranslateKey(const MSG& message) override;
+  void UseAccessibleNames(const AccessibleNames& names) override;
 
   // Copies the display's text to the clipboard.
   void CopyDisplay();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <new>
 #include <random>
 
 #include "frontend/typed_input.h"
@@ -108,6 +109,57 @@ TEST(KeySession, AFaultIsABoxOfItsOwnAndKeepsWhatTheKeyChanged) {
   ASSERT_TRUE(session.Answer(std::nullopt));
   EXPECT_FALSE(session.BoxOpen());
   EXPECT_TRUE(session.Press(KeyCaptioned("H")));
+}
+
+// Memory running out (or any other exception) inside a piece of work: the
+// session is as it was before the work, and goes on as if it never came.
+TEST(KeySession, WorkThatThrowsLeavesTheSessionAsItWas) {
+  struct Failure {
+    std::vector<std::string_view> keysBefore;
+    std::vector<std::optional<std::string>> answersBefore;
+    std::string_view failingKey;  // empty: the next answer fails
+    int failAtStep;               // the step of the work that throws
+  };
+  const Failure failures[] = {
+      {{"H"}, {}, "2", 1},
+      {{"H", "2", "O"}, {}, "Massa Molar", 1},
+      {{"H", "2", "O"}, {}, "mg < >  mmol", 1},
+      {{"H", "2", "O", "mg < >  mmol"}, {"1000"}, "", 2},
+      {{"H", "2", "O", "mg < >  mmol"}, {"1000", std::nullopt}, "", 3},
+  };
+  for (const Failure& failure : failures) {
+    KeySession session('.');
+    KeySession untouched('.');
+    for (KeySession* s : {&session, &untouched}) {
+      for (const std::string_view caption : failure.keysBefore) {
+        ASSERT_TRUE(s->Press(KeyCaptioned(caption)));
+      }
+      for (const std::optional<std::string>& answer : failure.answersBefore) {
+        ASSERT_TRUE(s->Answer(answer));
+      }
+      s->TakeEvents();
+    }
+    int steps = 0;
+    session.SetStepHook([&] {
+      if (++steps == failure.failAtStep) {
+        throw std::bad_alloc();
+      }
+    });
+    const auto work = [&](KeySession& s) {
+      return failure.failingKey.empty() ? s.Answer("5") : s.Press(KeyCaptioned(failure.failingKey));
+    };
+    EXPECT_THROW(work(session), std::bad_alloc) << failure.failingKey;
+    session.SetStepHook(nullptr);
+    EXPECT_TRUE(session.TakeEvents().empty());
+    EXPECT_EQ(session.BoxOpen(), untouched.BoxOpen()) << failure.failingKey;
+    EXPECT_EQ(session.display(), untouched.display());
+    EXPECT_EQ(session.state(), untouched.state());
+    // The same work again does what it would have done.
+    EXPECT_EQ(work(session), work(untouched));
+    EXPECT_EQ(session.TakeEvents(), untouched.TakeEvents());
+    EXPECT_EQ(session.BoxOpen(), untouched.BoxOpen());
+    EXPECT_EQ(SessionReplyJson({}, session), SessionReplyJson({}, untouched));
+  }
 }
 
 // Records what the calculator does when every box is answered at once.

@@ -36,13 +36,54 @@ bool KeySession::Paste(std::string_view utf8Text) {
   return Start({Work::Kind::kPaste, nullptr, 0, std::string(utf8Text)});
 }
 
+struct KeySession::Saved {
+  Calculator calculator;
+  TypedInput input;
+  std::string display;
+  std::optional<PendingWork> pending;
+  TypedResult finished;
+  std::size_t events;
+};
+
+template <typename Body>
+void KeySession::AllOrNothing(Body body) {
+  Saved saved{*calculator_, *input_, display_, pending_, finished_, events_.size()};
+  try {
+    body();
+  } catch (...) {
+    Restore(saved);
+    throw;
+  }
+}
+
+void KeySession::Restore(Saved& saved) {
+  // In place, so that the typed input still refers to this calculator.
+  calculator_.emplace(saved.calculator);
+  input_.emplace(saved.input);
+  display_ = std::move(saved.display);
+  pending_.reset();
+  if (saved.pending) {
+    pending_.emplace(std::move(*saved.pending));
+  }
+  finished_ = saved.finished;
+  events_.erase(events_.begin() + static_cast<std::ptrdiff_t>(saved.events), events_.end());
+}
+
+void KeySession::Step() const {
+  if (stepHook_) {
+    stepHook_();
+  }
+}
+
 bool KeySession::Start(Work work) {
   if (pending_) {
     return false;
   }
-  finished_ = {TypedEffect::kPressed, nullptr, std::nullopt};
-  pending_.emplace(PendingWork{std::move(work), *calculator_, *input_, display_, {}});
-  Run();
+  AllOrNothing([&] {
+    finished_ = {TypedEffect::kPressed, nullptr, std::nullopt};
+    pending_.emplace(PendingWork{std::move(work), *calculator_, *input_, display_, {}});
+    Run();
+  });
   return true;
 }
 
@@ -54,8 +95,10 @@ bool KeySession::Answer(std::optional<std::string> editedText) {
     pending_.reset();
     return true;
   }
-  pending_->answers.push_back(std::move(editedText));
-  Run();
+  AllOrNothing([&] {
+    pending_->answers.push_back(std::move(editedText));
+    Run();
+  });
   return true;
 }
 
@@ -128,11 +171,13 @@ std::optional<std::optional<std::string>> KeySession::TakeAnswer() {
 }
 
 void KeySession::SetDisplayText(std::string_view text) {
+  Step();
   display_ = text;
   Record({SessionEvent::Kind::kDisplay, display_, {}, {}});
 }
 
 void KeySession::ShowInfo(std::string_view text) {
+  Step();
   Record({SessionEvent::Kind::kInfo, std::string(text), std::string(messages::kInfoCaption), {}});
   if (!TakeAnswer()) {
     throw BoxWaits{};
@@ -140,6 +185,7 @@ void KeySession::ShowInfo(std::string_view text) {
 }
 
 void KeySession::ShowError(std::string_view text) {
+  Step();
   Record({SessionEvent::Kind::kError, std::string(text), std::string(messages::kErrorCaption), {}});
   if (!TakeAnswer()) {
     throw BoxWaits{};
@@ -148,6 +194,7 @@ void KeySession::ShowError(std::string_view text) {
 
 std::string KeySession::AskText(std::string_view caption, std::string_view prompt,
                                 std::string_view defaultText) {
+  Step();
   Record({SessionEvent::Kind::kAsk, std::string(prompt), std::string(caption),
           std::string(defaultText)});
   const std::optional<std::optional<std::string>> answer = TakeAnswer();

@@ -10,6 +10,7 @@
 // The calculator is deterministic, so every run repeats the same steps.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ class KeySession : private Platform {
   ~KeySession() override = default;
 
   // Each starts its work; refused (false, nothing happens) while a box is open.
+  // Work that fails with an exception (memory running out, say) leaves the
+  // session as it was before it, and the exception goes on to the caller;
+  // so does an answer's.
   bool Press(const CalculatorKey& key);  // a click, or Escape for "Limpar"
   bool Type(char32_t character);
   bool Backspace();
@@ -58,6 +62,10 @@ class KeySession : private Platform {
   const CalculatorKey* ReachedKey() const { return finished_.key; }
 
   const std::string& display() const { return display_; }
+
+  // Runs at every step the calculator takes through the session (each
+  // display write and box): where a test makes the work fail midway.
+  void SetStepHook(std::function<void()> hook) { stepHook_ = std::move(hook); }
   const CalcState& state() const { return calculator_->state(); }
 
  private:
@@ -76,6 +84,13 @@ class KeySession : private Platform {
     std::size_t eventsShown = 0;  // events of this work already handed out
     bool lastBoxOpen = false;     // a box after the work's steps, which only closes
   };
+
+  // The session before a piece of work, for when the work fails.
+  struct Saved;
+  template <typename Body>
+  void AllOrNothing(Body body);
+  void Restore(Saved& saved);
+  void Step() const;
 
   bool Start(Work work);
   // Runs the pending work from its start with the answers it has.
@@ -100,6 +115,7 @@ class KeySession : private Platform {
   std::optional<PendingWork> pending_;
   std::optional<Calculator> calculator_;  // its platform is this session
   std::optional<TypedInput> input_;       // works on *calculator_
+  std::function<void()> stepHook_;
 };
 
 }  // namespace pesolab

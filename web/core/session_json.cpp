@@ -41,7 +41,8 @@ void AppendEvent(std::string& out, const SessionEvent& event) {
 
 }  // namespace
 
-std::string SessionReplyJson(std::span<const SessionEvent> events, const KeySession& session) {
+std::string SessionReplyJson(std::span<const SessionEvent> events, const KeySession& session,
+                             bool workFailed) {
   std::string out = "{\"events\":[";
   for (const SessionEvent& event : events) {
     if (&event != events.data()) {
@@ -57,6 +58,9 @@ std::string SessionReplyJson(std::span<const SessionEvent> events, const KeySess
     AppendField(out, "key", key->control);
   }
   AppendField(out, "display", session.display());
+  if (workFailed) {
+    out += ",\"failed\":true";
+  }
   out += '}';
   return out;
 }

@@ -12,8 +12,10 @@ namespace pesolab {
 // "text":...}, {"kind":"ask","caption":...,"text":PROMPT,"default":...}],
 // "boxOpen":false,"beep":false,"key":"Button2","display":"H"}; "beep" and
 // "key" (the key a typed character reached, to show pressed; absent when
-// none) tell how the work ended, once it has.
-std::string SessionReplyJson(std::span<const SessionEvent> events, const KeySession& session);
+// none) tell how the work ended, once it has; "failed":true (only then
+// present) that the work failed and the session is as it was before it.
+std::string SessionReplyJson(std::span<const SessionEvent> events, const KeySession& session,
+                             bool workFailed = false);
 
 // The keys the calculator handles: [{"control":"Button2","caption":"H",
 // "kind":"element","name":"Hidrogênio"}, ...], in the key table's order.

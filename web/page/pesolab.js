@@ -410,6 +410,10 @@
     // Shows what the core did; a box it left open waits for its answer.
     apply(replyText) {
       const reply = JSON.parse(replyText);
+      this.showWorkFailed(reply.failed === true);
+      if (typeof reply.display !== "string") {
+        return;
+      }
       this.display.textContent = reply.display;
       if (reply.beep) {
         this.display.classList.remove("beep");
@@ -427,7 +431,9 @@
       if (!reply.boxOpen) {
         return;
       }
-      const box = reply.events[reply.events.length - 1];
+      // After failed work the box from before it is open again.
+      const box = reply.events.length > 0 ? reply.events[reply.events.length - 1] : this.lastBox;
+      this.lastBox = box;
       if (box.kind === "ask") {
         this.ask(box);
       } else {
@@ -472,6 +478,23 @@
         edit.dispatchEvent(new Event("input", { bubbles: true }));
       }
       edit.focus();
+    }
+
+    // Work the core could not finish (memory ran out, say) changed nothing:
+    // the page says so until the next work succeeds.
+    showWorkFailed(failed) {
+      let notice = document.getElementById("work-failed");
+      if (!notice && failed) {
+        notice = document.createElement("p");
+        notice.id = "work-failed";
+        notice.setAttribute("role", "alert");
+        notice.textContent = "O Pesolab não conseguiu concluir a última operação (falta de " +
+          "memória ou erro interno); a calculadora continua como estava antes dela.";
+        document.body.append(notice);
+      }
+      if (notice) {
+        notice.hidden = !failed;
+      }
     }
 
     message(box) {
@@ -527,6 +550,13 @@
     stage.removeAttribute("aria-busy");
   }
 
+  // The calculator is WebAssembly: a browser without it (or with it turned off) is told so.
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+    fail("O Pesolab precisa de WebAssembly, que este navegador não tem ou tem desligado: " +
+         "ligue-o nas configurações do navegador ou abra a página noutro navegador.");
+    return;
+  }
+
   // Served over http(s), the page installs as an app and works offline; a
   // page opened as a file has neither (browsers refuse both there).
   if (/^https?:$/.test(location.protocol)) {
@@ -548,23 +578,6 @@
          "caixas de mensagem." + update);
     return;
   }
-  // The core is loaded from here, so that a file that is there but cannot be
-  // read as a script (a browser older than its JavaScript) is told apart from
-  // a missing one.
-  const script = document.createElement("script");
-  script.src = "pesolab-core.js";
-  script.addEventListener("error", () => {
-    fail("O Pesolab não pôde ser carregado: falta o arquivo pesolab-core.js ao lado desta página.");
-  });
-  script.addEventListener("load", () => {
-    if (typeof PesolabCore !== "function") {
-      fail("Este navegador é antigo demais para o Pesolab: não entende o JavaScript de " +
-           "pesolab-core.js." + update);
-      return;
-    }
-    start();
-  });
-  document.body.append(script);
 
   function start() {
     PesolabCore().then((core) => {
@@ -580,4 +593,28 @@
       fail("O Pesolab não pôde ser iniciado neste navegador (" + error + ").");
     });
   }
+
+  // The core is loaded from here, so that a file that is missing is told
+  // apart from one that is there but does not run: cut short, or written in
+  // JavaScript newer than the browser's (which then lacks that edition's
+  // built-ins too, replaceAll among them).
+  const script = document.createElement("script");
+  script.src = "pesolab-core.js";
+  script.addEventListener("error", () => {
+    fail("O Pesolab não pôde ser carregado: falta o arquivo pesolab-core.js ao lado desta página.");
+  });
+  script.addEventListener("load", () => {
+    if (typeof PesolabCore !== "function") {
+      if (typeof String.prototype.replaceAll !== "function") {
+        fail("Este navegador é antigo demais para o Pesolab: não entende o JavaScript de " +
+             "pesolab-core.js." + update);
+        return;
+      }
+      fail("O Pesolab não pôde ser carregado: o arquivo pesolab-core.js está danificado " +
+           "(incompleto ou alterado); copie-o de novo ao lado desta página.");
+      return;
+    }
+    start();
+  });
+  document.body.append(script);
 })();

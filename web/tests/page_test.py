@@ -452,9 +452,13 @@ class Windows(PageTest):
 
     def test_a_page_that_cannot_start_says_why(self):
         # The core missing, or there but written in JavaScript too new for the
-        # browser (here simply not JavaScript at all).
+        # browser: here not JavaScript at all, in a browser made to lack the
+        # built-ins of the edition the core is written in.
         cases = [(None, "falta o arquivo pesolab-core.js"),
                  ("var PesolabCore = () => {} ?? ;\n", "antigo demais para o Pesolab")]
+        driver = self.browser.driver
+        old = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "delete String.prototype.replaceAll;"})
         for core, text in cases:
             with self.subTest(core=core):
                 broken = tempfile.mkdtemp(prefix="pesolab-web-broken-")
@@ -472,6 +476,7 @@ class Windows(PageTest):
                                                   r"Safari \d+\.\d+\.$")
                 finally:
                     shutil.rmtree(broken, ignore_errors=True)
+        driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", old)
 
     def test_a_browser_without_dialog_is_told_so(self):
         driver = self.browser.driver
@@ -842,6 +847,108 @@ class OtherFonts(unittest.TestCase):
         self.browser.click("Credito-Button1")
         self.browser.click("Button14")
         self.assertEqual(overlapping_letters(driver, "Atent"), [])
+
+
+def copy_of_site(folder):
+    """The page's files in folder, to be broken there."""
+    for name in ("index.html", "pesolab-fonts.css", "pesolab.css", "phone-layout.js", "pesolab.js",
+                 "texts.js", "pesolab-core.js"):
+        shutil.copy(pathlib.Path(OPTIONS.site, name), folder)
+    return pathlib.Path(folder, "index.html").as_uri()
+
+
+def run_before_scripts(browser, source):
+    browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})
+
+
+class Failures(unittest.TestCase):
+    """A page that cannot run says why; one that can runs under its strict
+    Content-Security-Policy, and work the core cannot finish changes nothing."""
+
+    def setUp(self):
+        self.browser = Browser()  # scripts run before the page's stay with the browser
+        self.folder = tempfile.mkdtemp(prefix="pesolab-web-failures-")
+
+    def tearDown(self):
+        self.browser.close()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def failure_text(self, page):
+        self.browser.driver.get(page)
+        for _ in range(250):
+            found = self.browser.driver.find_elements(By.ID, "failure")
+            if found:
+                return found[0].text
+            time.sleep(0.02)
+        raise AssertionError("no failure message")
+
+    def test_the_page_runs_under_its_own_policy_without_eval(self):
+        html = pathlib.Path(OPTIONS.site, "index.html").read_text()
+        policy = html.split('http-equiv="Content-Security-Policy" content="', 1)[1].split('"')[0]
+        self.assertIn("default-src 'none'", policy)
+        self.assertNotIn("unsafe-eval'", policy.replace("'wasm-unsafe-eval'", ""))
+        self.assertNotIn("unsafe-inline", policy)
+        run_before_scripts(self.browser, """
+            window.pesolabViolations = [];
+            document.addEventListener("securitypolicyviolation",
+                (e) => window.pesolabViolations.push(e.violatedDirective + " " + e.blockedURI));""")
+        self.browser.open()
+        for key in ("H", "2", "O", "mg < >  mmol"):
+            self.browser.click_key(key)
+        self.browser.answer("1000")
+        self.browser.ok()
+        self.browser.ok()
+        self.assertEqual(self.browser.state()["display"], "55.5099140706 mmol")
+        self.browser.ok()
+        self.assertEqual(self.browser.driver.execute_script("return window.pesolabViolations"), [])
+
+    def test_without_webassembly_the_page_says_so(self):
+        run_before_scripts(self.browser, "delete window.WebAssembly;")
+        message = self.failure_text(pathlib.Path(OPTIONS.site, "index.html").resolve().as_uri())
+        self.assertIn("O Pesolab precisa de WebAssembly", message)
+
+    def test_a_core_cut_short_is_damaged_not_missing(self):
+        page = copy_of_site(self.folder)
+        core = pathlib.Path(self.folder, "pesolab-core.js")
+        for keep in (0.5, 0.999):
+            with self.subTest(keep=keep):
+                whole = pathlib.Path(OPTIONS.site, "pesolab-core.js").read_bytes()
+                core.write_bytes(whole[:int(len(whole) * keep)])
+                message = self.failure_text(page)
+                self.assertIn("pesolab-core.js está danificado", message)
+
+    def test_work_the_core_could_not_finish_is_told_and_changes_nothing(self):
+        # The reply of a core whose work failed (memory ran out, say): the
+        # session as it was, and "failed".
+        fail_next = """
+            const calculator = window.pesolabPage.calculator;
+            calculator[arguments[0]] = () => {
+              delete calculator[arguments[0]];
+              return JSON.stringify(Object.assign(JSON.parse(calculator.reply()), {failed: true}));
+            };"""
+        driver = self.browser.driver
+        notice = lambda: driver.execute_script(
+            "const n = document.getElementById('work-failed'); return n && !n.hidden;")
+        self.browser.open()
+        self.browser.click_key("H")
+        driver.execute_script(fail_next, "press")
+        self.browser.click_key("2")
+        self.assertTrue(notice())
+        self.assertEqual(self.browser.state()["display"], "H")
+        self.browser.click_key("2")
+        self.assertFalse(notice())
+        self.assertEqual(self.browser.state()["display"], "H2")
+        # An answer that fails leaves its box open, as before it.
+        self.browser.click_key("mmol < > mg")
+        driver.execute_script(fail_next, "answer")
+        self.browser.answer("5")
+        self.assertTrue(notice())
+        state = self.browser.state()
+        self.assertEqual(state["box"]["kind"], "ask")
+        self.assertEqual(state["display"], "H2")
+        self.browser.answer("5")
+        self.assertFalse(notice())
+        self.assertEqual(self.browser.state()["box"]["text"], "Anote a massa molar e clique OK.")
 
 
 class DecimalSeparator(unittest.TestCase):

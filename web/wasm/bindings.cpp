@@ -27,47 +27,62 @@ class WebCalculator {
     const auto keys = CalculatorKeys();
     const auto found = std::find_if(keys.begin(), keys.end(),
                                     [&](const CalculatorKey& k) { return k.control == control; });
-    if (found != keys.end()) {
-      session_.Press(*found);
-    }
-    return Reply();
+    return Guarded([&] {
+      if (found != keys.end()) {
+        session_.Press(*found);
+      }
+    });
   }
 
   std::string Type(unsigned codePoint) {
-    session_.Type(static_cast<char32_t>(codePoint));
-    return Reply();
+    return Guarded([&] { session_.Type(static_cast<char32_t>(codePoint)); });
   }
 
   std::string Backspace() {
-    session_.Backspace();
-    return Reply();
+    return Guarded([&] { session_.Backspace(); });
   }
 
   // Escape is "Limpar".
   std::string Escape() {
-    session_.Press(CommandKey(KeyKind::kClear));
-    return Reply();
+    return Guarded([&] { session_.Press(CommandKey(KeyKind::kClear)); });
   }
 
   std::string Paste(const std::string& utf8Text) {
-    session_.Paste(utf8Text);
-    return Reply();
+    return Guarded([&] { session_.Paste(utf8Text); });
   }
 
   // ok false is Cancel (or the box's close button). A character Latin-1
   // lacks becomes one that fails the parse, as in the desktop input box.
   std::string Answer(bool ok, const std::string& editedUtf8) {
-    if (ok) {
-      session_.Answer(Utf8ToLatin1Replacing(editedUtf8, '?'));
-    } else {
-      session_.Answer(std::nullopt);
-    }
-    return Reply();
+    return Guarded([&] {
+      if (ok) {
+        session_.Answer(Utf8ToLatin1Replacing(editedUtf8, '?'));
+      } else {
+        session_.Answer(std::nullopt);
+      }
+    });
   }
 
   std::string Reply() { return SessionReplyJson(session_.TakeEvents(), session_); }
 
  private:
+  // No exception leaves the core for the page's script: work that fails
+  // (memory running out, say) leaves the session as it was before it, and
+  // the reply says so.
+  template <typename Work>
+  std::string Guarded(Work work) {
+    try {
+      work();
+    } catch (...) {
+      try {
+        return SessionReplyJson(session_.TakeEvents(), session_, true);
+      } catch (...) {
+        return "{\"events\":[],\"failed\":true}";
+      }
+    }
+    return Reply();
+  }
+
   KeySession session_;
 };
 
