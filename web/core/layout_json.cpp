@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "frontend/distributor_texts.h"
 #include "frontend/window_layouts.h"
 #include "text/json_string.h"
 
@@ -164,6 +165,9 @@ std::string WindowLayoutsJson() {
   Colour(out, "background", kHintBackground);
   Colour(out, "colour", kHintText);
   Close(out, '}');
+  out += ",\"inputBox\":{";
+  Number(out, "maxLength", static_cast<int>(kInputBoxMaxLength));
+  Close(out, '}');
   out += ",\"windows\":{\"main\":";
   Window(out, MainWindowLayout());
   out += ",\"credits\":";
@@ -171,6 +175,21 @@ std::string WindowLayoutsJson() {
   out += ",\"notice\":";
   Window(out, NoticeWindowLayout());
   out += "}}";
+  return out;
+}
+
+std::string DistributorTextsJson(std::string_view utf8) {
+  std::string out = "{";
+  const DistributorTexts texts = DistributorTexts::Parse(utf8);
+  for (const auto& [key, text] : texts.all()) {
+    if (out.size() > 1) {
+      out += ',';
+    }
+    AppendJsonString(out, key);
+    out += ':';
+    AppendJsonString(out, text);
+  }
+  out += '}';
   return out;
 }
 

@@ -35,21 +35,9 @@
     }
   }
 
-  // The distributor's texts: "key = value" lines, as the desktop program reads them.
-  function parseTexts(content) {
-    const texts = new Map();
-    for (const raw of content.split("\n")) {
-      const line = raw.trim();
-      const equals = line.indexOf("=");
-      if (line === "" || line.startsWith("#") || equals <= 0) {
-        continue;
-      }
-      const key = line.slice(0, equals).trim();
-      if (key !== "") {
-        texts.set(key, line.slice(equals + 1).trim());
-      }
-    }
-    return texts;
+  // The distributor's texts, read by the core as the desktop program reads them.
+  function parseTexts(core, content) {
+    return new Map(Object.entries(JSON.parse(core.texts(content))));
   }
 
   function fontStyle(element, font) {
@@ -445,6 +433,7 @@
       this.messageBox = document.getElementById("message-box");
       this.inputBox = document.getElementById("input-box");
       this.inputEdit = document.getElementById("input-edit");
+      this.inputEdit.maxLength = this.layout.inputBox.maxLength;
       const closeMessage = (event) => {
         event.preventDefault();
         this.answer(this.messageBox, true, "");
@@ -581,7 +570,7 @@
 
   function start() {
     PesolabCore().then((core) => {
-      const page = new Page(core, parseTexts(hexToText(window.pesolabTextsHex || "")));
+      const page = new Page(core, parseTexts(core, hexToText(window.pesolabTextsHex || "")));
       window.pesolabPage = page;
       document.getElementById("stage").removeAttribute("aria-busy");
       // The first frame in which the keys can be clicked.

@@ -3,7 +3,6 @@
 // the windows' layouts (web/core/layout_json.h).
 #include <emscripten/bind.h>
 
-#include <algorithm>
 #include <string>
 
 #include "numbers/system_decimal_mark.h"
@@ -24,12 +23,9 @@ class WebCalculator {
 
   // An unknown control, or a key while a box is open, changes nothing.
   std::string Press(const std::string& control) {
-    const auto keys = CalculatorKeys();
-    const auto found = std::find_if(keys.begin(), keys.end(),
-                                    [&](const CalculatorKey& k) { return k.control == control; });
     return Guarded([&] {
-      if (found != keys.end()) {
-        session_.Press(*found);
+      if (const CalculatorKey* key = KeyWithControl(control)) {
+        session_.Press(*key);
       }
     });
   }
@@ -94,6 +90,10 @@ std::string LayoutJson() {
   return WindowLayoutsJson();
 }
 
+std::string TextsJson(const std::string& utf8) {
+  return DistributorTextsJson(utf8);
+}
+
 EMSCRIPTEN_BINDINGS(pesolab) {
   emscripten::class_<WebCalculator>("Calculator")
       .constructor<const std::string&>()
@@ -106,6 +106,7 @@ EMSCRIPTEN_BINDINGS(pesolab) {
       .function("reply", &WebCalculator::Reply);
   emscripten::function("keys", &KeysJson);
   emscripten::function("layout", &LayoutJson);
+  emscripten::function("texts", &TextsJson);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "cli/key_names.h"
+#include "calc/key_table.h"
 
 #include <gtest/gtest.h>
 
 namespace pesolab {
 namespace {
 
-TEST(KeyNamesTest, FindsKeysByCaptionOrControl) {
+TEST(KeyLookupTest, FindsKeysByCaptionOrControl) {
   struct Case {
     std::string_view name;
     std::string_view control;  // empty: no such key
@@ -46,6 +46,18 @@ TEST(KeyNamesTest, FindsKeysByCaptionOrControl) {
       EXPECT_EQ(key->control, c.control) << c.name;
     }
   }
+}
+
+TEST(KeyLookupTest, BySymbolDigitOrControl) {
+  EXPECT_EQ(ElementKeyWithSymbol("Co")->control, "Button47");
+  EXPECT_EQ(ElementKeyWithSymbol("co"), nullptr);
+  EXPECT_EQ(ElementKeyWithSymbol("A"), nullptr);
+  EXPECT_EQ(DigitKey('0')->control, "Button13");
+  EXPECT_EQ(DigitKey('x'), nullptr);
+  EXPECT_EQ(KeyWithControl("Button18")->kind, KeyKind::kClear);
+  EXPECT_EQ(KeyWithControl("Button99"), nullptr);
+  EXPECT_TRUE(StartsAnElementSymbol('Z'));
+  EXPECT_FALSE(StartsAnElementSymbol('J'));
 }
 
 }  // namespace
