@@ -4,6 +4,7 @@
 
 #include "formula/element_symbols.h"
 #include "numbers/short_string.h"
+#include "text/ascii.h"
 #include "text/latin1_literal.h"
 #include "text/utf8.h"
 
@@ -11,16 +12,6 @@ namespace pesolab {
 namespace {
 
 constexpr std::uint64_t kMaxCount = 9'999'999'999'999;  // 13 digits
-
-bool IsCapital(char c) {
-  return c >= 'A' && c <= 'Z';
-}
-bool IsSmall(char c) {
-  return c >= 'a' && c <= 'z';
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // The hydrate dots people write besides "." and "*": the middle dot, the
 // bullet, the dot operator and the bullet operator.
@@ -197,7 +188,7 @@ class FormulaExpander::Scan {
     const std::size_t firstTerm = terms_.size();
     while (at_ < text_.size() && !full_) {
       const char c = text_[at_];
-      if (IsCapital(c)) {
+      if (IsAsciiUpper(c)) {
         if (auto error = Element()) {
           return error;
         }
@@ -213,7 +204,7 @@ class FormulaExpander::Scan {
           return Error(FormulaErrorKind::kSeparatorInGroup, at_);
         }
         break;
-      } else if (IsDigit(c) || SubscriptDigitAt(text_, at_) >= 0) {
+      } else if (IsAsciiDigit(c) || SubscriptDigitAt(text_, at_) >= 0) {
         return Error(FormulaErrorKind::kMisplacedNumber, at_);
       } else if (BlankLength(text_, at_) != 0 && BlanksBeforeSeparator()) {
         continue;
@@ -295,7 +286,7 @@ class FormulaExpander::Scan {
     if (stride == kSubscriptLength) {
       return SubscriptDigitAt(text_, at);
     }
-    return at < text_.size() && IsDigit(text_[at]) ? text_[at] - '0' : -1;
+    return at < text_.size() && IsAsciiDigit(text_[at]) ? text_[at] - '0' : -1;
   }
 
   // Digits at the current place, if any, into number; subscripts only where
@@ -352,7 +343,7 @@ class FormulaExpander::Scan {
 };
 
 std::string_view ForeignSymbolAt(std::string_view text, std::size_t offset) {
-  if (offset + 1 < text.size() && IsSmall(text[offset + 1]) &&
+  if (offset + 1 < text.size() && IsAsciiLower(text[offset + 1]) &&
       IsElementSymbol(text.substr(offset, 2))) {
     return text.substr(offset, 2);
   }
@@ -373,7 +364,7 @@ FormulaExpander::FormulaExpander() {
 
 const CalculatorKey* FormulaExpander::ReadSymbol(std::string_view text, std::size_t& at) const {
   const auto& withCapital = symbols_[text[at] - 'A'];
-  if (at + 1 < text.size() && IsSmall(text[at + 1])) {
+  if (at + 1 < text.size() && IsAsciiLower(text[at + 1])) {
     if (const CalculatorKey* key = withCapital[text[at + 1] - 'a']) {
       at += 2;
       return key;
@@ -394,7 +385,7 @@ bool FormulaExpander::ExpandPlain(std::string_view formula, std::vector<const Ca
                                   std::size_t shownBefore) const {
   std::size_t displayed = shownBefore;
   for (std::size_t at = 0; at < formula.size();) {
-    if (!IsCapital(formula[at])) {
+    if (!IsAsciiUpper(formula[at])) {
       return false;
     }
     const CalculatorKey* key = ReadSymbol(formula, at);
@@ -403,7 +394,7 @@ bool FormulaExpander::ExpandPlain(std::string_view formula, std::vector<const Ca
     }
     keys.push_back(key);
     const std::size_t countAt = at;
-    while (at < formula.size() && IsDigit(formula[at])) {
+    while (at < formula.size() && IsAsciiDigit(formula[at])) {
       ++at;
     }
     const std::size_t length = at - countAt;

@@ -5,31 +5,24 @@
 
 #include "formula/formula_expansion.h"
 #include "numbers/short_string.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 
 namespace pesolab {
 namespace {
-
-constexpr char32_t kReplacement = U'\uFFFD';
 
 struct CodePoint {
   char32_t value;
   std::string_view bytes;
 };
 
-// The code points of text; a byte that starts no well-formed character
-// becomes one U+FFFD of that byte.
+// The code points of text, bytes as they show; a byte that starts no
+// well-formed character becomes one U+FFFD.
 std::vector<CodePoint> Decode(std::string_view text) {
   std::vector<CodePoint> points;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const Utf8Char decoded = DecodeUtf8Char(text, at);
-    if (decoded.length == 0) {
-      points.push_back({kReplacement, text.substr(at, 1)});
-      ++at;
-      continue;
-    }
-    points.push_back({decoded.code, text.substr(at, decoded.length)});
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Char decoded = DecodeUtf8CharOrReplacement(text, at);
+    points.push_back({decoded.code, Utf8CharBytes(text, at, decoded)});
     at += decoded.length;
   }
   return points;
@@ -40,21 +33,17 @@ bool IsSurroundingBlank(char32_t c) {
 }
 
 // Subscript digits are the digits of a formula written out.
-char32_t Typed(char32_t c) {
+char32_t WithSubscriptAsDigit(char32_t c) {
   if (c >= U'\u2080' && c <= U'\u2089') {
     return U'0' + (c - U'\u2080');
   }
   return c;
 }
 
-bool IsDigit(char32_t c) {
-  return c >= U'0' && c <= U'9';
-}
-
 // Brackets, the hydrate separators and a leading coefficient belong to the
 // written grammar of formulas, which the keys cannot type one by one.
 bool IsGroupFormula(const std::vector<CodePoint>& points, std::size_t begin, std::size_t end) {
-  if (begin < end && IsDigit(Typed(points[begin].value))) {
+  if (begin < end && IsAsciiDigit(WithSubscriptAsDigit(points[begin].value))) {
     return true;
   }
   return std::any_of(points.begin() + static_cast<std::ptrdiff_t>(begin),
@@ -66,8 +55,7 @@ bool IsGroupFormula(const std::vector<CodePoint>& points, std::size_t begin, std
 }
 
 PasteResult Stopped(PasteResult result, std::size_t index, const CodePoint& point) {
-  std::string shown(point.value == kReplacement ? std::string_view("\uFFFD") : point.bytes);
-  result.stop = PasteResult::Stop{index + 1, std::move(shown)};
+  result.stop = PasteResult::Stop{index + 1, std::string(point.bytes)};
   return result;
 }
 
@@ -80,11 +68,9 @@ PasteResult PasteGroupFormula(TypedInput& input, const Platform& platform,
   // One character for each code point, so the expander's positions are ours.
   std::string formula;
   for (std::size_t i = begin; i < end; ++i) {
-    const char32_t typed = Typed(points[i].value);
+    const char32_t typed = WithSubscriptAsDigit(points[i].value);
     if (typed != points[i].value) {
       formula += static_cast<char>(typed);
-    } else if (typed == kReplacement) {
-      formula += "\uFFFD";
     } else {
       formula += points[i].bytes;
     }
@@ -136,8 +122,8 @@ PasteResult PasteFormula(TypedInput& input, const Platform& platform, std::strin
     return Stopped(result, at, points[at]);
   };
   for (std::size_t i = begin; i < end; ++i) {
-    const char32_t c = Typed(points[i].value);
-    if (IsDigit(c) && platform.DisplayText().empty()) {
+    const char32_t c = WithSubscriptAsDigit(points[i].value);
+    if (IsAsciiDigit(c) && platform.DisplayText().empty()) {
       return stop(i);
     }
     const TypedResult typed = input.Type(c);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "numbers/short_string.h"
+#include "text/ascii.h"
 
 namespace pesolab {
 namespace {
@@ -28,53 +29,11 @@ bool AnswersWithBox(const CalculatorKey& key, const std::string& displayBefore) 
   return false;
 }
 
-// Whether some element symbol starts with letter.
-bool StartsASymbol(char letter) {
-  const auto keys = CalculatorKeys();
-  return std::any_of(keys.begin(), keys.end(), [letter](const CalculatorKey& key) {
-    return key.kind == KeyKind::kElement && key.element->symbol.front() == letter;
-  });
-}
-
-bool IsUpper(char32_t c) {
-  return c >= U'A' && c <= U'Z';
-}
-bool IsLower(char32_t c) {
-  return c >= U'a' && c <= U'z';
-}
-bool IsDigit(char32_t c) {
-  return c >= U'0' && c <= U'9';
-}
-
 TypedResult Beep() {
   return {TypedEffect::kBeep, nullptr, std::nullopt};
 }
 
 }  // namespace
-
-const CalculatorKey* ElementKeyWithSymbol(std::string_view symbol) {
-  const auto keys = CalculatorKeys();
-  const auto found = std::find_if(keys.begin(), keys.end(), [symbol](const CalculatorKey& key) {
-    return key.kind == KeyKind::kElement && key.element->symbol == symbol;
-  });
-  return found == keys.end() ? nullptr : &*found;
-}
-
-const CalculatorKey* DigitKey(char digit) {
-  const auto keys = CalculatorKeys();
-  const auto found = std::find_if(keys.begin(), keys.end(), [digit](const CalculatorKey& key) {
-    return key.kind == KeyKind::kDigit && key.digit == digit;
-  });
-  return found == keys.end() ? nullptr : &*found;
-}
-
-const CalculatorKey* KeyWithControl(std::string_view control) {
-  const auto keys = CalculatorKeys();
-  const auto found = std::find_if(keys.begin(), keys.end(), [control](const CalculatorKey& key) {
-    return key.control == control;
-  });
-  return found == keys.end() ? nullptr : &*found;
-}
 
 TypedInput::TypedInput(Calculator& calculator, const Platform& platform)
     : calculator_(calculator), platform_(platform) {}
@@ -102,27 +61,27 @@ TypedResult TypedInput::Type(char32_t character) {
   if (waiting_) {
     const char first = *waiting_;
     waiting_.reset();
-    if (IsLower(character)) {
+    if (IsAsciiLower(character)) {
       const char symbol[] = {first, static_cast<char>(character)};
       const CalculatorKey* key = ElementKeyWithSymbol({symbol, 2});
       return key != nullptr ? Press(*key) : Beep();
     }
   }
-  if (IsDigit(character)) {
+  if (IsAsciiDigit(character)) {
     return Press(*DigitKey(static_cast<char>(character)));
   }
-  if (IsUpper(character)) {
+  if (IsAsciiUpper(character)) {
     const char letter = static_cast<char>(character);
     if (const CalculatorKey* key = ElementKeyWithSymbol({&letter, 1})) {
       return Press(*key);
     }
-    if (StartsASymbol(letter)) {
+    if (StartsAnElementSymbol(letter)) {
       waiting_ = letter;
       return {TypedEffect::kWaiting, nullptr, std::nullopt};
     }
     return Beep();
   }
-  if (IsLower(character)) {
+  if (IsAsciiLower(character)) {
     return TypeLowerCase(static_cast<char>(character));
   }
   return Beep();

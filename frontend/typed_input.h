@@ -36,6 +36,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/calculator.h"
@@ -88,6 +89,18 @@ class TypedInput {
   // Whether an upper-case letter waits for its lower-case letter.
   bool IsWaiting() const { return waiting_.has_value(); }
 
+  // What the typing holds besides the calculator's state, as a value to
+  // come back to: the formula's keys and the waiting letter.
+  struct Snapshot {
+    std::vector<const CalculatorKey*> formula;
+    std::optional<char> waiting;
+  };
+  Snapshot Save() const { return {formula_, waiting_}; }
+  void Restore(Snapshot snapshot) {
+    formula_ = std::move(snapshot.formula);
+    waiting_ = snapshot.waiting;
+  }
+
  private:
   TypedResult TypeLowerCase(char letter);
   void TakeBackLast();
@@ -97,14 +110,5 @@ class TypedInput {
   std::vector<const CalculatorKey*> formula_;
   std::optional<char> waiting_;
 };
-
-// The element key whose symbol is symbol (case-sensitive), or null.
-const CalculatorKey* ElementKeyWithSymbol(std::string_view symbol);
-
-// The digit key of digit '0' to '9', or null.
-const CalculatorKey* DigitKey(char digit);
-
-// The key named control ("Button18"), or null.
-const CalculatorKey* KeyWithControl(std::string_view control);
 
 }  // namespace pesolab

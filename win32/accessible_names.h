@@ -16,7 +16,7 @@ namespace pesolab {
 
 class AccessibleNames {
  public:
-  // Needs COM initialised on this thread.
+  // Loads COM for this thread.
   AccessibleNames();
   ~AccessibleNames();
   AccessibleNames(const AccessibleNames&) = delete;
@@ -28,9 +28,11 @@ class AccessibleNames {
   void ClearName(HWND control) const;
 
  private:
+  struct Com;
   struct Release {
     void operator()(IAccPropServices* services) const;
   };
+  std::unique_ptr<Com> com_;
   std::unique_ptr<IAccPropServices, Release> services_;
 };
 

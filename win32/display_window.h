@@ -30,8 +30,8 @@ class DisplayWindow : public Window {
   // (the result while its note has the focus).
   void Announce(const std::wstring& name);
 
-  // The box and the font at dpi.
-  void Place(UINT dpi);
+  // The box at dpi, and the layout's font for it (owned by the window).
+  void Place(UINT dpi, HFONT font);
 
  protected:
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -40,7 +40,7 @@ class DisplayWindow : public Window {
   void Paint();
 
   const DisplayLayout& layout_;
-  OwnedFont font_;
+  HFONT font_ = nullptr;
   OwnedBrush background_;
   bool dragging_ = false;
   const AccessibleNames* names_ = nullptr;

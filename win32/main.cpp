@@ -8,15 +8,6 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
                                                                         ICC_WIN95_CLASSES |
                                                                         ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
-  // For the accessibility service; one thread, the windows' own.
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  int code = 0;
-  {
-    pesolab::PesolabProgram program(pesolab::SystemDecimalMark());
-    code = program.Run();
-  }
-  if (SUCCEEDED(com)) {
-    CoUninitialize();
-  }
-  return code;
+  pesolab::PesolabProgram program(pesolab::SystemDecimalMark());
+  return program.Run();
 }

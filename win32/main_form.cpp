@@ -51,7 +51,7 @@ TPesolabForm001::TPesolabForm001(const DistributorTexts& texts, char decimalMark
 }
 
 void TPesolabForm001::PlaceOwnControls() {
-  display_.Place(dpi());
+  display_.Place(dpi(), Font(layout().display->font));
 }
 
 void TPesolabForm001::UseAccessibleNames(const AccessibleNames& names) {
@@ -188,6 +188,9 @@ void TPesolabForm001::ShowDisplayMenu(LPARAM place) {
 }
 
 LRESULT TPesolabForm001::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETTINGCHANGE && wParam == SPI_SETSCREENREADER) {
+    events_.screenReaderStarted();
+  }
   if (message == WM_CONTEXTMENU && reinterpret_cast<HWND>(wParam) == display_.hwnd()) {
     ShowDisplayMenu(lParam);
     return 0;

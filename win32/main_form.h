@@ -21,6 +21,8 @@ class TPesolabForm001 final : public FormWindow {
  public:
   struct Events {
     std::function<void()> historyRequested;
+    // The system says a screen reader has started.
+    std::function<void()> screenReaderStarted;
     // A note over a result has opened: the row for the history, without its time.
     std::function<void(const ResultRow&)> resultShown;
   };

@@ -49,8 +49,8 @@ TEST(FormulaPasteTest, TypesTheTextOrStopsAtTheFirstCharacterThatIsNoPartOfAForm
     const PasteResult result = PasteFormula(input, platform, c.pasted);
     SCOPED_TRACE(std::string(c.pasted));
     EXPECT_EQ(platform.DisplayText(), c.display);
-    for (const Event& event : platform.events()) {
-      EXPECT_EQ(event.kind, Event::Kind::kDisplay);
+    for (const PlatformEvent& event : platform.events()) {
+      EXPECT_EQ(event.kind, PlatformEvent::Kind::kDisplay);
     }
     ASSERT_EQ(result.stop.has_value(), c.stopPosition != 0);
     if (result.stop) {

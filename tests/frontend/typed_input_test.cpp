@@ -125,13 +125,13 @@ TEST(TypedInputTest, DigitWithNothingKeyedGetsTheBoxAsAClickDoes) {
   Keyboard typed;
   EXPECT_EQ(typed.Type(U"2"), "P");
   EXPECT_EQ(typed.platform.events(),
-            std::vector<Event>{Info("Clíque no símbolo do elemento."_latin1)});
+            std::vector<PlatformEvent>{Info("Clíque no símbolo do elemento."_latin1)});
   EXPECT_EQ(typed.platform.DisplayText(), "");
   // A waiting letter does not count as keyed.
   typed.platform.ForgetEvents();
   EXPECT_EQ(typed.Type(U"A5"), "WP");
   EXPECT_EQ(typed.platform.events(),
-            std::vector<Event>{Info("Clíque no símbolo do elemento."_latin1)});
+            std::vector<PlatformEvent>{Info("Clíque no símbolo do elemento."_latin1)});
 }
 
 TEST(TypedInputTest, TakingBackOpensNoBoxAndKeepsTheConversionFields) {
@@ -144,8 +144,8 @@ TEST(TypedInputTest, TakingBackOpensNoBoxAndKeepsTheConversionFields) {
   typed.platform.ForgetEvents();
 
   EXPECT_EQ(typed.Type(U"\b"), "T");
-  for (const Event& event : typed.platform.events()) {
-    EXPECT_EQ(event.kind, Event::Kind::kDisplay);
+  for (const PlatformEvent& event : typed.platform.events()) {
+    EXPECT_EQ(event.kind, PlatformEvent::Kind::kDisplay);
   }
   EXPECT_EQ(typed.platform.DisplayText(), "H2");
   EXPECT_EQ(typed.calculator.state().ParseCode, before.ParseCode);
@@ -223,16 +223,6 @@ TEST(TypedInputTest, TwoLetterSymbolThatWouldNotFitIsRefused) {
   EXPECT_TRUE(typed.platform.DisplayText().ends_with("2Na"));
 }
 
-TEST(TypedInputTest, LookUps) {
-  EXPECT_EQ(ElementKeyWithSymbol("Co")->control, "Button47");
-  EXPECT_EQ(ElementKeyWithSymbol("co"), nullptr);
-  EXPECT_EQ(ElementKeyWithSymbol("A"), nullptr);
-  EXPECT_EQ(DigitKey('0')->control, "Button13");
-  EXPECT_EQ(DigitKey('x'), nullptr);
-  EXPECT_EQ(KeyWithControl("Button18")->kind, KeyKind::kClear);
-  EXPECT_EQ(KeyWithControl("Button99"), nullptr);
-}
-
 // Random formulas: element and digit keys, long enough at times to fill the
 // display, with runs of digits long enough at times to fill the count.
 std::vector<const CalculatorKey*> RandomFormula(std::mt19937& random) {
@@ -306,15 +296,15 @@ TEST(TypedInputProperty, TypingAFormulaGivesTheTranscriptOfClickingIt) {
       ASSERT_EQ(typed.calculator.state(), clicked.calculator.state());
     }
     // Boxes in the same order; display writes differ only by the joins.
-    std::vector<Event> typedBoxes;
-    std::vector<Event> clickedBoxes;
-    for (const Event& event : typed.platform.events()) {
-      if (event.kind != Event::Kind::kDisplay) {
+    std::vector<PlatformEvent> typedBoxes;
+    std::vector<PlatformEvent> clickedBoxes;
+    for (const PlatformEvent& event : typed.platform.events()) {
+      if (event.kind != PlatformEvent::Kind::kDisplay) {
         typedBoxes.push_back(event);
       }
     }
-    for (const Event& event : clicked.platform.events()) {
-      if (event.kind != Event::Kind::kDisplay) {
+    for (const PlatformEvent& event : clicked.platform.events()) {
+      if (event.kind != PlatformEvent::Kind::kDisplay) {
         clickedBoxes.push_back(event);
       }
     }

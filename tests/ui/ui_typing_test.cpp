@@ -181,6 +181,9 @@ class UiTypingTest : public QObject {
         << U("H2O e") << U("H2O") << U("Colagem interrompida no caractere 4: \" \".");
     QTest::newRow("a letter of no symbol")
         << U("NaXe") << U("Na") << U("Colagem interrompida no caractere 3: \"X\".");
+    // A character outside Latin-1 shows as itself, as on the web page.
+    QTest::newRow("a character outside Latin-1")
+        << U("H2O→") << U("H2O") << U("Colagem interrompida no caractere 4: \"→\".");
   }
   void PasteTypesTheClipboardAndStopsAtAForeignCharacter() {
     QFETCH(QString, clipboard);

@@ -8,13 +8,15 @@
 #include <random>
 
 #include "frontend/typed_input.h"
+#include "tests/support/recording_platform.h"
 #include "text/latin1_literal.h"
+#include "web/core/layout_json.h"
 #include "web/core/session_json.h"
 
 namespace pesolab {
 namespace {
 
-using Kind = SessionEvent::Kind;
+using Kind = PlatformEvent::Kind;
 
 const CalculatorKey& KeyCaptioned(std::string_view caption) {
   const auto keys = CalculatorKeys();
@@ -29,19 +31,6 @@ void PressAll(KeySession& session, std::initializer_list<std::string_view> capti
     ASSERT_TRUE(session.Press(KeyCaptioned(caption)));
     ASSERT_FALSE(session.BoxOpen()) << caption;
   }
-}
-
-SessionEvent Shown(std::string_view text) {
-  return {Kind::kDisplay, std::string(text), {}, {}};
-}
-SessionEvent Info(std::string_view text) {
-  return {Kind::kInfo, std::string(text), "Information", {}};
-}
-SessionEvent Error(std::string_view text) {
-  return {Kind::kError, std::string(text), "Error", {}};
-}
-SessionEvent Ask(std::string_view prompt) {
-  return {Kind::kAsk, std::string(prompt), "Pesolab-1.1", ""};
 }
 
 TEST(KeySession, EachBoxHoldsTheRestOfItsKeyUntilAnswered) {
@@ -59,11 +48,11 @@ TEST(KeySession, EachBoxHoldsTheRestOfItsKeyUntilAnswered) {
 
   ASSERT_TRUE(session.Answer(std::nullopt));
   EXPECT_EQ(session.TakeEvents(),
-            (std::vector{Shown("18.0148000000 g/mol"), Info("Anote o resultado e clique OK.")}));
+            (std::vector{Display("18.0148000000 g/mol"), Info("Anote o resultado e clique OK.")}));
   EXPECT_EQ(session.display(), "18.0148000000 g/mol");
 
   ASSERT_TRUE(session.Answer(std::nullopt));
-  EXPECT_EQ(session.TakeEvents(), std::vector{Shown("")});
+  EXPECT_EQ(session.TakeEvents(), std::vector{Display("")});
   EXPECT_FALSE(session.BoxOpen());
   EXPECT_FALSE(session.Answer(std::nullopt)) << "no box to answer";
 }
@@ -79,8 +68,8 @@ TEST(KeySession, TheInputBoxTakesTheEditedTextOrCancel) {
   ASSERT_TRUE(session.Answer(std::nullopt));  // molar mass
   EXPECT_EQ(session.TakeEvents(),
             (std::vector{Info("Valores em branco ou zero serão considerados como 1 !"_latin1),
-                         Shown("18.0148000000 g/mol"), Info("Anote a massa molar e clique OK."),
-                         Shown("55.5099140706 mmol"),
+                         Display("18.0148000000 g/mol"), Info("Anote a massa molar e clique OK."),
+                         Display("55.5099140706 mmol"),
                          Info("Anote a quantidade de matéria e clique OK."_latin1)}));
 
   KeySession cancelled(',');
@@ -102,9 +91,10 @@ TEST(KeySession, AFaultIsABoxOfItsOwnAndKeepsWhatTheKeyChanged) {
   ASSERT_TRUE(session.Answer(std::nullopt));  // blank count
   session.TakeEvents();
   ASSERT_TRUE(session.Answer(std::nullopt));  // molar mass; the product overflows
-  const std::vector<SessionEvent> events = session.TakeEvents();
+  const std::vector<PlatformEvent> events = session.TakeEvents();
   ASSERT_FALSE(events.empty());
-  EXPECT_EQ(events.back(), (SessionEvent{Kind::kFault, "Floating point overflow.", "Pesolab", {}}));
+  EXPECT_EQ(events.back(),
+            (PlatformEvent{Kind::kFault, "Floating point overflow.", "Pesolab", {}}));
   EXPECT_TRUE(session.BoxOpen());
   ASSERT_TRUE(session.Answer(std::nullopt));
   EXPECT_FALSE(session.BoxOpen());
@@ -169,7 +159,7 @@ class AnsweringPlatform : public Platform {
   std::string_view DisplayText() const override { return display_; }
   void SetDisplayText(std::string_view text) override {
     display_ = text;
-    events.push_back(Shown(text));
+    events.push_back(Display(text));
   }
   void ShowInfo(std::string_view text) override {
     events.push_back(Info(text));
@@ -181,13 +171,12 @@ class AnsweringPlatform : public Platform {
   }
   std::string AskText(std::string_view caption, std::string_view prompt,
                       std::string_view defaultText) override {
-    events.push_back(
-        {Kind::kAsk, std::string(prompt), std::string(caption), std::string(defaultText)});
+    events.push_back(AskWith(caption, prompt, defaultText));
     std::optional<std::string> answer = answers_.front();
     answers_.pop_front();
     return answer.value_or(std::string(defaultText));
   }
-  std::vector<SessionEvent> events;
+  std::vector<PlatformEvent> events;
 
  private:
   std::deque<std::optional<std::string>>& answers_;
@@ -243,12 +232,12 @@ TEST(KeySession, RandomWorkMatchesTheCalculatorCalledDirectly) {
     AnsweringPlatform direct(answers);
     Calculator calculator(direct, mark);
     TypedInput input(calculator, direct);
-    std::vector<SessionEvent> sessionEvents;
+    std::vector<PlatformEvent> sessionEvents;
     for (int step = 0; step < 300; ++step) {
       const Step work = RandomStep(random);
       ASSERT_TRUE(StartStep(session, work));
       std::vector<std::optional<std::string>> given;
-      for (SessionEvent& event : session.TakeEvents()) {
+      for (PlatformEvent& event : session.TakeEvents()) {
         sessionEvents.push_back(event);
       }
       while (session.BoxOpen()) {
@@ -264,7 +253,7 @@ TEST(KeySession, RandomWorkMatchesTheCalculatorCalledDirectly) {
           given.push_back(answer);
         }
         ASSERT_TRUE(session.Answer(answer));
-        for (SessionEvent& event : session.TakeEvents()) {
+        for (PlatformEvent& event : session.TakeEvents()) {
           sessionEvents.push_back(event);
         }
       }
@@ -315,12 +304,29 @@ TEST(KeySession, APasteTypesTheFormulaAndTellsWhereItStopped) {
   ASSERT_TRUE(session.Paste("CxO"));
   EXPECT_EQ(session.display(), "H2OC");
   ASSERT_TRUE(session.BoxOpen());
-  const SessionEvent box = session.TakeEvents().back();
+  const PlatformEvent box = session.TakeEvents().back();
   EXPECT_EQ(box.kind, Kind::kInfo);
   EXPECT_EQ(box.caption, "Pesolab");
   EXPECT_NE(box.text.find("\"x\""), std::string::npos) << box.text;
   ASSERT_TRUE(session.Answer(std::nullopt));
   EXPECT_FALSE(session.BoxOpen());
+}
+
+// The box names a character outside Latin-1 as it was pasted, on the page
+// as on the desktop.
+TEST(KeySession, APasteStopShowsTheCharacterItselfInUtf8) {
+  KeySession session('.');
+  ASSERT_TRUE(session.Paste("H2O\u2192"));
+  ASSERT_TRUE(session.BoxOpen());
+  const std::vector<PlatformEvent> events = session.TakeEvents();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back(),
+            (PlatformEvent{
+                Kind::kInfo, "Colagem interrompida no caractere 4: \"\u2192\".", "Pesolab", {}}));
+  EXPECT_NE(SessionReplyJson(events, session)
+                .find("\"text\":\"Colagem interrompida no caractere 4: \\\"\u2192\\\".\""),
+            std::string::npos);
+  EXPECT_EQ(session.display(), "H2O");
 }
 
 TEST(SessionJson, RepliesAndKeysAreJsonInUtf8) {
@@ -342,6 +348,14 @@ TEST(SessionJson, RepliesAndKeysAreJsonInUtf8) {
   EXPECT_NE(keys.find("{\"control\":\"Button17\",\"caption\":\"mg < >  mmol\","
                       "\"kind\":\"mgToMmol\"}"),
             std::string::npos);
+}
+
+// The page gets the distributor's texts read as the desktop program reads them.
+TEST(SessionJson, DistributorTextsAreReadByTheCore) {
+  EXPECT_EQ(DistributorTextsJson("# a comment\r\nmain.Label2 =  Inst A- \r\n"
+                                 "credits.Label4 = Pa\xC3\xADs\xC2\xA0\n= no key\nno equals\n"
+                                 "url = x=1\nmain.Label2 = later\n"),
+            "{\"credits.Label4\":\"Pa\xC3\xADs\",\"main.Label2\":\"later\",\"url\":\"x=1\"}");
 }
 
 }  // namespace

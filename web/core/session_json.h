@@ -14,7 +14,7 @@ namespace pesolab {
 // "key" (the key a typed character reached, to show pressed; absent when
 // none) tell how the work ended, once it has; "failed":true (only then
 // present) that the work failed and the session is as it was before it.
-std::string SessionReplyJson(std::span<const SessionEvent> events, const KeySession& session,
+std::string SessionReplyJson(std::span<const PlatformEvent> events, const KeySession& session,
                              bool workFailed = false);
 
 // The keys the calculator handles: [{"control":"Button2","caption":"H",

@@ -26,12 +26,9 @@ class WebCalculator {
 
   // An unknown control, or a key while a box is open, changes nothing.
   std::string Press(const std::string& control) {
-    const auto keys = CalculatorKeys();
-    const auto found = std::find_if(keys.begin(), keys.end(),
-                                    [&](const CalculatorKey& k) { return k.control == control; });
     return Guarded([&] {
-      if (found != keys.end()) {
-        session_.Press(*found);
+      if (const CalculatorKey* key = KeyWithControl(control)) {
+        session_.Press(*key);
       }
     });
   }
@@ -137,6 +134,10 @@ std::string LabEmpirical(const std::string& rows, int basis, bool completeWithRe
   return LabEmpiricalJson(rows, basis, completeWithRest, molarMass, MarkOf(mark));
 }
 
+std::string TextsJson(const std::string& utf8) {
+  return DistributorTextsJson(utf8);
+}
+
 EMSCRIPTEN_BINDINGS(pesolab) {
   emscripten::class_<WebCalculator>("Calculator")
       .constructor<const std::string&>()
@@ -154,6 +155,7 @@ EMSCRIPTEN_BINDINGS(pesolab) {
   emscripten::function("labSolution", &LabSolution);
   emscripten::function("labDilution", &LabDilution);
   emscripten::function("labEmpirical", &LabEmpirical);
+  emscripten::function("texts", &TextsJson);
 }
 
 }  // namespace
