@@ -184,7 +184,8 @@ def overlapping_letters(driver, window):
 
 
 
-class PageTest(unittest.TestCase):
+class OneBrowser(unittest.TestCase):
+    """One browser for all the tests of a class."""
     browser = None
 
     @classmethod
@@ -195,6 +196,8 @@ class PageTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.browser.close()
 
+
+class PageTest(OneBrowser):
     def setUp(self):
         self.browser.open()
 
@@ -593,7 +596,7 @@ class Windows(PageTest):
             driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
-class Phones(unittest.TestCase):
+class Phones(OneBrowser):
     """Upright phones get the phone layout, a landscape phone the exact one;
     each is used through to a molar mass and a conversion."""
 
@@ -602,14 +605,6 @@ class Phones(unittest.TestCase):
         (390, 844, True, "phone", 44),
         (740, 360, False, "exact", 24),
     ]
-
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = Browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
 
     def tap(self, control):
         driver = self.browser.driver
