@@ -90,6 +90,7 @@ void FormWindow::CreateKeys() {
     if (!key.hint.empty()) {
       pendingHints_.emplace_back(hwnd, WideFromLatin1(key.hint));
     }
+    WatchHover(hwnd, *this);
     keys_.push_back({hwnd, std::move(caption),
                      key.colour ? ToColorRef(*key.colour) : GetSysColor(COLOR_BTNTEXT)});
   }
@@ -161,6 +162,19 @@ RECT FormWindow::LabelBox(const Label& label) {
                                    : Scaled(label.layout->place.x, dpi_);
   const int top = Scaled(label.layout->place.y, dpi_);
   return {left, top, left + extent.cx, top + metrics.tmHeight};
+}
+
+void FormWindow::PointerOver(HWND key, bool over) {
+  const HWND hot = over ? key : (hotKey_ == key ? nullptr : hotKey_);
+  if (hot == hotKey_) {
+    return;
+  }
+  for (const HWND changed : {hotKey_, hot}) {
+    if (changed != nullptr) {
+      InvalidateRect(changed, nullptr, FALSE);
+    }
+  }
+  hotKey_ = hot;
 }
 
 HTHEME FormWindow::KeyTheme() {
@@ -292,7 +306,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       const std::size_t index = KeyIndexOf(item.hwndItem);
       if (index < keys_.size()) {
         DrawKey(item, {keys_[index].caption, Font(layout_.keys[index].font), keys_[index].colour,
-                       background_, KeyTheme(), dpi_});
+                       background_, KeyTheme(), item.hwndItem == hotKey_, dpi_});
         return TRUE;
       }
       break;

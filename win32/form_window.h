@@ -15,11 +15,12 @@
 #include "win32/accessible_names.h"
 #include "win32/fonts.h"
 #include "win32/gdi_handles.h"
+#include "win32/key_button.h"
 #include "win32/window.h"
 
 namespace pesolab {
 
-class FormWindow : public Window {
+class FormWindow : public Window, private KeyHover {
  public:
   // Where a window's flow keys, and a close through its frame, lead.
   using Flow = std::function<void(FlowAction)>;
@@ -84,6 +85,7 @@ class FormWindow : public Window {
     COLORREF colour;
   };
 
+  void PointerOver(HWND key, bool over) override;
   void CreateLabels(const DistributorTexts& texts);
   void CreateKeys();
   // The hints show only once the pointer rests: they are made after the
@@ -107,6 +109,7 @@ class FormWindow : public Window {
   HBRUSH background_ = nullptr;
   COLORREF backgroundColour_ = 0;
   FontShop fonts_;
+  HWND hotKey_ = nullptr;      // the key under the pointer
   HTHEME keyTheme_ = nullptr;  // the system's look for push buttons, opened on first use
   bool keyThemeOpened_ = false;
   OwnedIcon bigIcon_;

@@ -16,11 +16,23 @@ struct KeyLook {
   COLORREF colour;
   HBRUSH background;  // the window's, around the button face's corners
   HTHEME theme;       // the system's look for push buttons; null: the classic look
+  bool hot;           // the pointer is over the key
   UINT dpi;
 };
 
 // Creates a key button, a tab stop, at rect on parent.
 HWND CreateKeyButton(HWND parent, int id, const std::wstring& caption, const RECT& rect);
+
+// Tells hover about the pointer coming over key and leaving it; hover must
+// outlive the key.
+class KeyHover {
+ public:
+  virtual void PointerOver(HWND key, bool over) = 0;
+
+ protected:
+  ~KeyHover() = default;
+};
+void WatchHover(HWND key, KeyHover& hover);
 
 // Answers WM_DRAWITEM for a key.
 void DrawKey(const DRAWITEMSTRUCT& item, const KeyLook& look);
