@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-16, the text of the Windows system calls, to and from the
 // calculator's Latin-1 and the UTF-8 of everything outside. Plain standard
 // C++: the conversions build and are tested everywhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window built from its layout data: the frame, the labels and the keys,
 // the hints, the tab order, and every pixel and font scaled by the screen's
 // dots per inch (again when the window moves to a screen of another). The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys: the system's push buttons, drawn by the program so that their
 // captions take the layout's font and colour over the system's button face.
 // The focus frame shows whenever a key holds the focus, not only after a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the display, the two institution labels and the keys.
 // "Créditos" and "Saída" lead on through the flow. Beside the clicks it takes
 // the keyboard: a typed formula presses the same keys (without taking the
