@@ -4,6 +4,7 @@
 #include "win32/control_ids.h"
 #include "win32/fonts.h"
 #include "win32/key_button.h"
+#include "win32/keyboard.h"
 #include "win32/resource_names.h"
 #include "win32/wide_text.h"
 
@@ -14,10 +15,6 @@ constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPC
 
 DWORD FrameStyle(const WindowLayout& layout) {
   return kFrameStyle | (layout.minimizeButton ? WS_MINIMIZEBOX : 0);
-}
-
-bool KeyHeld(int virtualKey) {
-  return GetKeyState(virtualKey) < 0;
 }
 
 }  // namespace
@@ -259,13 +256,12 @@ bool FormWindow::TranslateKey(const MSG& message) {
   if (message.message != WM_KEYDOWN) {
     return false;
   }
-  const bool control = KeyHeld(VK_CONTROL);
-  const bool alt = KeyHeld(VK_MENU);
+  const auto [control, alt, shift] = HeldModifiers();
   if (message.wParam == VK_TAB && !control && !alt) {
-    MoveFocusInTabOrder(!KeyHeld(VK_SHIFT));
+    MoveFocusInTabOrder(!shift);
     return true;
   }
-  if (message.wParam == VK_RETURN && !control && !alt && !KeyHeld(VK_SHIFT)) {
+  if (message.wParam == VK_RETURN && !control && !alt && !shift) {
     const std::size_t index = KeyIndexOf(GetFocus());
     const bool repeated = (message.lParam & (LPARAM{1} << 30)) != 0;
     if (index < keys_.size() && !repeated) {

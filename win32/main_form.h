@@ -60,7 +60,7 @@ class TPesolabForm001 final : public FormWindow {
   ResultWatch watch_;
   Calculator calculator_;
   TypedInput input_;
-  wchar_t highSurrogate_ = 0;  // the first half of a character typed in two
+  char16_t highSurrogate_ = 0;  // the first half of a character typed in two
 };
 
 }  // namespace pesolab
