@@ -39,16 +39,6 @@ std::size_t SeparatorLength(std::string_view text, std::size_t at) {
   return 0;
 }
 
-// A subscript digit ("₂", U+2080 to U+2089) at text[at]: its value, or -1.
-int SubscriptDigitAt(std::string_view text, std::size_t at) {
-  if (at + 2 < text.size() && text[at] == '\xE2' && text[at + 1] == '\x82') {
-    const auto last = static_cast<unsigned char>(text[at + 2]);
-    if (last >= 0x80 && last <= 0x89) {
-      return last - 0x80;
-    }
-  }
-  return -1;
-}
 constexpr std::size_t kSubscriptLength = 3;
 
 bool IsBlank(char32_t c) {
@@ -66,16 +56,6 @@ std::size_t PreviousCharacter(std::string_view text, std::size_t end) {
   return at;
 }
 
-// Characters (UTF-8 lead bytes) before offset, plus one.
-std::size_t PositionOf(std::string_view text, std::size_t offset) {
-  std::size_t position = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      ++position;
-    }
-  }
-  return position;
-}
 
 std::size_t DecimalDigits(std::uint64_t value) {
   std::size_t digits = 1;
@@ -87,6 +67,26 @@ std::size_t DecimalDigits(std::uint64_t value) {
 }
 
 }  // namespace
+
+int SubscriptDigitAt(std::string_view text, std::size_t at) {
+  if (at + 2 < text.size() && text[at] == '\xE2' && text[at + 1] == '\x82') {
+    const auto last = static_cast<unsigned char>(text[at + 2]);
+    if (last >= 0x80 && last <= 0x89) {
+      return last - 0x80;
+    }
+  }
+  return -1;
+}
+
+std::size_t PositionOf(std::string_view text, std::size_t offset) {
+  std::size_t position = 1;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      ++position;
+    }
+  }
+  return position;
+}
 
 std::size_t BlankLength(std::string_view text, std::size_t at) {
   if (at >= text.size()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace pesolab {
@@ -18,5 +19,8 @@ struct Utf8Char {
 Utf8Char DecodeUtf8Char(std::string_view text, std::size_t at);
 
 bool IsValidUtf8(std::string_view text);
+
+// Appends code in UTF-8; a surrogate or a code past U+10FFFF as U+FFFD.
+void AppendUtf8(std::string& out, char32_t code);
 
 }  // namespace pesolab

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "calc/messages.h"
-#include "frontend/formula_paste.h"
 #include "text/latin1.h"
 
 namespace pesolab {
@@ -32,6 +31,14 @@ bool KeySession::Backspace() {
   return Start({Work::Kind::kBackspace, nullptr, 0, {}});
 }
 
+bool KeySession::Enter() {
+  return Start({Work::Kind::kEnter, nullptr, 0, {}});
+}
+
+bool KeySession::Escape() {
+  return Start({Work::Kind::kEscape, nullptr, 0, {}});
+}
+
 bool KeySession::Paste(std::string_view utf8Text) {
   return Start({Work::Kind::kPaste, nullptr, 0, std::string(utf8Text)});
 }
@@ -40,7 +47,7 @@ bool KeySession::Start(Work work) {
   if (pending_) {
     return false;
   }
-  finished_ = {TypedEffect::kPressed, nullptr, std::nullopt};
+  finished_ = {TypedEffect::kPressed};
   pending_.emplace(PendingWork{std::move(work), *calculator_, *input_, display_, {}});
   Run();
   return true;
@@ -71,18 +78,14 @@ TypedResult KeySession::Perform(const Work& work) {
       return input_->Type(work.character);
     case Work::Kind::kBackspace:
       return input_->Backspace();
+    case Work::Kind::kEnter:
+      return input_->Enter();
+    case Work::Kind::kEscape:
+      return input_->Escape();
     case Work::Kind::kPaste:
-      break;
+      return input_->Paste(work.text);
   }
-  const PasteResult pasted = PasteFormula(*input_, *this, work.text);
-  if (pasted.stop) {
-    Record({SessionEvent::Kind::kInfo,
-            Utf8ToLatin1Replacing(PasteStopMessage(*pasted.stop), '?'),
-            std::string(messages::kProgramCaption),
-            {}});
-    pending_->lastBoxOpen = true;
-  }
-  return {TypedEffect::kPressed, pasted.lastKey, std::nullopt};
+  return {};
 }
 
 void KeySession::Run() {
@@ -100,6 +103,10 @@ void KeySession::Run() {
     if (result->fault) {
       Record(
           {SessionEvent::Kind::kFault, *result->fault, std::string(messages::kProgramCaption), {}});
+      pending.lastBoxOpen = true;
+    } else if (!result->refusal.empty()) {
+      Record({SessionEvent::Kind::kInfo, Utf8ToLatin1Replacing(result->refusal, '?'),
+              std::string(messages::kProgramCaption), {}});
       pending.lastBoxOpen = true;
     }
   } catch (const BoxWaits&) {

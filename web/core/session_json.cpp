@@ -57,6 +57,12 @@ std::string SessionReplyJson(std::span<const SessionEvent> events, const KeySess
     AppendField(out, "key", key->control);
   }
   AppendField(out, "display", session.display());
+  out += ",\"pending\":";
+  AppendJsonString(out, session.PendingText());
+  out += ",\"note\":";
+  AppendJsonString(out, session.Note());
+  out += ",\"typing\":";
+  out += session.Typing() ? "true" : "false";
   out += '}';
   return out;
 }

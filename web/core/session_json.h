@@ -10,9 +10,11 @@ namespace pesolab {
 
 // {"events":[{"kind":"display","text":"H"}, {"kind":"info","caption":...,
 // "text":...}, {"kind":"ask","caption":...,"text":PROMPT,"default":...}],
-// "boxOpen":false,"beep":false,"key":"Button2","display":"H"}; "beep" and
-// "key" (the key a typed character reached, to show pressed; absent when
-// none) tell how the work ended, once it has.
+// "boxOpen":false,"beep":false,"key":"Button2","display":"H","pending":"",
+// "note":"","typing":true}; "beep", "key" (the key a typed character
+// reached, to show pressed; absent when none) and "note" (why it beeped)
+// tell how the work ended, once it has; "pending" is the text typed but not
+// keyed yet, shown beside the display; "typing" whether Enter computes.
 std::string SessionReplyJson(std::span<const SessionEvent> events, const KeySession& session);
 
 // The keys the calculator handles: [{"control":"Button2","caption":"H",

@@ -43,9 +43,21 @@ class WebCalculator {
     return Reply();
   }
 
-  // Escape is "Limpar".
+  // Escape drops the text typed but not keyed, or is "Limpar".
   std::string Escape() {
-    session_.Press(CommandKey(KeyKind::kClear));
+    session_.Escape();
+    return Reply();
+  }
+
+  // Enter after typing keys the collected formula or gives the molar mass.
+  std::string Enter() {
+    session_.Enter();
+    return Reply();
+  }
+
+  // The focus moved to another key: Enter presses it again.
+  std::string EndTyping() {
+    session_.EndTyping();
     return Reply();
   }
 
@@ -86,6 +98,8 @@ EMSCRIPTEN_BINDINGS(pesolab) {
       .function("type", &WebCalculator::Type)
       .function("backspace", &WebCalculator::Backspace)
       .function("escape", &WebCalculator::Escape)
+      .function("enter", &WebCalculator::Enter)
+      .function("endTyping", &WebCalculator::EndTyping)
       .function("paste", &WebCalculator::Paste)
       .function("answer", &WebCalculator::Answer)
       .function("reply", &WebCalculator::Reply);
