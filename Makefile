@@ -15,6 +15,7 @@
 #   make web-bench the page's compressed transfer size and start-up, next to a bare page
 #   make portable-check  the core's tests on the portable 128-bit arithmetic path
 #   make cross-check     the core's tests built for aarch64, s390x, i686 and Windows, run there
+#   make windows         pesolab.exe and pesolab-cli.exe for Windows into $(WINDOWS_DIR)
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -34,6 +35,7 @@ DESTDIR ?=
 LINT_SOURCES = $(shell git ls-files '*.cpp' | grep -E '^(text|numbers|calc|formula|frontend|cli|ui|tests|bench|fuzz|web/core)/')
 PORTABLE_DIR ?= build-portable
 CROSS_DIR ?= build-cross
+WINDOWS_DIR ?= build-windows
 
 # Any report ends the test that made it; the suppressions cover leaks inside
 # third-party libraries only (tests/sanitizer/lsan.supp), never our code.
@@ -173,7 +175,17 @@ portable-check: deps
 # Only this target installs the cross compilers, qemu-user and wine.
 cross-check:
 	@scripts/install-deps cross
-	JOBS=$(JOBS) scripts/cross-check $(CROSS_DIR)
+	JOBS=$(JOBS) scripts/cross-check $(CROSS_DIR) $(WINDOWS_DIR)
+
+# The desktop program for Windows (win32/) and the command-line driver,
+# cross-compiled with mingw-w64 and linked statically.
+.PHONY: windows
+windows:
+	@scripts/install-deps windows
+	cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+		-DCMAKE_BUILD_TYPE=MinSizeRel -DPESOLAB_BUILD_UI=OFF -DPESOLAB_BUILD_WIN32=ON \
+		-DPESOLAB_BUILD_TESTS=OFF -DPESOLAB_BUILD_BENCH=OFF $(WERROR_FLAG)
+	cmake --build $(WINDOWS_DIR) -j $(JOBS) --target pesolab pesolab-cli
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) $(PACKAGE_DIR) build-check $(PORTABLE_DIR) $(WASM_DIR) $(WASM_THREADS_DIR) $(CROSS_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) $(PACKAGE_DIR) build-check $(PORTABLE_DIR) $(WASM_DIR) $(WASM_THREADS_DIR) $(CROSS_DIR) $(WINDOWS_DIR)

@@ -10,15 +10,20 @@ namespace {
 
 const Extended kThousand = ExtendedFromInt64(1000);
 
-// A field of the given kind, in its base unit.
-std::optional<Real48> ReadInBase(LabSolution& solution, std::string_view field,
-                                 std::string_view text, LabUnit unit, char decimalMark) {
+// A field as typed, in its own unit.
+std::optional<Real48> Read(LabSolution& solution, std::string_view field, std::string_view text,
+                           char decimalMark) {
   LabRead read = ReadLabField(field, text, decimalMark);
   if (!read.value) {
     solution.message = std::move(read.message);
-    return std::nullopt;
   }
-  return ToBaseUnit(*read.value, unit);
+  return read.value;
+}
+
+Real48 Scaled(const Real48& value, int powerOfTen) {
+  return powerOfTen == 0 ? value
+                         : Real48::Store(ScaleByPowerOfTen(value.Load(),
+                                                           static_cast<std::int16_t>(powerOfTen)));
 }
 
 bool Failed(LabSolution& solution, const KeyedResult& keyed) {
@@ -51,20 +56,26 @@ void Compute(LabSolution& solution, const LabSolutionInput& input, const LabForm
   }
   const bool molar = concentrationKind == LabUnitKind::kMolarConcentration;
   const bool toMass = input.direction == SolutionDirection::kMassFromConcentration;
-  std::optional<Real48> given =
-      toMass ? ReadInBase(solution, lab_texts::kConcentration, input.concentration,
-                          input.concentrationUnit, decimalMark)
-             : ReadInBase(solution, lab_texts::kMass, input.mass, input.massUnit, decimalMark);
+  const std::optional<Real48> given =
+      toMass ? Read(solution, lab_texts::kConcentration, input.concentration, decimalMark)
+             : Read(solution, lab_texts::kMass, input.mass, decimalMark);
   if (!given) {
     return;
   }
   const std::optional<Real48> volume =
-      ReadInBase(solution, lab_texts::kVolume, input.volume, input.volumeUnit, decimalMark);
+      Read(solution, lab_texts::kVolume, input.volume, decimalMark);
   if (!volume) {
     return;
   }
+  const int volumePower = InfoOf(input.volumeUnit).powerOfTen;
+  const int concentrationPower = InfoOf(input.concentrationUnit).powerOfTen;
+  // c x V in the units typed, then once to mmol (or mg).
+  const auto product = [&] {
+    return Scaled(Real48::Store(ExtendedMul(given->Load(), volume->Load())),
+                  concentrationPower + volumePower);
+  };
   if (toMass && molar) {
-    solution.millimoles = Real48::Store(ExtendedMul(given->Load(), volume->Load()));
+    solution.millimoles = product();
     const KeyedResult keyed = ConvertThroughKeys(formula.keys, KeyedConversion::kMmolToMg,
                                                  solution.millimoles, decimalMark);
     if (Failed(solution, keyed)) {
@@ -72,8 +83,7 @@ void Compute(LabSolution& solution, const LabSolutionInput& input, const LabForm
     }
     solution.milligrams = keyed.result;
   } else {
-    solution.milligrams =
-        toMass ? Real48::Store(ExtendedMul(given->Load(), volume->Load())) : *given;
+    solution.milligrams = toMass ? product() : Scaled(*given, InfoOf(input.massUnit).powerOfTen);
     const KeyedResult keyed = ConvertThroughKeys(formula.keys, KeyedConversion::kMgToMmol,
                                                  solution.milligrams, decimalMark);
     if (Failed(solution, keyed)) {
@@ -92,8 +102,9 @@ void Compute(LabSolution& solution, const LabSolutionInput& input, const LabForm
     return;
   }
   const Real48& numerator = molar ? solution.millimoles : solution.milligrams;
-  const Real48 base = Real48::Store(ExtendedDiv(numerator.Load(), volume->Load()));
-  solution.concentration = FromBaseUnit(base, input.concentrationUnit);
+  // Over V in the unit typed, then once to the unit asked for.
+  solution.concentration = Scaled(Real48::Store(ExtendedDiv(numerator.Load(), volume->Load())),
+                                  -(volumePower + concentrationPower));
   solution.Add(std::string(lab_texts::kConcentration),
                LabShown(solution.concentration, decimalMark, InfoOf(input.concentrationUnit).text));
   solution.Add(std::string(lab_texts::kMass), MassText(solution, decimalMark));

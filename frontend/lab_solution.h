@@ -1,17 +1,20 @@
 // Solução: the mass to weigh for a concentration and a volume, or the
 // concentration that a weighed mass gives in a volume.
 //
-// Arithmetic, each step one operation in extended precision and one store:
-//   every value typed is stored, then brought to its base unit (mol/L or g/L,
-//   mL, mg) by ScaleByPowerOfTen and stored (nothing changes for a base unit);
-//   mass from a molar concentration: amount (mmol) = Store(c x V); the mass
-//     in mg is what "mmol < > mg" gives for that amount (Store(amount x M)
-//     with the keys' molar mass M and the key's refusals);
-//   mass from a mass concentration: mass (mg) = Store(c x V); the amount is
-//     what "mg < >  mmol" gives for that mass;
-//   concentration from a mass: the amount is what "mg < >  mmol" gives for
-//     the mass in mg; c (mol/L) = Store(amount / V), or c (g/L) =
-//     Store(mass / V), then brought to the unit asked for;
+// Arithmetic, each step one operation in extended precision and one store.
+// Every value typed is stored as typed; the powers of ten of its unit (to
+// mol/L or g/L, mL, mg) are applied once, through ScaleByPowerOfTen, to the
+// product or quotient they belong to, so that whole amounts stay whole:
+//   mass from a molar concentration: amount (mmol) = Store(c x V) scaled by
+//     the two units' powers; the mass in mg is what "mmol < > mg" gives for
+//     that amount (Store(amount x M) with the keys' molar mass M and the
+//     key's refusals);
+//   mass from a mass concentration: mass (mg) = Store(c x V), scaled; the
+//     amount is what "mg < >  mmol" gives for that mass;
+//   concentration from a mass: the mass is brought to mg; the amount is what
+//     "mg < >  mmol" gives for it; c = Store(amount / V) (molar) or
+//     Store(mass / V) (by mass), scaled by minus the powers of V's unit and
+//     the concentration's;
 //   the mass in g is Store(mg x 10^-3). The mass shows in mg below 1 g, in g
 //   from 1 g on, with the other unit beside it.
 #pragma once

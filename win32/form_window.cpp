@@ -1,0 +1,346 @@
+#include "win32/form_window.h"
+
+#include "win32/control_ids.h"
+#include "win32/fonts.h"
+#include "win32/key_button.h"
+#include "win32/resource_names.h"
+#include "win32/wide_text.h"
+
+namespace pesolab {
+namespace {
+
+constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+
+DWORD FrameStyle(const WindowLayout& layout) {
+  return kFrameStyle | (layout.minimizeButton ? WS_MINIMIZEBOX : 0);
+}
+
+bool SameFont(const FontSpec& a, const FontSpec& b) {
+  return a.face == b.face && a.pixels == b.pixels && a.bold == b.bold;
+}
+
+bool KeyHeld(int virtualKey) {
+  return GetKeyState(virtualKey) < 0;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(const WindowLayout& layout, const DistributorTexts& texts,
+                       FlowAction closeAction, Flow flow)
+    : layout_(layout), closeAction_(closeAction), flow_(std::move(flow)) {
+  if (layout.background) {
+    backgroundColour_ = ToColorRef(*layout.background);
+    ownBackground_.reset(CreateSolidBrush(backgroundColour_));
+    background_ = ownBackground_.get();
+  } else {
+    backgroundColour_ = GetSysColor(COLOR_BTNFACE);
+    background_ = GetSysColorBrush(COLOR_BTNFACE);
+  }
+  const std::wstring className = WindowClassName(layout);
+  Create({className.c_str(), WideFromLatin1(layout.caption), FrameStyle(layout), 0, nullptr, 0});
+  dpi_ = GetDpiForWindow(hwnd());
+  CreateLabels(texts);
+  CreateKeys();
+  ApplyDpi(dpi_, nullptr);
+}
+
+FormWindow::~FormWindow() {
+  // The controls go before the fonts they were drawn with.
+  Destroy();
+}
+
+void FormWindow::CreateLabels(const DistributorTexts& texts) {
+  std::vector<std::pair<HWND, std::wstring>> hints;
+  for (std::size_t index = 0; index < layout_.labels.size(); ++index) {
+    const LabelLayout& label = layout_.labels[index];
+    std::wstring text = label.text.empty()
+                            ? WideFromUtf8(texts.Text(DistributorTextKey(layout_, label)))
+                            : WideFromLatin1(label.text);
+    const COLORREF colour = label.colour ? ToColorRef(*label.colour)
+                                         : (layout_.textColour ? ToColorRef(*layout_.textColour)
+                                                               : GetSysColor(COLOR_WINDOWTEXT));
+    // SS_NOTIFY: the label sees the pointer, so its hint can show.
+    const HWND hwnd = CreateWindowExW(
+        0, WC_STATICW, text.c_str(),
+        WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0, 0, 0, 0,
+        this->hwnd(),
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstLabelId + static_cast<int>(index))),
+        GetModuleHandleW(nullptr), nullptr);
+    if (label.hinted) {
+      hints.emplace_back(hwnd, WideFromUtf8(texts.Text(DistributorHintKey(layout_, label))));
+    }
+    labels_.push_back({hwnd, &label, std::move(text), colour});
+  }
+  CreateHints(hints);
+}
+
+void FormWindow::CreateKeys() {
+  std::vector<std::pair<HWND, std::wstring>> hints;
+  // Created in tab order.
+  for (std::size_t index = 0; index < layout_.keys.size(); ++index) {
+    const KeyLayout& key = layout_.keys[index];
+    std::wstring caption = WideFromLatin1(key.caption);
+    const HWND hwnd = CreateKeyButton(this->hwnd(), KeyId(index), caption, RECT{});
+    if (!key.hint.empty()) {
+      hints.emplace_back(hwnd, WideFromLatin1(key.hint));
+    }
+    keys_.push_back({hwnd, std::move(caption),
+                     key.colour ? ToColorRef(*key.colour) : GetSysColor(COLOR_BTNTEXT)});
+  }
+  CreateHints(hints);
+}
+
+void FormWindow::CreateHints(const std::vector<std::pair<HWND, std::wstring>>& hints) {
+  if (hints.empty()) {
+    return;
+  }
+  if (hints_ == nullptr) {
+    hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, hwnd(), nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
+    // Unthemed, so that the hint's own colours show.
+    SetWindowTheme(hints_, L"", L"");
+    SendMessageW(hints_, TTM_SETTIPBKCOLOR, ToColorRef(kHintBackground), 0);
+    SendMessageW(hints_, TTM_SETTIPTEXTCOLOR, ToColorRef(kHintText), 0);
+    SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(kHintDelayMs, 0));
+  }
+  for (const auto& [control, text] : hints) {
+    std::wstring copy = text;  // the tooltip keeps a copy of its own
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = hwnd();
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = copy.data();
+    SendMessageW(hints_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+}
+
+HFONT FormWindow::Font(const FontSpec& spec) {
+  for (const auto& [made, font] : fonts_) {
+    if (SameFont(made, spec)) {
+      return font.get();
+    }
+  }
+  fonts_.emplace_back(spec, MakeFont(spec, dpi_));
+  return fonts_.back().second.get();
+}
+
+void FormWindow::ApplyDpi(UINT dpi, const POINT* corner) {
+  dpi_ = dpi;
+  // The old fonts stay until every control has its new one.
+  std::vector<std::pair<FontSpec, OwnedFont>> oldFonts = std::move(fonts_);
+  fonts_.clear();
+  RECT frame{0, 0, Scaled(layout_.clientSize.width, dpi), Scaled(layout_.clientSize.height, dpi)};
+  AdjustWindowRectExForDpi(&frame, FrameStyle(layout_), FALSE, 0, dpi);
+  const POINT place = corner != nullptr ? *corner
+                                        : POINT{Scaled(layout_.outerPlace.x, dpi),
+                                                Scaled(layout_.outerPlace.y, dpi)};
+  SetWindowPos(hwnd(), nullptr, place.x, place.y, frame.right - frame.left,
+               frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  for (const Label& label : labels_) {
+    PlaceLabel(label);
+  }
+  for (std::size_t index = 0; index < keys_.size(); ++index) {
+    const RECT box = ScaledBox(layout_.keys[index].box, dpi);
+    SendMessageW(keys_[index].hwnd, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(Font(layout_.keys[index].font)), FALSE);
+    SetWindowPos(keys_[index].hwnd, nullptr, box.left, box.top, box.right - box.left,
+                 box.bottom - box.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  PlaceOwnControls();
+  LoadIcons();
+  InvalidateRect(hwnd(), nullptr, TRUE);
+}
+
+void FormWindow::PlaceLabel(const Label& label) {
+  const HFONT font = Font(label.layout->font);
+  SendMessageW(label.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  // Sized to its text, as the label's own auto-size does.
+  const HDC dc = GetDC(label.hwnd);
+  const HGDIOBJ old = SelectObject(dc, font);
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, label.text.c_str(), static_cast<int>(label.text.size()), &extent);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(label.hwnd, dc);
+  const int storedWidth = label.layout->storedWidth;
+  // Centred on the box the layout was drawn for, top unchanged.
+  const int left = storedWidth > 0 ? Scaled(label.layout->place.x, dpi_) +
+                                         (Scaled(storedWidth, dpi_) - extent.cx) / 2
+                                   : Scaled(label.layout->place.x, dpi_);
+  SetWindowPos(label.hwnd, nullptr, left, Scaled(label.layout->place.y, dpi_), extent.cx,
+               metrics.tmHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::LoadIcons() {
+  const std::wstring name = ResourceNameOf(layout_.icon);
+  // The icon's picture nearest the size asked for, drawn for it.
+  const auto load = [&name](int width, int height) {
+    return static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_ICON, width, height, 0));
+  };
+  OwnedIcon big(
+      load(GetSystemMetricsForDpi(SM_CXICON, dpi_), GetSystemMetricsForDpi(SM_CYICON, dpi_)));
+  OwnedIcon small(
+      load(GetSystemMetricsForDpi(SM_CXSMICON, dpi_), GetSystemMetricsForDpi(SM_CYSMICON, dpi_)));
+  SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big.get()));
+  SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small.get()));
+  bigIcon_ = std::move(big);
+  smallIcon_ = std::move(small);
+}
+
+void FormWindow::Show() {
+  ShowWindow(hwnd(), SW_SHOW);
+  SetForegroundWindow(hwnd());
+  SetActiveWindow(hwnd());
+}
+
+void FormWindow::Hide() {
+  ShowWindow(hwnd(), SW_HIDE);
+}
+
+std::size_t FormWindow::KeyIndexOf(HWND hwnd) const {
+  for (std::size_t index = 0; index < keys_.size(); ++index) {
+    if (keys_[index].hwnd == hwnd) {
+      return index;
+    }
+  }
+  return keys_.size();
+}
+
+void FormWindow::ShowKeyPressed(std::size_t index, UINT ms) {
+  const HWND key = keys_[index].hwnd;
+  if (IsKeyDown(key)) {
+    return;
+  }
+  SetKeyDown(key, true);
+  SetTimer(hwnd(), static_cast<UINT_PTR>(KeyId(index)), ms, nullptr);
+}
+
+void FormWindow::MoveFocusInTabOrder(bool forward) {
+  if (keys_.empty()) {
+    return;
+  }
+  const std::size_t count = keys_.size();
+  const std::size_t at = KeyIndexOf(GetFocus());
+  std::size_t next = 0;
+  if (at == count) {
+    next = forward ? 0 : count - 1;
+  } else {
+    next = forward ? (at + 1) % count : (at + count - 1) % count;
+  }
+  SetFocus(keys_[next].hwnd);
+}
+
+bool FormWindow::TranslateKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN) {
+    return false;
+  }
+  const bool control = KeyHeld(VK_CONTROL);
+  const bool alt = KeyHeld(VK_MENU);
+  if (message.wParam == VK_TAB && !control && !alt) {
+    MoveFocusInTabOrder(!KeyHeld(VK_SHIFT));
+    return true;
+  }
+  if (message.wParam == VK_RETURN && !control && !alt && !KeyHeld(VK_SHIFT)) {
+    const std::size_t index = KeyIndexOf(GetFocus());
+    const bool repeated = (message.lParam & (LPARAM{1} << 30)) != 0;
+    if (index < keys_.size() && !repeated) {
+      KeyClicked(index);
+    }
+    return index < keys_.size();
+  }
+  return false;
+}
+
+void FormWindow::KeyClicked(std::size_t index) {
+  const FlowAction flow = layout_.keys[index].flow;
+  if (flow != FlowAction::kNone) {
+    flow_(flow);
+  }
+}
+
+LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND: {
+      RECT client{};
+      GetClientRect(hwnd(), &client);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, background_);
+      return 1;
+    }
+    case WM_CTLCOLORSTATIC:
+      for (const Label& label : labels_) {
+        if (label.hwnd == reinterpret_cast<HWND>(lParam)) {
+          const HDC dc = reinterpret_cast<HDC>(wParam);
+          SetTextColor(dc, label.colour);
+          SetBkColor(dc, backgroundColour_);
+          SetBkMode(dc, TRANSPARENT);
+          return reinterpret_cast<LRESULT>(background_);
+        }
+      }
+      break;
+    case WM_DRAWITEM: {
+      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      const std::size_t index = KeyIndexOf(item.hwndItem);
+      if (index < keys_.size()) {
+        DrawKey(item, {keys_[index].caption, Font(layout_.keys[index].font), keys_[index].colour,
+                       background_, dpi_});
+        return TRUE;
+      }
+      break;
+    }
+    case WM_COMMAND:
+      if (HIWORD(wParam) == BN_CLICKED) {
+        const std::size_t index = KeyIndexOf(reinterpret_cast<HWND>(lParam));
+        if (index < keys_.size()) {
+          KeyClicked(index);
+          return 0;
+        }
+      }
+      break;
+    case WM_TIMER: {
+      const std::size_t index = static_cast<std::size_t>(wParam) - kFirstKeyId;
+      if (wParam >= kFirstKeyId && index < keys_.size()) {
+        KillTimer(hwnd(), wParam);
+        // A real press that began meanwhile keeps the key down.
+        if (GetCapture() != keys_[index].hwnd) {
+          SetKeyDown(keys_[index].hwnd, false);
+        }
+        return 0;
+      }
+      break;
+    }
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(hwnd(), focus)) {
+          focus_ = focus;
+        }
+      } else if (!keys_.empty()) {
+        SetFocus(focus_ != nullptr ? focus_ : keys_.front().hwnd);
+      }
+      return 0;
+    case WM_SETFOCUS:
+      if (!keys_.empty()) {
+        SetFocus(focus_ != nullptr ? focus_ : keys_.front().hwnd);
+      }
+      return 0;
+    case WM_CLOSE:
+      flow_(closeAction_);
+      return 0;
+    case WM_DPICHANGED: {
+      const auto& suggested = *reinterpret_cast<const RECT*>(lParam);
+      const POINT corner{suggested.left, suggested.top};
+      ApplyDpi(HIWORD(wParam), &corner);
+      return 0;
+    }
+    default:
+      break;
+  }
+  return Window::Handle(message, wParam, lParam);
+}
+
+}  // namespace pesolab

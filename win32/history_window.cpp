@@ -1,0 +1,235 @@
+#include "win32/history_window.h"
+
+#include <array>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "win32/clipboard.h"
+#include "win32/control_ids.h"
+#include "win32/fonts.h"
+#include "win32/wide_text.h"
+
+namespace pesolab {
+namespace {
+
+constexpr int kClientWidth = 520;
+constexpr int kClientHeight = 300;
+constexpr int kMargin = 9;
+constexpr int kButtonWidth = 80;
+constexpr int kButtonHeight = 26;
+constexpr int kColumnWidth = 100;
+
+struct Column {
+  const wchar_t* title;
+  std::string ResultRow::*text;
+};
+const std::array<Column, 4> kColumns{{
+    {L"Hora", &ResultRow::time},
+    {L"Fórmula", &ResultRow::formula},
+    {L"Quantidade", &ResultRow::amount},
+    {L"Resultado", &ResultRow::result},
+}};
+
+bool KeyHeld(int virtualKey) {
+  return GetKeyState(virtualKey) < 0;
+}
+
+HWND CreateChild(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style,
+                 int id) {
+  return CreateWindowExW(0, windowClass, text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, 0, 0, 0,
+                         0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                         GetModuleHandleW(nullptr), nullptr);
+}
+
+// The system's font for messages, at dpi.
+OwnedFont MessageFont(UINT dpi) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
+  return OwnedFont(CreateFontIndirectW(&metrics.lfMessageFont));
+}
+
+}  // namespace
+
+HistoryWindow::HistoryWindow(ResultHistory& rows, std::function<void()> left)
+    : history_(rows), left_(std::move(left)) {
+  Create({kHistoryClassName, L"Histórico", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, nullptr, 0});
+  list_ = CreateChild(hwnd(), WC_LISTVIEWW, L"Resultados",
+                      LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | WS_BORDER, kHistoryListId);
+  ListView_SetExtendedListViewStyle(list_, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
+  for (std::size_t index = 0; index < kColumns.size(); ++index) {
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.pszText = const_cast<wchar_t*>(kColumns[index].title);
+    ListView_InsertColumn(list_, static_cast<int>(index), &column);
+  }
+  clear_ = CreateChild(hwnd(), WC_BUTTONW, L"Limpar", BS_PUSHBUTTON, kHistoryClearId);
+  ApplyDpi(GetDpiForWindow(hwnd()));
+  Refresh();
+}
+
+HistoryWindow::~HistoryWindow() {
+  Destroy();
+}
+
+void HistoryWindow::Record(ResultHistory& rows, ResultRow row) {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  std::array<char, 16> time{};
+  std::snprintf(time.data(), time.size(), "%02u:%02u:%02u", now.wHour, now.wMinute, now.wSecond);
+  row.time = time.data();
+  rows.Add(std::move(row));
+}
+
+void HistoryWindow::Add(ResultRow row) {
+  Record(history_, std::move(row));
+  Refresh();
+  ListView_EnsureVisible(list_, static_cast<int>(history_.rows().size()) - 1, FALSE);
+}
+
+void HistoryWindow::Refresh() {
+  ListView_SetItemCountEx(list_, static_cast<int>(history_.rows().size()), LVSICF_NOSCROLL);
+  InvalidateRect(list_, nullptr, FALSE);
+}
+
+void HistoryWindow::ApplyDpi(UINT dpi) {
+  dpi_ = dpi;
+  OwnedFont font = MessageFont(dpi);
+  for (const HWND control : {list_, clear_}) {
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+  }
+  font_ = std::move(font);
+  for (std::size_t index = 0; index + 1 < kColumns.size(); ++index) {
+    ListView_SetColumnWidth(list_, static_cast<int>(index), Scaled(kColumnWidth, dpi));
+  }
+  PlaceControls();
+}
+
+void HistoryWindow::PlaceControls() {
+  RECT client{};
+  GetClientRect(hwnd(), &client);
+  const int margin = Scaled(kMargin, dpi_);
+  const int buttonWidth = Scaled(kButtonWidth, dpi_);
+  const int buttonHeight = Scaled(kButtonHeight, dpi_);
+  const int buttonTop = client.bottom - margin - buttonHeight;
+  SetWindowPos(list_, nullptr, margin, margin, client.right - 2 * margin, buttonTop - 2 * margin,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(clear_, nullptr, client.right - margin - buttonWidth, buttonTop, buttonWidth,
+               buttonHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  // The last column takes what the others leave.
+  ListView_SetColumnWidth(list_, static_cast<int>(kColumns.size()) - 1, LVSCW_AUTOSIZE_USEHEADER);
+}
+
+void HistoryWindow::ShowAt(POINT place) {
+  RECT frame{0, 0, Scaled(kClientWidth, dpi_), Scaled(kClientHeight, dpi_)};
+  AdjustWindowRectExForDpi(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0, dpi_);
+  SetWindowPos(hwnd(), nullptr, place.x, place.y, frame.right - frame.left,
+               frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  Show();
+}
+
+void HistoryWindow::Show() {
+  ShowWindow(hwnd(), SW_SHOW);
+  SetForegroundWindow(hwnd());
+  SetFocus(list_);
+}
+
+void HistoryWindow::Hide() {
+  ShowWindow(hwnd(), SW_HIDE);
+}
+
+void HistoryWindow::Clear() {
+  history_.Clear();
+  Refresh();
+}
+
+void HistoryWindow::CopySelection() {
+  std::vector<const ResultRow*> rows;
+  for (int index = ListView_GetNextItem(list_, -1, LVNI_SELECTED); index >= 0;
+       index = ListView_GetNextItem(list_, index, LVNI_SELECTED)) {
+    rows.push_back(&history_.rows()[static_cast<std::size_t>(index)]);
+  }
+  if (!rows.empty()) {
+    SetClipboardText(hwnd(), WideFromLatin1(TabSeparated(rows)));
+  }
+}
+
+void HistoryWindow::ShowCell(NMLVDISPINFOW& cell) {
+  const auto row = static_cast<std::size_t>(cell.item.iItem);
+  const auto column = static_cast<std::size_t>(cell.item.iSubItem);
+  if ((cell.item.mask & LVIF_TEXT) == 0 || row >= history_.rows().size() ||
+      column >= kColumns.size()) {
+    return;
+  }
+  cellText_ = WideFromLatin1(history_.rows()[row].*kColumns[column].text);
+  cell.item.pszText = cellText_.data();
+}
+
+bool HistoryWindow::TranslateKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN) {
+    return false;
+  }
+  const bool control = KeyHeld(VK_CONTROL);
+  const bool alt = KeyHeld(VK_MENU);
+  const bool shift = KeyHeld(VK_SHIFT);
+  if (message.wParam == VK_ESCAPE && !control && !alt && !shift) {
+    SendMessageW(hwnd(), WM_CLOSE, 0, 0);
+    return true;
+  }
+  if (message.wParam == 'C' && control && !alt && message.hwnd == list_) {
+    CopySelection();
+    return true;
+  }
+  if (message.wParam == VK_TAB && !control && !alt) {
+    SetFocus(GetFocus() == list_ ? clear_ : list_);
+    return true;
+  }
+  return false;
+}
+
+LRESULT HistoryWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SIZE:
+      PlaceControls();
+      return 0;
+    case WM_ERASEBKGND: {
+      RECT client{};
+      GetClientRect(hwnd(), &client);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, GetSysColorBrush(COLOR_BTNFACE));
+      return 1;
+    }
+    case WM_COMMAND:
+      if (LOWORD(wParam) == kHistoryClearId && HIWORD(wParam) == BN_CLICKED) {
+        Clear();
+        return 0;
+      }
+      break;
+    case WM_NOTIFY: {
+      auto& header = *reinterpret_cast<NMHDR*>(lParam);
+      if (header.hwndFrom == list_ && header.code == LVN_GETDISPINFOW) {
+        ShowCell(*reinterpret_cast<NMLVDISPINFOW*>(lParam));
+        return 0;
+      }
+      break;
+    }
+    case WM_CLOSE:
+      Hide();
+      if (left_) {
+        left_();
+      }
+      return 0;
+    case WM_DPICHANGED: {
+      const auto& suggested = *reinterpret_cast<const RECT*>(lParam);
+      ApplyDpi(HIWORD(wParam));
+      SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                   suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+    default:
+      break;
+  }
+  return Window::Handle(message, wParam, lParam);
+}
+
+}  // namespace pesolab

@@ -1,0 +1,61 @@
+// "Histórico": a window of our own beside the main window with a row for
+// each result shown. It shows rows kept elsewhere (they are collected before
+// the window exists) and follows them once created: the list asks for each
+// cell as it draws it. Rows can be selected and copied as tab-separated
+// lines; "Limpar" empties them; Escape closes it. Nothing is written to disk.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "frontend/result_history.h"
+#include "win32/gdi_handles.h"
+#include "win32/window.h"
+
+namespace pesolab {
+
+class HistoryWindow final : public Window {
+ public:
+  // Shows the rows already in rows; rows must outlive the window. left runs
+  // when the window is closed (Escape or its frame): the main window takes over.
+  HistoryWindow(ResultHistory& rows, std::function<void()> left);
+  ~HistoryWindow() override;
+
+  // Adds row to rows, stamped with the time now, dropping the oldest when full.
+  static void Record(ResultHistory& rows, ResultRow row);
+
+  // Records row and shows it.
+  void Add(ResultRow row);
+
+  // Shown in front, active, the first time at place (the outer corner).
+  void Show();
+  void ShowAt(POINT place);
+  void Hide();
+
+  // Escape closes the window, Ctrl+C copies the selected rows, Tab moves
+  // between the list and "Limpar". True when taken.
+  bool TranslateKey(const MSG& message);
+
+  // Copies the selected rows to the clipboard, oldest first.
+  void CopySelection();
+
+ protected:
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void Clear();
+  void Refresh();
+  void ApplyDpi(UINT dpi);
+  void PlaceControls();
+  void ShowCell(NMLVDISPINFOW& cell);
+
+  ResultHistory& history_;
+  const std::function<void()> left_;
+  HWND list_ = nullptr;
+  HWND clear_ = nullptr;
+  UINT dpi_ = 96;
+  OwnedFont font_;
+  std::wstring cellText_;  // the cell the list asked for last
+};
+
+}  // namespace pesolab
