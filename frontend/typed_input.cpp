@@ -32,12 +32,17 @@ bool AnswersWithBox(const CalculatorKey& key, const std::string& displayBefore) 
   return false;
 }
 
-// Whether some element symbol starts with letter.
+// Whether some element's symbol starts with letter and goes on with a
+// small letter: on a key (Al) or not (Xe, Dy), so that the second letter
+// can be read with it.
 bool StartsASymbol(char letter) {
-  const auto keys = CalculatorKeys();
-  return std::any_of(keys.begin(), keys.end(), [letter](const CalculatorKey& key) {
-    return key.kind == KeyKind::kElement && key.element->symbol.front() == letter;
-  });
+  for (char second = 'a'; second <= 'z'; ++second) {
+    const char letters[] = {letter, second};
+    if (IsElementSymbol({letters, 2})) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool IsUpper(char32_t c) {
@@ -71,6 +76,12 @@ std::string Utf8Of(char32_t character) {
 // Why a typed character keys nothing.
 std::string NoteFor(char32_t character) {
   return UnknownCharacterReason(Utf8Of(character));
+}
+
+// Why a waiting capital was dropped: no symbol, or an element no key has (Y).
+std::string NoteForCapital(char letter) {
+  const std::string_view symbol(&letter, 1);
+  return IsElementSymbol(symbol) ? NotOnKeysReason(symbol) : NoteFor(static_cast<char32_t>(letter));
 }
 
 // Brackets, hydrate dots and subscript digits: written grammar that no key
@@ -166,7 +177,7 @@ TypedResult TypedInput::Type(char32_t character) {
       pending_.assign(1, letter);
       return Effect(TypedEffect::kWaiting);
     }
-    return Beep(IsElementSymbol(symbol) ? NotOnKeysReason(symbol) : NoteFor(character));
+    return Beep(NoteForCapital(letter));
   }
   if (IsLower(character)) {
     return TypeLowerCase(static_cast<char>(character));
@@ -189,7 +200,7 @@ TypedResult TypedInput::TypeAfterWaitingLetter(char32_t character) {
   }
   // The letter is dropped and the character not typed: what follows a
   // mistake is not keyed as if the mistake were not there.
-  return Beep(NoteFor(static_cast<char32_t>(first)));
+  return Beep(NoteForCapital(first));
 }
 
 TypedResult TypedInput::TypeLowerCase(char letter) {
@@ -244,9 +255,9 @@ TypedResult TypedInput::Collect(std::string_view utf8) {
 TypedResult TypedInput::Enter() {
   typing_ = true;
   if (waiting_) {
-    const char32_t letter = static_cast<char32_t>(pending_.front());
+    const char letter = pending_.front();
     DropPending();
-    return Beep(NoteFor(letter));
+    return Beep(NoteForCapital(letter));
   }
   if (!collecting_) {
     return PressKey(CommandKey(KeyKind::kMolarMass));

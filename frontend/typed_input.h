@@ -18,9 +18,9 @@
 //   into the two-letter key. An element key only commits the term before it
 //   and then sets its own element, so this leaves the state that pressing
 //   the two-letter key in its place would have left.
-// - An upper-case letter that starts symbols but is none by itself (A, E,
-//   G, L, M, R, T, Z) waits for its lower-case letter, shown meanwhile as
-//   the pending text. Any other character drops it with a beep and a note
+// - An upper-case letter that starts symbols but is no key by itself (A, E,
+//   G, L, M, R, T, Z, and D, X, Y of elements no key has) waits for its
+//   lower-case letter, shown meanwhile as the pending text. Any other character drops it with a beep and a note
 //   naming it, and is not typed itself: Z, N, O never gives NO.
 // - Brackets, hydrate dots and subscript digits, which no key types, start
 //   collecting the formula: the keyed formula's text and every character

@@ -27,6 +27,8 @@ char EffectLetter(TypedEffect effect) {
       return 'W';
     case TypedEffect::kTakenBack:
       return 'T';
+    case TypedEffect::kCollecting:
+      return 'C';
     case TypedEffect::kBeep:
       return 'B';
   }
@@ -90,14 +92,20 @@ TEST(TypedInputTest, CharactersGiveTheirKeyPressesAndTheClickedState) {
       {U"Naa", "PJB", {"Na"}},
       {U"N2a", "PPB", {"N", "2"}},
       {U"a", "B", {}},
-      {U"Xe", "BB", {}},
+      {U"Xe", "WB", {}},  // xenon: no key
       {U"H 2", "PBP", {"H", "2"}},
       {U"H+é", "PBB", {"H"}},
-      // A waiting letter is dropped by any other character.
+      // A waiting letter is dropped by any other character, which is not
+      // typed either: ZNO never keys NO.
       {U"Ax", "WB", {}},
-      {U"AU", "WP", {"U"}},
-      {U"HA2", "PWP", {"H", "2"}},
+      {U"AU", "WB", {}},
+      {U"HA2", "PWB", {"H"}},
       {U"NAa", "PWB", {"N"}},
+      {U"ZNO", "WBP", {"O"}},
+      {U"HEO", "PWB", {"H"}},
+      {U"MGO", "WBP", {"O"}},
+      {U"He", "PB", {"H"}},
+      {U"Y2", "WB", {}},
       // Taking back keys, whole keys.
       {U"C\bO", "PTP", {"O"}},
       {U"Na\b", "PJT", {}},
@@ -127,11 +135,10 @@ TEST(TypedInputTest, DigitWithNothingKeyedGetsTheBoxAsAClickDoes) {
   EXPECT_EQ(typed.platform.events(),
             std::vector<Event>{Info("Clíque no símbolo do elemento."_latin1)});
   EXPECT_EQ(typed.platform.DisplayText(), "");
-  // A waiting letter does not count as keyed.
+  // A digit after a waiting letter drops both, without a box.
   typed.platform.ForgetEvents();
-  EXPECT_EQ(typed.Type(U"A5"), "WP");
-  EXPECT_EQ(typed.platform.events(),
-            std::vector<Event>{Info("Clíque no símbolo do elemento."_latin1)});
+  EXPECT_EQ(typed.Type(U"A5"), "WB");
+  EXPECT_TRUE(typed.platform.events().empty());
 }
 
 TEST(TypedInputTest, TakingBackOpensNoBoxAndKeepsTheConversionFields) {
