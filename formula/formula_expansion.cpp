@@ -56,7 +56,6 @@ std::size_t PreviousCharacter(std::string_view text, std::size_t end) {
   return at;
 }
 
-
 std::size_t DecimalDigits(std::uint64_t value) {
   std::size_t digits = 1;
   while (value >= 10) {

@@ -53,8 +53,8 @@ WholeFormula ReadWholeFormula(std::string_view utf8, std::size_t shownBefore,
     return whole;
   }
   if (shownBefore > 0 && StartsWithNumber(utf8, start)) {
-    whole.refusal = Refusal(
-        utf8, {FormulaErrorKind::kMisplacedNumber, start, PositionOf(utf8, start)}, source);
+    whole.refusal =
+        Refusal(utf8, {FormulaErrorKind::kMisplacedNumber, start, PositionOf(utf8, start)}, source);
     return whole;
   }
   FormulaExpander expander;

@@ -35,8 +35,7 @@ struct WholeFormula {
 // The keys of utf8, pressed after a display of shownBefore characters, as
 // the continuation of the formula on it (so it cannot start with a number:
 // "2O" after "H" would read as a coefficient of O).
-WholeFormula ReadWholeFormula(std::string_view utf8, std::size_t shownBefore,
-                              FormulaSource source);
+WholeFormula ReadWholeFormula(std::string_view utf8, std::size_t shownBefore, FormulaSource source);
 
 // The refusal's words for a text that is too large to read.
 std::string PasteTooLargeMessage();

@@ -20,8 +20,8 @@
 //   the two-letter key in its place would have left.
 // - An upper-case letter that starts symbols but is no key by itself (A, E,
 //   G, L, M, R, T, Z, and D, X, Y of elements no key has) waits for its
-//   lower-case letter, shown meanwhile as the pending text. Any other character drops it with a beep and a note
-//   naming it, and is not typed itself: Z, N, O never gives NO.
+//   lower-case letter, shown meanwhile as the pending text. Any other character drops it with a
+//   beep and a note naming it, and is not typed itself: Z, N, O never gives NO.
 // - Brackets, hydrate dots and subscript digits, which no key types, start
 //   collecting the formula: the keyed formula's text and every character
 //   after it are held as the pending text (shown beside the display, as an
@@ -138,8 +138,8 @@ class TypedInput {
   const Platform& platform_;
   std::vector<const CalculatorKey*> formula_;
   std::string pending_;
-  bool waiting_ = false;     // pending_ is one capital letter
-  bool collecting_ = false;  // pending_ is the formula collected so far
+  bool waiting_ = false;           // pending_ is one capital letter
+  bool collecting_ = false;        // pending_ is the formula collected so far
   std::size_t collectedFrom_ = 0;  // pending_ before this is the keyed formula's text
   bool typing_ = false;
 };

@@ -31,10 +31,10 @@ struct MenuEntry {
 };
 constexpr MenuEntry kDisplayMenu[] = {
     {"Copiar", 0, &TPesolabForm001::CopyDisplay},
-    {"Histórico...", Qt::Key_H, &TPesolabForm001::historyRequested},
-    {"Laboratório...", Qt::Key_L, &TPesolabForm001::labRequested},
     {"mg < >  mmol", Qt::Key_M, &TPesolabForm001::Button17Click},
     {"mmol < > mg", Qt::Key_G, &TPesolabForm001::Button46Click},
+    {"Histórico...", Qt::Key_H, &TPesolabForm001::historyRequested},
+    {"Laboratório...", Qt::Key_L, &TPesolabForm001::labRequested},
 };
 
 const MenuEntry* EntryOfShortcut(const QKeyEvent& event) {

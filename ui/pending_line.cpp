@@ -17,8 +17,8 @@ PendingLine::PendingLine(QWidget& window, const QRect& displayBox) : QLabel(&win
   setObjectName(QStringLiteral("PendingLine"));
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  setGeometry(displayBox.left(), displayBox.bottom() + 1,
-              window.width() - 2 * displayBox.left(), kLineHeight);
+  setGeometry(displayBox.left(), displayBox.bottom() + 1, window.width() - 2 * displayBox.left(),
+              kLineHeight);
   QFont small = font();
   small.setPixelSize(kFontPixels);
   setFont(small);

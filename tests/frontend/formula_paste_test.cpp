@@ -7,17 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/typed_input.h"
-#include "tests/support/calculator_fixture.h"
+#include "tests/frontend/typing_session.h"
 
 namespace pesolab {
 namespace {
 
-struct Pasting {
-  RecordingPlatform platform;
-  Calculator calculator{platform, '.'};
-  TypedInput input{calculator, platform};
-};
+using Pasting = TypingSession;
 
 std::string Repeated(std::string_view text, int times) {
   std::string repeated;
@@ -60,10 +55,12 @@ TEST(FormulaPasteTest, KeysTheWholeFormulaOrRefusesItWithTheReason) {
        "Colagem interrompida no caractere 2: \"A\" não é símbolo de elemento, algarismo, "
        "parêntese, colchete nem separador (· . *)."},
       // Elements no key has.
-      {"He", "", "Colagem interrompida no caractere 1: \"He\" não está entre os 58 elementos do "
-                 "programa."},
-      {"Y2O3", "", "Colagem interrompida no caractere 1: \"Y\" não está entre os 58 elementos do "
-                   "programa."},
+      {"He", "",
+       "Colagem interrompida no caractere 1: \"He\" não está entre os 58 elementos do "
+       "programa."},
+      {"Y2O3", "",
+       "Colagem interrompida no caractere 1: \"Y\" não está entre os 58 elementos do "
+       "programa."},
       // All or nothing, plain formulas too.
       {"Cu SO4", "",
        "Colagem interrompida no caractere 3: \" \" não é símbolo de elemento, algarismo, "
@@ -92,8 +89,9 @@ TEST(FormulaPasteTest, KeysTheWholeFormulaOrRefusesItWithTheReason) {
       {std::string("H\0O", 3), "",
        "Colagem interrompida no caractere 2: o caractere de controle \\x00 não é símbolo de "
        "elemento, algarismo, parêntese, colchete nem separador (· . *)."},
-      {"H\xff", "", "Colagem interrompida no caractere 2 (o caractere de controle \\xff): o "
-                    "texto não é UTF-8 válido."},
+      {"H\xff", "",
+       "Colagem interrompida no caractere 2 (o caractere de controle \\xff): o "
+       "texto não é UTF-8 válido."},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.pasted);

@@ -8,9 +8,11 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <random>
@@ -106,14 +108,129 @@ class UiTypingTest : public QObject {
     QCOMPARE(display(), U("NaCl"));
     QCOMPARE(QApplication::focusWidget(), c);
     QTRY_VERIFY(!Key("Button20")->isDown() && !Key("Button30")->isDown());
-    // Enter still clicks the focused key, and a click right after the key was
-    // typed is not lost to the pressed look.
-    PressKey(Qt::Key_Return);
-    QCOMPARE(display(), U("NaClC"));
+    // A click right after the key was typed is not lost to the pressed look.
     TypeKeys(U("H"));
     QTest::mouseClick(Key("Button2"), Qt::LeftButton);
-    QCOMPARE(display(), U("NaClCHH"));
+    QCOMPARE(display(), U("NaClHH"));
     QCOMPARE(QApplication::focusWidget(), Key("Button2"));
+    // After a click, Enter and Space press the focused key as always.
+    PressKey(Qt::Key_Return);
+    PressKey(Qt::Key_Space);
+    QCOMPARE(display(), U("NaClHHHH"));
+  }
+
+  // After typing, Enter (and the keypad's) gives the molar mass, never the
+  // focused key, and a typed blank presses nothing.
+  void EnterAfterTypingGivesTheMolarMass_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("enterModifiers");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("H2O") << U("H2O") << int(Qt::NoModifier) << U("18.0148000000 g/mol") << 0;
+    QTest::newRow("Na Cl") << U("Na Cl") << int(Qt::NoModifier) << U("58.4429999999 g/mol") << 1;
+    QTest::newRow("Fe2 O3, keypad")
+        << U("Fe2 O3") << int(Qt::KeypadModifier) << U("159.686999999 g/mol") << 1;
+  }
+  void EnterAfterTypingGivesTheMolarMass() {
+    QFETCH(QString, typed);
+    QFETCH(int, enterModifiers);
+    QFETCH(QString, result);
+    QFETCH(int, beeps);
+    QSignalSpy beeped(&form(), &TPesolabForm001::beeped);
+    for (const QChar c : typed) {
+      if (c == QLatin1Char(' ')) {
+        PressKey(Qt::Key_Space);
+      } else {
+        TypeKeys(QString(c));
+      }
+    }
+    QCOMPARE(int(beeped.count()), beeps);
+    ModalAnswerer answerer(Oks(2), &form().display());
+    QTest::keyClick(QApplication::focusWidget(),
+                    enterModifiers == int(Qt::KeypadModifier) ? Qt::Key_Enter : Qt::Key_Return,
+                    Qt::KeyboardModifiers(enterModifiers));
+    QVERIFY(!answerer.seen().empty());
+    QCOMPARE(answerer.seen().back().text, U("Anote o resultado e clique OK."));
+    QCOMPARE(answerer.seen().back().display, result);
+    QCOMPARE(display(), U(""));
+    QCOMPARE(form().focusWidget(), Key("Button1"));
+  }
+
+  // Brackets, dots and subscripts collect the formula in the line under the
+  // display until Enter keys it whole; Escape drops it. A waiting capital
+  // shows there too, and a refused element says why.
+  void TheLineUnderTheDisplayShowsWhatIsTyped() {
+    auto* line = form().findChild<QLabel*>(QStringLiteral("PendingLine"));
+    QVERIFY(line->isHidden());
+    TypeKeys(U("NaA"));
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(), U("A"));
+    PressKey(Qt::Key_Backspace);
+    QVERIFY(line->isHidden());
+    QCOMPARE(display(), U("Na"));
+    PressKey(Qt::Key_Escape);
+    TypeKeys(U("Ca(OH)2"));
+    QCOMPARE(line->text(), U("Ca(OH)2"));
+    QCOMPARE(display(), U("Ca"));
+    PressKey(Qt::Key_Return);
+    QCOMPARE(display(), U("CaO2H2"));
+    QVERIFY(line->isHidden());
+    PressKey(Qt::Key_Escape);
+    TypeKeys(U("CuSO4·5H2O"));
+    PressKey(Qt::Key_Escape);
+    QCOMPARE(display(), U("CuSO4"));
+    QVERIFY(line->isHidden());
+    QSignalSpy beeped(&form(), &TPesolabForm001::beeped);
+    TypeKeys(U("He"));
+    QCOMPARE(int(beeped.count()), 1);
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->accessibleName(), U("\"He\" não está entre os 58 elementos do programa"));
+    TypeKeys(U("2"));
+    QVERIFY(line->isHidden());
+  }
+
+  void EmptyClipboardAndEmptyDisplayBeep() {
+    QSignalSpy beeped(&form(), &TPesolabForm001::beeped);
+    ModalAnswerer answerer({}, &form().display());
+    for (const QString& text : {U(""), U("  \n"), U("\u00A0")}) {
+      QApplication::clipboard()->setText(text);
+      PressKey(Qt::Key_V, Qt::ControlModifier);
+    }
+    auto* image = new QMimeData;
+    image->setImageData(QImage(4, 4, QImage::Format_RGB32));
+    QApplication::clipboard()->setMimeData(image);
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(int(beeped.count()), 4);
+    QCOMPARE(int(answerer.seen().size()), 0);
+    // Ctrl+C with nothing on the display keeps what the clipboard holds.
+    QApplication::clipboard()->setText(U("keep"));
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(int(beeped.count()), 5);
+    QCOMPARE(QApplication::clipboard()->text(), U("keep"));
+  }
+
+  void TheConversionsHaveShortcuts() {
+    for (const Qt::Key key : {Qt::Key_M, Qt::Key_G}) {
+      TypeKeys(U("H2O"));
+      ModalAnswerer answerer(Oks(5, "1000"), &form().display());
+      PressKey(key, Qt::ControlModifier);
+      QVERIFY(std::any_of(answerer.seen().begin(), answerer.seen().end(),
+                          [](const SeenBox& box) { return box.kind == testing::BoxKind::kInput; }));
+      const QString unit = key == Qt::Key_M ? U(" mmol") : U(" mg");
+      QVERIFY(std::any_of(answerer.seen().begin(), answerer.seen().end(),
+                          [&](const SeenBox& box) { return box.display.endsWith(unit); }));
+      Reactivate();
+    }
+  }
+
+  void ClipboardPastTheSizeLimitIsRefusedAtOnce() {
+    QApplication::clipboard()->setText(QString(64 * 1024 + 1, QLatin1Char('H')));
+    ModalAnswerer answerer(Oks(1), &form().display());
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(int(answerer.seen().size()), 1);
+    QCOMPARE(answerer.seen()[0].text,
+             U("Colagem recusada: o texto passa de 64 KB e não cabe no visor."));
+    QCOMPARE(display(), U(""));
   }
 
   void TypedKeysThatChangeNothingBeep_data() {
@@ -176,11 +293,25 @@ class UiTypingTest : public QObject {
     QTest::newRow("subscripts") << U("H₂O") << U("H2O") << U("");
     QTest::newRow("a group formula") << U("CuSO4·5H2O") << U("CuSO4H10O5") << U("");
     QTest::newRow("a faulty group formula")
-        << U("Ca(OH)0") << U("") << U("Colagem interrompida no caractere 7: \"0\".");
+        << U("Ca(OH)0") << U("")
+        << U("Colagem interrompida no caractere 7 (\"0\"): número zero (as teclas o contariam "
+             "como 1).");
     QTest::newRow("a blank inside")
-        << U("H2O e") << U("H2O") << U("Colagem interrompida no caractere 4: \" \".");
-    QTest::newRow("a letter of no symbol")
-        << U("NaXe") << U("Na") << U("Colagem interrompida no caractere 3: \"X\".");
+        << U("H2O e") << U("")
+        << U("Colagem interrompida no caractere 4: \" \" não é símbolo de elemento, algarismo, "
+             "parêntese, colchete nem separador (· . *).");
+    QTest::newRow("capitals")
+        << U("ZNO") << U("")
+        << U("Colagem interrompida no caractere 1: \"Z\" não é símbolo de "
+             "elemento, algarismo, parêntese, colchete nem separador (· . *).");
+    QTest::newRow("an element no key has")
+        << U("NaXe") << U("")
+        << U("Colagem interrompida no caractere 3: \"Xe\" não está entre os 58 elementos do "
+             "programa.");
+    QTest::newRow("a line end inside")
+        << U("H2\nO") << U("")
+        << U("Colagem interrompida no caractere 3: o caractere de controle \\x0a não é símbolo de "
+             "elemento, algarismo, parêntese, colchete nem separador (· . *).");
   }
   void PasteTypesTheClipboardAndStopsAtAForeignCharacter() {
     QFETCH(QString, clipboard);
@@ -253,10 +384,15 @@ class UiTypingTest : public QObject {
     for (QAction* action : menu->actions()) {
       texts << action->text();
     }
-    QCOMPARE(texts, (QStringList{U("Copiar"), U("Histórico..."), U("Laboratório...")}));
+    QCOMPARE(texts, (QStringList{U("Copiar"), U("mg < >  mmol"), U("mmol < > mg"),
+                                 U("Histórico..."), U("Laboratório...")}));
+    // The conversions are shortcuts too, shown in the menu.
+    QCOMPARE(menu->actions()[1]->shortcut(), QKeySequence(Qt::ControlModifier | Qt::Key_M));
+    QCOMPARE(menu->actions()[2]->shortcut(), QKeySequence(Qt::ControlModifier | Qt::Key_G));
+    QVERIFY(menu->actions()[1]->isShortcutVisibleInContextMenu());
     menu->actions()[0]->trigger();
     QCOMPARE(QApplication::clipboard()->text(), U("CO2"));
-    menu->actions()[1]->trigger();
+    menu->actions()[3]->trigger();
     QTRY_VERIFY(history().isVisible());
     menu->close();
   }

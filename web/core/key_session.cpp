@@ -105,8 +105,10 @@ void KeySession::Run() {
           {SessionEvent::Kind::kFault, *result->fault, std::string(messages::kProgramCaption), {}});
       pending.lastBoxOpen = true;
     } else if (!result->refusal.empty()) {
-      Record({SessionEvent::Kind::kInfo, Utf8ToLatin1Replacing(result->refusal, '?'),
-              std::string(messages::kProgramCaption), {}});
+      Record({SessionEvent::Kind::kInfo,
+              Utf8ToLatin1Replacing(result->refusal, '?'),
+              std::string(messages::kProgramCaption),
+              {}});
       pending.lastBoxOpen = true;
     }
   } catch (const BoxWaits&) {
