@@ -1,12 +1,14 @@
 # Front door for building, running and testing Pesolab.
-#   make run    install what is missing, build, start the program
+#   make run    install what is missing to build and run, build, start the program
 #   make test   install what is missing, build, run every test headless
 #   make bench  build and run the benchmarks
 #   make screenshots  pictures of the windows, at scale 1 and 2, into $(BUILD_DIR)/screenshots
 #   make sanitize  every test again, built with AddressSanitizer and UBSan
 #   make fuzz      every fuzz target for FUZZ_SECONDS each, built by clang
 #   make install   the programs, menu entry, icons, man pages into $(DESTDIR)$(PREFIX)
-#   make package   the Debian package $(PACKAGE_DIR)/pesolab_<version>_<arch>.deb, checked by lintian
+#   make uninstall removes what make install put there (its list of files)
+#   make package   the Debian package $(PACKAGE_DIR)/pesolab_<version>-<revision>_<arch>.deb, checked by lintian
+#   make dist      the source tarball $(DIST_DIR)/pesolab-<version>.tar.gz of the commit checked out
 #   make lint      clang-tidy (.clang-tidy) over every own source, then make format-check; any finding fails
 #   make format-check  every own C++ file as clang-format (.clang-format) writes it
 #   make web       the web edition, static files in $(WEB_DIR)
@@ -18,6 +20,9 @@
 #   make windows         pesolab.exe and pesolab-cli.exe for Windows into $(WINDOWS_DIR)
 
 BUILD_DIR ?= build
+# The product version, from the one place it is kept.
+VERSION := $(shell sed -n 's/^project(Pesolab VERSION \([^ )]*\).*/\1/p' CMakeLists.txt)
+DIST_DIR ?= build-dist
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
@@ -44,7 +49,7 @@ SANITIZER_ENV = \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test bench sanitize fuzz lint format-check install package screenshots clean portable-check cross-check
+.PHONY: all deps configure build run test bench sanitize fuzz lint format-check install uninstall package dist screenshots clean portable-check cross-check
 
 all: build
 
@@ -52,14 +57,21 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(WERROR_FLAG) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+		-DPESOLAB_BUILD_TESTS=ON -DPESOLAB_BUILD_BENCH=ON $(WERROR_FLAG) $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
-	@if [ -x $(BUILD_DIR)/ui/pesolab ]; then $(BUILD_DIR)/ui/pesolab; \
-	else echo "Nothing to run yet: the desktop program is not built."; fi
+# Only the "run" packages and only the programs: no test toolchain. The same
+# build folder as make test, whose next run turns the tests back on. Where
+# there is no display the program says so itself (exit code 1).
+run:
+	@scripts/install-deps run
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+		-DPESOLAB_BUILD_TESTS=OFF -DPESOLAB_BUILD_BENCH=OFF $(WERROR_FLAG) $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target pesolab pesolab-cli
+	@$(BUILD_DIR)/ui/pesolab
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -81,21 +93,38 @@ fuzz: deps
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
+# The list of installed files is kept for make uninstall (the tests install
+# into a temporary folder and write cmake's own list over).
 install: build
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+	cp $(BUILD_DIR)/install_manifest.txt $(BUILD_DIR)/installed-files.txt
 
-# Built as Debian builds its packages (dpkg-buildflags: hardening, -g for the
-# stripped copies), without tests or benchmarks; lintian errors and warnings fail.
+uninstall:
+	DESTDIR=$(DESTDIR) scripts/uninstall $(BUILD_DIR)/installed-files.txt
+
+# git archive of HEAD: what is committed, nothing of the build folders.
+dist:
+	@mkdir -p $(DIST_DIR)
+	git archive --format=tar.gz --prefix=pesolab-$(VERSION)/ \
+		-o $(DIST_DIR)/pesolab-$(VERSION).tar.gz HEAD
+	@echo "make dist: $(DIST_DIR)/pesolab-$(VERSION).tar.gz of $$(git rev-parse --short HEAD)"
+
+# Built as Debian builds its packages (dpkg-buildflags: hardening, full RELRO
+# with bindnow, -g for the stripped copies), without tests or benchmarks;
+# lintian errors and warnings fail, and so does any hardening tag.
+PACKAGE_BUILD_OPTIONS = DEB_BUILD_MAINT_OPTIONS=hardening=+all
 package:
 	@scripts/install-deps test release
-	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
-		LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	CXXFLAGS="$$($(PACKAGE_BUILD_OPTIONS) dpkg-buildflags --get CXXFLAGS) $$($(PACKAGE_BUILD_OPTIONS) dpkg-buildflags --get CPPFLAGS)" \
+		LDFLAGS="$$($(PACKAGE_BUILD_OPTIONS) dpkg-buildflags --get LDFLAGS)" \
 		cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 		-DPESOLAB_BUILD_TESTS=OFF -DPESOLAB_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(PACKAGE_DIR) -j $(JOBS)
 	rm -f $(PACKAGE_DIR)/pesolab_*.deb
 	cd $(PACKAGE_DIR) && cpack -G DEB
 	lintian --fail-on error,warning $(PACKAGE_DIR)/pesolab_*.deb
+	@if lintian --display-info --tags hardening-no-bindnow,hardening-no-relro,hardening-no-pie,hardening-no-fortify-functions \
+		$(PACKAGE_DIR)/pesolab_*.deb | grep .; then echo "make package: hardening missing"; exit 1; fi
 
 # Configured with every part on (the fuzz targets too), nothing compiled but
 # Qt's generated sources, which the tests include.
@@ -155,7 +184,7 @@ web-cli-threads:
 web-test: web web-cli-threads build
 	web/tests/compare_wasm_cli.py $(BUILD_DIR)/cli/pesolab-cli $(WASM_DIR)/cli/pesolab-cli.js \
 		tests/cli/cases --threaded $(WASM_THREADS_DIR)/cli/pesolab-cli.js \
-		--scripts $(WEB_SCRIPTS) --jobs $(JOBS)
+		--scripts $(WEB_SCRIPTS) --jobs $(JOBS) --locale pt_BR.UTF-8
 	/usr/bin/python3 web/tests/page_test.py $(WEB_DIR) $(BUILD_DIR)/cli/pesolab-cli \
 		--screenshots $(BUILD_DIR)/web-screenshots
 
@@ -188,4 +217,4 @@ windows:
 	cmake --build $(WINDOWS_DIR) -j $(JOBS) --target pesolab pesolab-cli
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) $(PACKAGE_DIR) build-check $(PORTABLE_DIR) $(WASM_DIR) $(WASM_THREADS_DIR) $(CROSS_DIR) $(WINDOWS_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) $(PACKAGE_DIR) $(DIST_DIR) build-check $(PORTABLE_DIR) $(WASM_DIR) $(WASM_THREADS_DIR) $(CROSS_DIR) $(WINDOWS_DIR)

@@ -4,6 +4,7 @@
 
 #include "formula/element_symbols.h"
 #include "numbers/short_string.h"
+#include "text/ascii.h"
 #include "text/latin1_literal.h"
 #include "text/utf8.h"
 
@@ -11,16 +12,6 @@ namespace pesolab {
 namespace {
 
 constexpr std::uint64_t kMaxCount = 9'999'999'999'999;  // 13 digits
-
-bool IsCapital(char c) {
-  return c >= 'A' && c <= 'Z';
-}
-bool IsSmall(char c) {
-  return c >= 'a' && c <= 'z';
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // The hydrate dots people write besides "." and "*": the middle dot, the
 // bullet, the dot operator and the bullet operator.
@@ -41,11 +32,6 @@ std::size_t SeparatorLength(std::string_view text, std::size_t at) {
 
 constexpr std::size_t kSubscriptLength = 3;
 
-bool IsBlank(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-         c == 0x3000;
-}
 
 // The character before text[end] starts at the returned offset.
 std::size_t PreviousCharacter(std::string_view text, std::size_t end) {
@@ -92,7 +78,7 @@ std::size_t BlankLength(std::string_view text, std::size_t at) {
     return 0;
   }
   const Utf8Char decoded = DecodeUtf8Char(text, at);
-  return decoded.length != 0 && IsBlank(decoded.code) ? decoded.length : 0;
+  return decoded.length != 0 && IsWhiteSpace(decoded.code) ? decoded.length : 0;
 }
 
 std::string_view FormulaErrorText(FormulaErrorKind kind) {
@@ -196,7 +182,7 @@ class FormulaExpander::Scan {
     const std::size_t firstTerm = terms_.size();
     while (at_ < text_.size() && !full_) {
       const char c = text_[at_];
-      if (IsCapital(c)) {
+      if (IsAsciiUpper(c)) {
         if (auto error = Element()) {
           return error;
         }
@@ -212,7 +198,7 @@ class FormulaExpander::Scan {
           return Error(FormulaErrorKind::kSeparatorInGroup, at_);
         }
         break;
-      } else if (IsDigit(c) || SubscriptDigitAt(text_, at_) >= 0) {
+      } else if (IsAsciiDigit(c) || SubscriptDigitAt(text_, at_) >= 0) {
         return Error(FormulaErrorKind::kMisplacedNumber, at_);
       } else if (BlankLength(text_, at_) != 0 && BlanksBeforeSeparator()) {
         continue;
@@ -294,7 +280,7 @@ class FormulaExpander::Scan {
     if (stride == kSubscriptLength) {
       return SubscriptDigitAt(text_, at);
     }
-    return at < text_.size() && IsDigit(text_[at]) ? text_[at] - '0' : -1;
+    return at < text_.size() && IsAsciiDigit(text_[at]) ? text_[at] - '0' : -1;
   }
 
   // Digits at the current place, if any, into number; subscripts only where
@@ -351,7 +337,7 @@ class FormulaExpander::Scan {
 };
 
 std::string_view ForeignSymbolAt(std::string_view text, std::size_t offset) {
-  if (offset + 1 < text.size() && IsSmall(text[offset + 1]) &&
+  if (offset + 1 < text.size() && IsAsciiLower(text[offset + 1]) &&
       IsElementSymbol(text.substr(offset, 2))) {
     return text.substr(offset, 2);
   }
@@ -372,7 +358,7 @@ FormulaExpander::FormulaExpander() {
 
 const CalculatorKey* FormulaExpander::ReadSymbol(std::string_view text, std::size_t& at) const {
   const auto& withCapital = symbols_[text[at] - 'A'];
-  if (at + 1 < text.size() && IsSmall(text[at + 1])) {
+  if (at + 1 < text.size() && IsAsciiLower(text[at + 1])) {
     if (const CalculatorKey* key = withCapital[text[at + 1] - 'a']) {
       at += 2;
       return key;
@@ -393,7 +379,7 @@ bool FormulaExpander::ExpandPlain(std::string_view formula, std::vector<const Ca
                                   std::size_t shownBefore) const {
   std::size_t displayed = shownBefore;
   for (std::size_t at = 0; at < formula.size();) {
-    if (!IsCapital(formula[at])) {
+    if (!IsAsciiUpper(formula[at])) {
       return false;
     }
     const CalculatorKey* key = ReadSymbol(formula, at);
@@ -402,7 +388,7 @@ bool FormulaExpander::ExpandPlain(std::string_view formula, std::vector<const Ca
     }
     keys.push_back(key);
     const std::size_t countAt = at;
-    while (at < formula.size() && IsDigit(formula[at])) {
+    while (at < formula.size() && IsAsciiDigit(formula[at])) {
       ++at;
     }
     const std::size_t length = at - countAt;

@@ -6,6 +6,7 @@
 #include "formula/formula_message.h"
 #include "frontend/formula_paste.h"
 #include "numbers/short_string.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 
 namespace pesolab {
@@ -30,29 +31,6 @@ bool AnswersWithBox(const CalculatorKey& key, const std::string& displayBefore) 
       return false;
   }
   return false;
-}
-
-// Whether some element's symbol starts with letter and goes on with a
-// small letter: on a key (Al) or not (Xe, Dy), so that the second letter
-// can be read with it.
-bool StartsASymbol(char letter) {
-  for (char second = 'a'; second <= 'z'; ++second) {
-    const char letters[] = {letter, second};
-    if (IsElementSymbol({letters, 2})) {
-      return true;
-    }
-  }
-  return false;
-}
-
-bool IsUpper(char32_t c) {
-  return c >= U'A' && c <= U'Z';
-}
-bool IsLower(char32_t c) {
-  return c >= U'a' && c <= U'z';
-}
-bool IsDigit(char32_t c) {
-  return c >= U'0' && c <= U'9';
 }
 
 TypedResult Beep(std::string note = {}) {
@@ -97,30 +75,6 @@ bool IsControl(char32_t c) {
 
 }  // namespace
 
-const CalculatorKey* ElementKeyWithSymbol(std::string_view symbol) {
-  const auto keys = CalculatorKeys();
-  const auto found = std::find_if(keys.begin(), keys.end(), [symbol](const CalculatorKey& key) {
-    return key.kind == KeyKind::kElement && key.element->symbol == symbol;
-  });
-  return found == keys.end() ? nullptr : &*found;
-}
-
-const CalculatorKey* DigitKey(char digit) {
-  const auto keys = CalculatorKeys();
-  const auto found = std::find_if(keys.begin(), keys.end(), [digit](const CalculatorKey& key) {
-    return key.kind == KeyKind::kDigit && key.digit == digit;
-  });
-  return found == keys.end() ? nullptr : &*found;
-}
-
-const CalculatorKey* KeyWithControl(std::string_view control) {
-  const auto keys = CalculatorKeys();
-  const auto found = std::find_if(keys.begin(), keys.end(), [control](const CalculatorKey& key) {
-    return key.control == control;
-  });
-  return found == keys.end() ? nullptr : &*found;
-}
-
 TypedInput::TypedInput(Calculator& calculator, const Platform& platform)
     : calculator_(calculator), platform_(platform) {}
 
@@ -163,23 +117,23 @@ TypedResult TypedInput::Type(char32_t character) {
     StartCollecting();
     return Collect(Utf8Of(character));
   }
-  if (IsDigit(character)) {
+  if (IsAsciiDigit(character)) {
     return PressKey(*DigitKey(static_cast<char>(character)));
   }
-  if (IsUpper(character)) {
+  if (IsAsciiUpper(character)) {
     const char letter = static_cast<char>(character);
     const std::string_view symbol(&letter, 1);
     if (const CalculatorKey* key = ElementKeyWithSymbol(symbol)) {
       return PressKey(*key);
     }
-    if (StartsASymbol(letter)) {
+    if (StartsATwoLetterSymbol(letter)) {
       waiting_ = true;
       pending_.assign(1, letter);
       return Effect(TypedEffect::kWaiting);
     }
     return Beep(NoteForCapital(letter));
   }
-  if (IsLower(character)) {
+  if (IsAsciiLower(character)) {
     return TypeLowerCase(static_cast<char>(character));
   }
   return Beep(NoteFor(character));
@@ -188,7 +142,7 @@ TypedResult TypedInput::Type(char32_t character) {
 TypedResult TypedInput::TypeAfterWaitingLetter(char32_t character) {
   const char first = pending_.front();
   DropPending();
-  if (IsLower(character)) {
+  if (IsAsciiLower(character)) {
     const char letters[] = {first, static_cast<char>(character)};
     const std::string_view symbol(letters, 2);
     if (const CalculatorKey* key = ElementKeyWithSymbol(symbol)) {

@@ -46,6 +46,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/calculator.h"
@@ -124,6 +125,28 @@ class TypedInput {
   bool IsWaiting() const { return waiting_; }
   bool IsCollecting() const { return collecting_; }
 
+  // What the typing holds besides the calculator's state, as a value to
+  // come back to: the formula's keys and what is typed but not keyed.
+  struct Snapshot {
+    std::vector<const CalculatorKey*> formula;
+    std::string pending;
+    bool waiting = false;
+    bool collecting = false;
+    std::size_t collectedFrom = 0;
+    bool typing = false;
+  };
+  Snapshot Save() const {
+    return {formula_, pending_, waiting_, collecting_, collectedFrom_, typing_};
+  }
+  void Restore(Snapshot snapshot) {
+    formula_ = std::move(snapshot.formula);
+    pending_ = std::move(snapshot.pending);
+    waiting_ = snapshot.waiting;
+    collecting_ = snapshot.collecting;
+    collectedFrom_ = snapshot.collectedFrom;
+    typing_ = snapshot.typing;
+  }
+
  private:
   TypedResult TypeLowerCase(char letter);
   TypedResult TypeAfterWaitingLetter(char32_t character);
@@ -143,14 +166,5 @@ class TypedInput {
   std::size_t collectedFrom_ = 0;  // pending_ before this is the keyed formula's text
   bool typing_ = false;
 };
-
-// The element key whose symbol is symbol (case-sensitive), or null.
-const CalculatorKey* ElementKeyWithSymbol(std::string_view symbol);
-
-// The digit key of digit '0' to '9', or null.
-const CalculatorKey* DigitKey(char digit);
-
-// The key named control ("Button18"), or null.
-const CalculatorKey* KeyWithControl(std::string_view control);
 
 }  // namespace pesolab

@@ -13,6 +13,8 @@
 
 #if defined(_WIN32)
 #include <windows.h>
+#elif defined(__EMSCRIPTEN__)
+#include <emscripten.h>
 #elif defined(__unix__) || defined(__APPLE__)
 #include <langinfo.h>
 #include <locale.h>
@@ -48,6 +50,38 @@ char ReadSystemDecimalMark() {
     return static_cast<char>(separator[0]);
   }
   return kDefaultMark;
+}
+
+#elif defined(__EMSCRIPTEN__)
+
+// Under node the program's environment is node's (the C library's own holds
+// made-up values), and the locale's data is ICU's: the same variables, in
+// the POSIX order, name the locale, and Intl gives its separator. The code
+// point, or 0 for none (no node, the C locale, a name ICU does not know).
+// clang-format off
+EM_JS(int, NodeLocaleDecimalSeparator, (), {
+  if (typeof process !== "object" || !process.env) {
+    return 0;
+  }
+  const env = process.env;
+  const name = env.LC_ALL || env.LC_NUMERIC || env.LANG || "";
+  const language = name.split(/[.@]/)[0];
+  if (language === "" || language === "C" || language === "POSIX") {
+    return 0;
+  }
+  try {
+    const parts = new Intl.NumberFormat(language.replace(/_/g, "-")).formatToParts(1.5);
+    const decimal = parts.find((part) => part.type === "decimal");
+    return decimal && decimal.value.length === 1 ? decimal.value.charCodeAt(0) : 0;
+  } catch (error) {
+    return 0;
+  }
+});
+// clang-format on
+
+char ReadSystemDecimalMark() {
+  const int code = NodeLocaleDecimalSeparator();
+  return code > 0 && code <= 0xFF ? static_cast<char>(code) : kDefaultMark;
 }
 
 #elif defined(PESOLAB_POSIX_LOCALE)

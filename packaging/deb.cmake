@@ -1,25 +1,34 @@
 # The Debian package (make package runs cpack -G DEB): the installed tree of
 # make install, plus the copyright and changelog Debian asks for. Library
 # dependencies come from dpkg-shlibdeps; only the fonts the program asks for
-# by name are listed by hand, since no library links them.
-file(STRINGS ${PROJECT_SOURCE_DIR}/data/package-maintainer.txt PESOLAB_MAINTAINER LIMIT_COUNT 1)
+# by name are listed by hand, since no library links them. The version, the
+# revision for the release built on and the distributor's settings come from
+# packaging/release.cmake.
 
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/pesolab)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
+# The package's changelog, and the project's own (NEWS.md) as the upstream one.
 add_custom_command(
-  OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.gz
-  COMMAND gzip -9 -n -c changelog > changelog.gz
-  DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog
+  OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
+         ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+  COMMAND gzip -9 -n -c changelog > changelog.Debian.gz
+  COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/NEWS.md > changelog.gz
+  DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog ${PROJECT_SOURCE_DIR}/NEWS.md
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/packaging
   VERBATIM)
-add_custom_target(package_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
-install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
+add_custom_target(package_changelog ALL
+                  DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
+                          ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright
+              ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
+              ${PROJECT_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${doc_dir})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pesolab)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${PESOLAB_DEBIAN_REVISION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CONTACT "${PESOLAB_MAINTAINER}")
@@ -27,9 +36,12 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PESOLAB_MAINTAINER}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.org/pesolab)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PESOLAB_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The fonts the windows and boxes name; on Wayland, Qt draws natively with its
+# plugin (without it, through XWayland).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "molar mass calculator - calculadora de massa molar")
 # The summary is the synopsis line; this is the extended description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Pesolab computes the molar mass of a chemical formula keyed on element
@@ -45,3 +57,6 @@ miligramas em milimols e de volta. Cada quantidade é um número real de
 máquina dá os mesmos algarismos. O comando pesolab-cli faz as mesmas
 contas na linha de comando.")
 include(CPack)
+# No source package from CPack: it would pack whatever lies in the tree, build
+# folders included. The source tarball is `make dist` (git archive).
+file(REMOVE ${PROJECT_BINARY_DIR}/CPackSourceConfig.cmake)

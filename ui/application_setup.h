@@ -1,5 +1,6 @@
 // What the application as a whole sets before its windows exist: its icon,
-// the tooltip look and delay, and that only the main window's close ends it.
+// the menu entry it belongs to, the boxes' font, the tooltip look and delay,
+// and that only the main window's close ends it.
 #pragma once
 
 #include <QApplication>

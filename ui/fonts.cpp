@@ -1,5 +1,6 @@
 #include "ui/fonts.h"
 
+#include <QApplication>
 #include <QStringList>
 
 #include "ui/latin1.h"
@@ -14,6 +15,13 @@ QFont MakeFont(const FontSpec& wanted) {
   font.setStyleHint(families.serif ? QFont::Serif : QFont::SansSerif);
   font.setPixelSize(wanted.pixels);
   font.setWeight(wanted.bold ? QFont::Bold : QFont::Normal);
+  return font;
+}
+
+QFont BoxFont() {
+  QFont font = QApplication::font();
+  font.setFamilies({QString::fromLatin1(kBoxFamily)});
+  font.setStyleHint(QFont::SansSerif);
   return font;
 }
 

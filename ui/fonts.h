@@ -10,4 +10,10 @@ namespace pesolab {
 
 QFont MakeFont(const FontSpec& wanted);
 
+// The message and input boxes' font: the system's size in a named sans-serif
+// family, the package's font dependency (where that family is all a system
+// has, its "sans-serif" can be a monospace face).
+inline constexpr const char* kBoxFamily = "Liberation Sans";
+QFont BoxFont();
+
 }  // namespace pesolab

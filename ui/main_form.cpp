@@ -8,10 +8,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
-#include <exception>
 
 #include "calc/messages.h"
 #include "frontend/formula_paste.h"
+#include "frontend/key_work.h"
 
 #include "frontend/window_layouts.h"
 #include "ui/application_title.h"
@@ -176,20 +176,7 @@ void TPesolabForm001::Press(const CalculatorKey& key) {
 }
 
 TypedResult TPesolabForm001::Run(const std::function<TypedResult()>& work) {
-  watch_.BeginKey();
-  // Qt's event loop is not exception safe: nothing may leave a key's work.
-  try {
-    TypedResult result = work();
-    if (result.fault) {
-      ShowFault(ToQString(*result.fault));
-    }
-    return result;
-  } catch (const std::exception& error) {
-    ShowFault(QString::fromLatin1(error.what()) + QLatin1Char('.'));
-  } catch (...) {
-    ShowFault(QStringLiteral("Unknown error."));
-  }
-  return {TypedEffect::kPressed};
+  return RunKeyWork(watch_, work, [this](std::string_view fault) { ShowFault(ToQString(fault)); });
 }
 
 void TPesolabForm001::Answer(const TypedResult& result) {

@@ -18,22 +18,16 @@ ScreenRect ToScreenRect(const QRect& rect) {
 PesolabProgram::PesolabProgram(char decimalMark)
     : texts_(TextCatalog::FromResource()),
       mainForm_(texts_, decimalMark),
-      credito_(texts_),
-      atent_(texts_),
       decimalMark_(decimalMark) {
   // Each window hides itself before it asks to move on.
-  QObject::connect(&mainForm_, &TPesolabForm001::creditsRequested, &credito_, [this] {
+  QObject::connect(&mainForm_, &TPesolabForm001::creditsRequested, &mainForm_, [this] {
     HideHistory();
-    ShowWindow(credito_);
+    ShowWindow(credito());
   });
-  QObject::connect(&mainForm_, &TPesolabForm001::exitRequested, &atent_, [this] {
+  QObject::connect(&mainForm_, &TPesolabForm001::exitRequested, &mainForm_, [this] {
     HideHistory();
-    ShowWindow(atent_);
+    ShowWindow(atent());
   });
-  QObject::connect(&credito_, &TCredito::backRequested, &mainForm_,
-                   [this] { ShowWindow(mainForm_); });
-  // Closing the main window ends the event loop once the running handler has returned.
-  QObject::connect(&atent_, &TAtent::exitRequested, &mainForm_, [this] { mainForm_.close(); });
 
   QObject::connect(&mainForm_, &TPesolabForm001::historyRequested, &mainForm_,
                    [this] { ShowHistory(); });
@@ -47,6 +41,25 @@ PesolabProgram::PesolabProgram(char decimalMark)
                        HistoryWindow::Record(results_, row);
                      }
                    });
+}
+
+TCredito& PesolabProgram::credito() {
+  if (credito_ == nullptr) {
+    credito_ = std::make_unique<TCredito>(texts_);
+    QObject::connect(credito_.get(), &TCredito::backRequested, &mainForm_,
+                     [this] { ShowWindow(mainForm_); });
+  }
+  return *credito_;
+}
+
+TAtent& PesolabProgram::atent() {
+  if (atent_ == nullptr) {
+    atent_ = std::make_unique<TAtent>(texts_);
+    // Closing the main window ends the event loop once the running handler has returned.
+    QObject::connect(atent_.get(), &TAtent::exitRequested, &mainForm_,
+                     [this] { mainForm_.close(); });
+  }
+  return *atent_;
 }
 
 HistoryWindow& PesolabProgram::history() {

@@ -1,7 +1,10 @@
-// The program's three windows, created once in this order and hidden, the
-// flow between them, and its run: the main window shown, the event loop until
-// the main window closes. The history window, ours, is created on first use;
-// the results it shows are collected from the start.
+// The program's three windows, the flow between them, and its run: the main
+// window shown, the event loop until the main window closes. The main window
+// is created first; the credits and notice windows, which hold nothing before
+// they are first shown, are created then, so start-up builds only the window
+// it paints; each is created once and afterwards only shown and hidden. The
+// history window, ours, is created on first use too; the results it shows are
+// collected from the start.
 #pragma once
 
 #include <memory>
@@ -25,10 +28,12 @@ class PesolabProgram {
   int Run();
 
   TPesolabForm001& mainForm() { return mainForm_; }
-  TCredito& credito() { return credito_; }
-  TAtent& atent() { return atent_; }
-  // Creates the history window when first asked for.
+  // Each of these creates its window when first asked for.
+  TCredito& credito();
+  TAtent& atent();
   HistoryWindow& history();
+  bool creditsCreated() const { return credito_ != nullptr; }
+  bool noticeCreated() const { return atent_ != nullptr; }
   bool historyCreated() const { return history_ != nullptr; }
   // Creates the lab window when first asked for.
   LabWindow& lab();
@@ -42,8 +47,8 @@ class PesolabProgram {
 
   TextCatalog texts_;
   TPesolabForm001 mainForm_;
-  TCredito credito_;
-  TAtent atent_;
+  std::unique_ptr<TCredito> credito_;
+  std::unique_ptr<TAtent> atent_;
   ResultHistory results_;
   // Ours, not one of the three: it stands beside the main window only.
   std::unique_ptr<HistoryWindow> history_;

@@ -57,11 +57,27 @@ std::wstring DisplayWindow::Text() const {
 }
 
 void DisplayWindow::SetText(const std::wstring& text) {
+  if (announced_) {
+    names_->ClearName(hwnd());
+    announced_ = false;
+  }
   SetWindowTextW(hwnd(), text.c_str());
 }
 
-void DisplayWindow::Place(UINT dpi) {
-  font_ = MakeFont(layout_.font, dpi);
+void DisplayWindow::UseAccessibleNames(const AccessibleNames& names) {
+  names_ = &names;
+  names.SetDescription(hwnd(), L"Visor");
+}
+
+void DisplayWindow::Announce(const std::wstring& name) {
+  if (names_ != nullptr) {
+    names_->SetName(hwnd(), name);
+    announced_ = true;
+  }
+}
+
+void DisplayWindow::Place(UINT dpi, HFONT font) {
+  font_ = font;
   const RECT box = ScaledBox(layout_.box, dpi);
   SetWindowPos(hwnd(), nullptr, box.left, box.top, box.right - box.left, box.bottom - box.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
@@ -74,7 +90,7 @@ void DisplayWindow::Paint() {
   RECT client{};
   GetClientRect(hwnd(), &client);
   FillRect(dc, &client, background_.get());
-  const HGDIOBJ oldFont = SelectObject(dc, font_.get());
+  const HGDIOBJ oldFont = SelectObject(dc, font_);
   SetTextColor(dc, ToColorRef(layout_.colour));
   SetBkMode(dc, TRANSPARENT);
   const std::wstring text = Text();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frontend/window_layouts.h"
+#include "win32/accessible_names.h"
 #include "win32/gdi_handles.h"
 #include "win32/window.h"
 
@@ -19,10 +20,18 @@ class DisplayWindow : public Window {
   DisplayWindow(HWND parent, const DisplayLayout& layout);
 
   std::wstring Text() const;
+  // A new text is the display's spoken name again.
   void SetText(const std::wstring& text);
 
-  // The box and the font at dpi.
-  void Place(UINT dpi);
+  // From now on names is how the display tells a screen reader its name;
+  // names must outlive the display.
+  void UseAccessibleNames(const AccessibleNames& names);
+  // A screen reader reads name for the display until its text next changes
+  // (the result while its note has the focus).
+  void Announce(const std::wstring& name);
+
+  // The box at dpi, and the layout's font for it (owned by the window).
+  void Place(UINT dpi, HFONT font);
 
  protected:
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -31,9 +40,11 @@ class DisplayWindow : public Window {
   void Paint();
 
   const DisplayLayout& layout_;
-  OwnedFont font_;
+  HFONT font_ = nullptr;
   OwnedBrush background_;
   bool dragging_ = false;
+  const AccessibleNames* names_ = nullptr;
+  bool announced_ = false;
 };
 
 }  // namespace pesolab

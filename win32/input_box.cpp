@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frontend/window_layouts.h"
 #include "win32/control_ids.h"
 
 namespace pesolab {

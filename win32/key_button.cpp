@@ -17,11 +17,10 @@ void DrawKey(const DRAWITEMSTRUCT& item, const KeyLook& look) {
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
   const bool focused = (item.itemState & ODS_FOCUS) != 0;
   FillRect(dc, &face, look.background);
-  const HTHEME theme = OpenThemeData(item.hwndItem, VSCLASS_BUTTON);
+  const HTHEME theme = look.theme;
   if (theme != nullptr) {
     const int state = pressed ? PBS_PRESSED : (focused ? PBS_DEFAULTED : PBS_NORMAL);
     DrawThemeBackground(theme, dc, BP_PUSHBUTTON, state, &face, nullptr);
-    CloseThemeData(theme);
   } else {
     DrawFrameControl(dc, &face, DFC_BUTTON,
                      DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0) | DFCS_ADJUSTRECT);

@@ -15,6 +15,7 @@ struct KeyLook {
   HFONT font;
   COLORREF colour;
   HBRUSH background;  // the window's, around the button face's corners
+  HTHEME theme;       // the system's look for push buttons; null: the classic look
   UINT dpi;
 };
 

@@ -1,8 +1,8 @@
 #include "win32/main_form.h"
 
-#include <exception>
 #include <utility>
 
+#include "frontend/key_work.h"
 #include "win32/clipboard.h"
 #include "win32/wide_text.h"
 
@@ -36,6 +36,9 @@ TPesolabForm001::TPesolabForm001(const DistributorTexts& texts, char decimalMark
       platform_(display_, hwnd()),
       watch_(platform_,
              [this](const ResultRow& row) {
+               // The note box takes the focus: the display's name tells a
+               // screen reader the result while the box is open.
+               display_.Announce(WideFromLatin1(row.result));
                if (events_.resultShown) {
                  events_.resultShown(row);
                }
@@ -47,7 +50,12 @@ TPesolabForm001::TPesolabForm001(const DistributorTexts& texts, char decimalMark
 }
 
 void TPesolabForm001::PlaceOwnControls() {
-  display_.Place(dpi());
+  display_.Place(dpi(), Font(layout().display->font));
+}
+
+void TPesolabForm001::UseAccessibleNames(const AccessibleNames& names) {
+  FormWindow::UseAccessibleNames(names);
+  display_.UseAccessibleNames(names);
 }
 
 void TPesolabForm001::KeyClicked(std::size_t index) {
@@ -65,19 +73,9 @@ void TPesolabForm001::Press(const CalculatorKey& key) {
 }
 
 TypedResult TPesolabForm001::Run(const std::function<TypedResult()>& work) {
-  watch_.BeginKey();
-  try {
-    TypedResult result = work();
-    if (result.fault) {
-      ShowFaultBox(hwnd(), WideFromLatin1(*result.fault));
-    }
-    return result;
-  } catch (const std::exception& error) {
-    ShowFaultBox(hwnd(), WideFromLatin1(error.what()) + L".");
-  } catch (...) {
-    ShowFaultBox(hwnd(), L"Unknown error.");
-  }
-  return {TypedEffect::kPressed};
+  return RunKeyWork(watch_, work, [this](std::string_view fault) {
+    ShowFaultBox(hwnd(), WideFromLatin1(fault));
+  });
 }
 
 void TPesolabForm001::Answer(const TypedResult& result) {
@@ -186,6 +184,9 @@ void TPesolabForm001::ShowDisplayMenu(LPARAM place) {
 }
 
 LRESULT TPesolabForm001::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETTINGCHANGE && wParam == SPI_SETSCREENREADER) {
+    events_.screenReaderStarted();
+  }
   if (message == WM_CONTEXTMENU && reinterpret_cast<HWND>(wParam) == display_.hwnd()) {
     ShowDisplayMenu(lParam);
     return 0;

@@ -21,6 +21,8 @@ class TPesolabForm001 final : public FormWindow {
  public:
   struct Events {
     std::function<void()> historyRequested;
+    // The system says a screen reader has started.
+    std::function<void()> screenReaderStarted;
     // A note over a result has opened: the row for the history, without its time.
     std::function<void(const ResultRow&)> resultShown;
   };
@@ -28,6 +30,7 @@ class TPesolabForm001 final : public FormWindow {
   TPesolabForm001(const DistributorTexts& texts, char decimalMark, Flow flow, Events events);
 
   bool TranslateKey(const MSG& message) override;
+  void UseAccessibleNames(const AccessibleNames& names) override;
 
   // Copies the display's text to the clipboard.
   void CopyDisplay();

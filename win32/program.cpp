@@ -9,31 +9,77 @@ PesolabProgram::PesolabProgram(char decimalMark)
     : texts_(DistributorTextsFromResource()),
       mainForm_(texts_, decimalMark, [this](FlowAction action) { Flow(action); },
                 {.historyRequested = [this] { ShowHistory(); },
-                 .resultShown = [this](const ResultRow& row) { RecordResult(row); }}),
-      credito_(texts_, [this](FlowAction action) { Flow(action); }),
-      atent_(texts_, [this](FlowAction action) { Flow(action); }) {}
+                 .screenReaderStarted = [this] { NameControls(); },
+                 .resultShown = [this](const ResultRow& row) { RecordResult(row); }}) {}
+
+TCredito& PesolabProgram::credito() {
+  if (credito_ == nullptr) {
+    credito_ = std::make_unique<TCredito>(texts_, [this](FlowAction action) { Flow(action); });
+    if (names_) {
+      credito_->UseAccessibleNames(*names_);
+    }
+  }
+  return *credito_;
+}
+
+TAtent& PesolabProgram::atent() {
+  if (atent_ == nullptr) {
+    atent_ = std::make_unique<TAtent>(texts_, [this](FlowAction action) { Flow(action); });
+    if (names_) {
+      atent_->UseAccessibleNames(*names_);
+    }
+  }
+  return *atent_;
+}
+
+bool PesolabProgram::ScreenReaderRuns() {
+  BOOL runs = FALSE;
+  return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &runs, 0) != FALSE && runs != FALSE;
+}
+
+void PesolabProgram::NameControls() {
+  if (names_) {
+    return;
+  }
+  names_.emplace();
+  for (FormWindow* form : Forms()) {
+    form->UseAccessibleNames(*names_);
+  }
+}
+
+std::vector<FormWindow*> PesolabProgram::Forms() {
+  std::vector<FormWindow*> forms{&mainForm_};
+  for (FormWindow* form :
+       {static_cast<FormWindow*>(credito_.get()), static_cast<FormWindow*>(atent_.get())}) {
+    if (form != nullptr) {
+      forms.push_back(form);
+    }
+  }
+  return forms;
+}
 
 void PesolabProgram::Flow(FlowAction action) {
   switch (action) {
     case FlowAction::kShowCredits:
       HideHistory();
       mainForm_.Hide();
-      credito_.Show();
+      credito().Show();
       break;
     case FlowAction::kShowNotice:
       HideHistory();
       mainForm_.Hide();
-      atent_.Show();
+      atent().Show();
       break;
     case FlowAction::kReturnToMain:
-      credito_.Hide();
+      credito().Hide();
       mainForm_.Show();
       break;
     case FlowAction::kEndProgram:
       // The loop ends once the running handler has returned.
       PostQuitMessage(0);
-      mainForm_.Hide();
-      atent_.Hide();
+      for (FormWindow* form : Forms()) {
+        form->Hide();
+      }
       break;
     case FlowAction::kNone:
       break;
@@ -76,9 +122,7 @@ bool PesolabProgram::TranslateKey(const MSG& message) {
       (message.hwnd == history_->hwnd() || IsChild(history_->hwnd(), message.hwnd) != FALSE)) {
     return history_->TranslateKey(message);
   }
-  for (FormWindow* form :
-       {static_cast<FormWindow*>(&mainForm_), static_cast<FormWindow*>(&credito_),
-        static_cast<FormWindow*>(&atent_)}) {
+  for (FormWindow* form : Forms()) {
     if (message.hwnd == form->hwnd() || IsChild(form->hwnd(), message.hwnd) != FALSE) {
       return form->TranslateKey(message);
     }
@@ -88,6 +132,10 @@ bool PesolabProgram::TranslateKey(const MSG& message) {
 
 int PesolabProgram::Run() {
   mainForm_.Show();
+  UpdateWindow(mainForm_.hwnd());
+  if (ScreenReaderRuns()) {
+    NameControls();
+  }
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (!TranslateKey(message)) {

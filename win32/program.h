@@ -1,10 +1,15 @@
-// The program's three windows, created once in this order and hidden, the
-// flow between them, and its run: the main window shown, the message loop
-// until the main window closes. The history window, ours, is created on
-// first use; the results it shows are collected from the start.
+// The program's three windows, the flow between them, and its run: the main
+// window shown, the message loop until the main window closes. The main
+// window is created first; the credits and notice windows, which hold nothing
+// before they are first shown, are created then, so start-up builds only the
+// window it paints; each is created once and afterwards only shown and
+// hidden. The history window, ours, is created on first use too; the results
+// it shows are collected from the start.
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "frontend/distributor_texts.h"
 #include "frontend/result_history.h"
@@ -24,6 +29,13 @@ class PesolabProgram {
 
  private:
   void Flow(FlowAction action);
+  // Each creates its window when first asked for.
+  TCredito& credito();
+  TAtent& atent();
+  static bool ScreenReaderRuns();
+  void NameControls();
+  // The windows that exist, the main one first.
+  std::vector<FormWindow*> Forms();
   // The keyboard's messages go to the window they are for before dispatch.
   bool TranslateKey(const MSG& message);
   void ShowHistory();
@@ -32,11 +44,14 @@ class PesolabProgram {
 
   DistributorTexts texts_;
   TPesolabForm001 mainForm_;
-  TCredito credito_;
-  TAtent atent_;
+  std::unique_ptr<TCredito> credito_;
+  std::unique_ptr<TAtent> atent_;
   ResultHistory results_;
   // Ours, not one of the three: it stands beside the main window only.
   std::unique_ptr<HistoryWindow> history_;
+  // Made once a screen reader runs, after the main window is painted: the
+  // service brings COM, which start-up would otherwise wait for.
+  std::optional<AccessibleNames> names_;
 };
 
 }  // namespace pesolab

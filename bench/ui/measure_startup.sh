@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
-# Start-up time (launch to a visible top-level window) and idle resident
-# memory of the desktop program next to a bare one-label Qt program, both
-# under one Xvfb server. Prints the medians of RUNS runs and the ratios.
-#   bench/ui/measure_startup.sh <pesolab> <bench_ui_bare_label> [runs]
+# Start-up of the desktop program next to a bare one-label Qt program, both
+# under one Xvfb server, timed by startwatch from just before the launch: to
+# the first map of a window, to its first paint (XDamage: what a user sees)
+# and to the moment painting settles; then the idle resident memory. Prints
+# the medians of RUNS runs and the ratios to the bare program. A second
+# build of the program (an older one, say) given as BASELINE takes its turns
+# in the same runs, so the two are compared under the same load.
+#   bench/ui/measure_startup.sh <pesolab> <bench_ui_bare_label> <bench_ui_startwatch> [runs] [baseline pesolab]
 set -euo pipefail
 
-pesolab=${1:?usage: measure_startup.sh <pesolab> <bench_ui_bare_label> [runs]}
-bare=${2:?usage: measure_startup.sh <pesolab> <bench_ui_bare_label> [runs]}
-runs=${3:-21}
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed" >&2; exit 1; }
-done
+usage="usage: measure_startup.sh <pesolab> <bench_ui_bare_label> <bench_ui_startwatch> [runs] [baseline]"
+pesolab=${1:?$usage}
+bare=${2:?$usage}
+watch=${3:?$usage}
+runs=${4:-21}
+baseline=${5:-}
+command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb is not installed" >&2; exit 1; }
 
 work=$(mktemp -d)
 xvfb_pid=""
-child_pid=""
 cleanup() {
-  [[ -n "$child_pid" ]] && kill "$child_pid" 2>/dev/null || true
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -31,49 +34,58 @@ for _ in $(seq 100); do
 done
 export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
 
-# One run: milliseconds from launch until a window of the process is mapped,
-# then the resident set in kB once it has idled for a second.
+names=(bare pesolab)
+declare -A program=([bare]=$bare [pesolab]=$pesolab)
+if [[ -n "$baseline" ]]; then
+  names+=(baseline)
+  program[baseline]=$baseline
+fi
+
+# One run: "map first_paint settle rss" in ms and kB.
 measure_once() {
-  local program=$1 start end rss
-  start=$(date +%s%N)
-  "$program" >/dev/null 2>"$work/stderr" &
-  child_pid=$!
-  until xdotool search --onlyvisible --pid "$child_pid" >/dev/null 2>&1; do
-    kill -0 "$child_pid" 2>/dev/null || { echo "$program died:" >&2; cat "$work/stderr" >&2; exit 1; }
-    sleep 0.005  # spare the X server a storm of connections
-  done
-  end=$(date +%s%N)
-  sleep 1
-  rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$child_pid/status")
-  kill "$child_pid"
-  wait "$child_pid" 2>/dev/null || true
-  child_pid=""
-  echo "$(((end - start) / 1000000)) $rss"
+  local name=$1 line
+  line=$(IDLE_MS=1000 "$watch" "$name" "${program[$name]}" 2>"$work/stderr")
+  if [[ "$line" == *EXITED* || "$line" != "$name "* ]]; then
+    echo "${program[$name]} did not stay up: $line" >&2
+    cat "$work/stderr" >&2
+    exit 1
+  fi
+  awk '{print $2, $3, $4, $5}' <<<"$line"
 }
 
 median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
-# The two programs take turns, so a change in the machine's load falls on both.
-measure_once "$bare" >/dev/null  # warm the file cache
-measure_once "$pesolab" >/dev/null
-: >"$work/bare"
-: >"$work/pesolab"
-for _ in $(seq "$runs"); do
-  measure_once "$bare" >>"$work/bare"
-  measure_once "$pesolab" >>"$work/pesolab"
+# The programs take turns, so a change in the machine's load falls on all.
+for name in "${names[@]}"; do
+  measure_once "$name" >/dev/null  # warm the file cache
+  : >"$work/$name"
 done
-declare -A time_ms rss_kb
-for name in bare pesolab; do
-  time_ms[$name]=$(cut -d' ' -f1 "$work/$name" | median)
-  rss_kb[$name]=$(cut -d' ' -f2 "$work/$name" | median)
+for _ in $(seq "$runs"); do
+  for name in "${names[@]}"; do
+    measure_once "$name" >>"$work/$name"
+  done
 done
 
-printf '%-10s %18s %16s\n' program "start-up (median)" "idle RSS (median)"
-for name in bare pesolab; do
-  printf '%-10s %15s ms %13s kB\n' "$name" "${time_ms[$name]}" "${rss_kb[$name]}"
+declare -A map paint settle rss
+for name in "${names[@]}"; do
+  map[$name]=$(cut -d' ' -f1 "$work/$name" | median)
+  paint[$name]=$(cut -d' ' -f2 "$work/$name" | median)
+  settle[$name]=$(cut -d' ' -f3 "$work/$name" | median)
+  rss[$name]=$(cut -d' ' -f4 "$work/$name" | median)
 done
-awk -v p="${time_ms[pesolab]}" -v b="${time_ms[bare]}" -v rp="${rss_kb[pesolab]}" \
-  -v rb="${rss_kb[bare]}" 'BEGIN {
-    printf "start-up ratio %.2f (goal <= 1.30); resident above bare %.1f MB (goal <= 10)\n",
-      p / b, (rp - rb) / 1024 }'
+
+echo "medians of $runs runs each, taking turns under one Xvfb:"
+printf '%-10s %10s %14s %10s %12s\n' program "map" "first paint" settle "idle RSS"
+for name in "${names[@]}"; do
+  printf '%-10s %7s ms %11s ms %7s ms %9s kB\n' "$name" "${map[$name]}" "${paint[$name]}" \
+    "${settle[$name]}" "${rss[$name]}"
+done
+for name in "${names[@]:1}"; do
+  awk -v name="$name" -v p="${paint[$name]}" -v m="${map[$name]}" -v b="${paint[bare]}" \
+    -v bm="${map[bare]}" -v r="${rss[$name]}" -v rb="${rss[bare]}" 'BEGIN {
+      printf "%-8s first paint %.2fx the bare program'"'"'s (goal <= 1.15), map %.2fx; resident above bare %.1f MB (goal <= 10)\n",
+        name, p / b, m / bm, (r - rb) / 1024 }'
+done

@@ -99,8 +99,8 @@ TEST(FormulaPasteTest, KeysTheWholeFormulaOrRefusesItWithTheReason) {
     const TypedResult result = pasting.input.Paste(c.pasted);
     EXPECT_EQ(pasting.platform.DisplayText(), c.display);
     EXPECT_EQ(result.refusal, c.refusal);
-    for (const Event& event : pasting.platform.events()) {
-      EXPECT_EQ(event.kind, Event::Kind::kDisplay);
+    for (const PlatformEvent& event : pasting.platform.events()) {
+      EXPECT_EQ(event.kind, PlatformEvent::Kind::kDisplay);
     }
     if (!c.refusal.empty()) {
       EXPECT_EQ(result.effect, TypedEffect::kBeep);

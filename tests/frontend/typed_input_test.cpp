@@ -134,7 +134,7 @@ TEST(TypedInputTest, DigitWithNothingKeyedGetsTheBoxAsAClickDoes) {
   Keyboard typed;
   EXPECT_EQ(typed.Type(U"2"), "P");
   EXPECT_EQ(typed.platform.events(),
-            std::vector<Event>{Info("Clíque no símbolo do elemento."_latin1)});
+            std::vector<PlatformEvent>{Info("Clíque no símbolo do elemento."_latin1)});
   EXPECT_EQ(typed.platform.DisplayText(), "");
   // A digit after a waiting letter drops both, without a box.
   typed.platform.ForgetEvents();
@@ -152,8 +152,8 @@ TEST(TypedInputTest, TakingBackOpensNoBoxAndKeepsTheConversionFields) {
   typed.platform.ForgetEvents();
 
   EXPECT_EQ(typed.Type(U"\b"), "T");
-  for (const Event& event : typed.platform.events()) {
-    EXPECT_EQ(event.kind, Event::Kind::kDisplay);
+  for (const PlatformEvent& event : typed.platform.events()) {
+    EXPECT_EQ(event.kind, PlatformEvent::Kind::kDisplay);
   }
   EXPECT_EQ(typed.platform.DisplayText(), "H2");
   EXPECT_EQ(typed.calculator.state().ParseCode, before.ParseCode);
@@ -304,7 +304,7 @@ TEST(TypedInputTest, EnterAfterTypingGivesTheMolarMassAndClicksEndTyping) {
   EXPECT_TRUE(typed.input.Typing());
   const TypedResult result = typed.input.Enter();
   EXPECT_EQ(result.key, &Key("Massa Molar"));
-  const std::vector<Event>& events = typed.platform.events();
+  const std::vector<PlatformEvent>& events = typed.platform.events();
   EXPECT_NE(std::find(events.begin(), events.end(), Info("Anote o resultado e clique OK.")),
             events.end());
   EXPECT_EQ(typed.platform.DisplayText(), "");
@@ -347,16 +347,6 @@ TEST(TypedInputTest, TwoLetterSymbolThatWouldNotFitIsRefused) {
   typed.Type(NearlyFullDisplay().substr(1));
   EXPECT_EQ(typed.Type(U"Na"), "PJ");
   EXPECT_TRUE(typed.platform.DisplayText().ends_with("2Na"));
-}
-
-TEST(TypedInputTest, LookUps) {
-  EXPECT_EQ(ElementKeyWithSymbol("Co")->control, "Button47");
-  EXPECT_EQ(ElementKeyWithSymbol("co"), nullptr);
-  EXPECT_EQ(ElementKeyWithSymbol("A"), nullptr);
-  EXPECT_EQ(DigitKey('0')->control, "Button13");
-  EXPECT_EQ(DigitKey('x'), nullptr);
-  EXPECT_EQ(KeyWithControl("Button18")->kind, KeyKind::kClear);
-  EXPECT_EQ(KeyWithControl("Button99"), nullptr);
 }
 
 // Random formulas: element and digit keys, long enough at times to fill the
@@ -432,15 +422,15 @@ TEST(TypedInputProperty, TypingAFormulaGivesTheTranscriptOfClickingIt) {
       ASSERT_EQ(typed.calculator.state(), clicked.calculator.state());
     }
     // Boxes in the same order; display writes differ only by the joins.
-    std::vector<Event> typedBoxes;
-    std::vector<Event> clickedBoxes;
-    for (const Event& event : typed.platform.events()) {
-      if (event.kind != Event::Kind::kDisplay) {
+    std::vector<PlatformEvent> typedBoxes;
+    std::vector<PlatformEvent> clickedBoxes;
+    for (const PlatformEvent& event : typed.platform.events()) {
+      if (event.kind != PlatformEvent::Kind::kDisplay) {
         typedBoxes.push_back(event);
       }
     }
-    for (const Event& event : clicked.platform.events()) {
-      if (event.kind != Event::Kind::kDisplay) {
+    for (const PlatformEvent& event : clicked.platform.events()) {
+      if (event.kind != PlatformEvent::Kind::kDisplay) {
         clickedBoxes.push_back(event);
       }
     }

@@ -84,7 +84,7 @@ Outcome Type(std::string_view text, const Reading& reading, std::string& why) {
     const bool boxed =
         std::any_of(session.platform.events().begin() + static_cast<std::ptrdiff_t>(eventsBefore),
                     session.platform.events().end(),
-                    [](const Event& event) { return event.kind != Event::Kind::kDisplay; });
+                    [](const PlatformEvent& event) { return event.kind != PlatformEvent::Kind::kDisplay; });
     if (result.effect == TypedEffect::kBeep || boxed) {
       refused = true;
       if (session.platform.DisplayText() != displayBefore ||

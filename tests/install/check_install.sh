@@ -2,9 +2,10 @@
 # Installs the build into a temporary DESTDIR and checks the tree a desktop
 # expects: the programs, menu entry, icons, metainfo, man pages, completion;
 # then runs the validators over what was installed.
-#   check_install.sh CMAKE BUILD_DIR VERSION WITH_UI(1|0)
+# Then removes it again with make uninstall's script, given as UNINSTALL.
+#   check_install.sh CMAKE BUILD_DIR VERSION WITH_UI(1|0) [UNINSTALL]
 set -uo pipefail
-cmake=$1 build=$2 version=$3 with_ui=$4
+cmake=$1 build=$2 version=$3 with_ui=$4 uninstall=${5:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -18,12 +19,15 @@ if ! DESTDIR="$work/root" "$cmake" --install "$build" --prefix /usr >"$work/inst
   echo "FAIL: cmake --install"
   exit 1
 fi
+# cmake writes the list of what it installed into the build folder.
+cp "$build/install_manifest.txt" "$work/manifest"
 usr="$work/root/usr"
 app=org.pesolab.Pesolab
 
 expected=(bin/pesolab-cli share/man/man1/pesolab-cli.1.gz
   share/bash-completion/completions/pesolab-cli
-  share/doc/pesolab/copyright share/doc/pesolab/changelog.gz)
+  share/doc/pesolab/copyright share/doc/pesolab/changelog.Debian.gz
+  share/doc/pesolab/changelog.gz)
 if [[ $with_ui == 1 ]]; then
   expected+=(bin/pesolab share/man/man1/pesolab.1.gz
     "share/applications/$app.desktop" "share/metainfo/$app.metainfo.xml"
@@ -99,7 +103,17 @@ completion=$(bash -c 'source "$1"
 [[ "$completion" == $'mass mg-to-mmol mmol-to-mg\n--state --format' ]] ||
   fail "bash completion offered: $completion"
 
+# make uninstall's step: the install's own list of files removes all of it.
+if [[ -n "$uninstall" ]]; then
+  if ! DESTDIR="$work/root" "$uninstall" "$work/manifest" >"$work/uninstall.log" 2>&1; then
+    fail "uninstall: $(cat "$work/uninstall.log")"
+  fi
+  left=$(cd "$work/root" && find . -type f | sed 's|^\./|/|')
+  [[ -z "$left" ]] || fail "left after uninstall: $left"
+  [[ ! -d "$usr/share/doc/pesolab" ]] || fail "left after uninstall: /usr/share/doc/pesolab/"
+fi
+
 if ((failures > 0)); then
   exit 1
 fi
-echo "PASS: installed tree and validators"
+echo "PASS: installed tree, validators and uninstall"

@@ -71,5 +71,47 @@ TEST(Utf8Test, AppendsEachCodeAndReadsItBack) {
   }
 }
 
+// Each byte that starts no character is one U+FFFD; the characters around
+// it stay whole.
+TEST(Utf8Test, MalformedBytesEachBecomeOneReplacementCharacter) {
+  const struct {
+    std::string_view text;
+    std::string_view replaced;
+  } cases[] = {
+      {"H2O", "H2O"},
+      {"caf\xC3\xA9", "caf\xC3\xA9"},
+      {"caf\xE9", "caf\xEF\xBF\xBD"},
+      {"\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // cut short: two bytes, two characters
+      {"\xC3(x", "\xEF\xBF\xBD(x"},
+      {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},  // the character itself stays one
+      {"a\xFF\xC3\xA9\x80", "a\xEF\xBF\xBD\xC3\xA9\xEF\xBF\xBD"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WithReplacementCharacters(c.text), c.replaced) << testing::PrintToString(c.text);
+  }
+  const Utf8Char bad = DecodeUtf8CharOrReplacement("\xE2\x82", 0);
+  EXPECT_EQ(bad.code, kReplacementCharacter);
+  EXPECT_EQ(bad.length, 1u);
+}
+
+TEST(Utf8Test, TrimsWhiteSpaceAtEitherEndOnly) {
+  const struct {
+    std::string_view text;
+    std::string_view trimmed;
+  } cases[] = {
+      {"  a b  ", "a b"},
+      {"\t\r\n\v\fa\r", "a"},
+      {"\xC2\xA0Pa\xC3\xADs\xE2\x80\x83", "Pa\xC3\xADs"},  // no-break and em spaces
+      {"\xE3\x80\x80x\xE2\x80\xA8", "x"},                  // ideographic space, line separator
+      {"\xE2\x80\x8Bx", "\xE2\x80\x8Bx"},                  // a zero-width space is no white space
+      {"x\xA0", "x\xA0"},                                  // nor a stray byte
+      {"   ", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TrimWhiteSpace(c.text), c.trimmed) << testing::PrintToString(c.text);
+  }
+}
+
 }  // namespace
 }  // namespace pesolab

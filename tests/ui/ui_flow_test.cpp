@@ -189,6 +189,41 @@ class UiFlowTest : public QObject {
     QVERIFY(!form->isVisible());
   }
 
+  // Start-up builds the main window only; each of the other two is made when
+  // first shown, once: a second visit shows the same window.
+  void CreditsAndNoticeWindowsAreMadeOnFirstUse() {
+    PesolabProgram program('.');
+    const auto count = [](const char* className) {
+      int found = 0;
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        found += window->inherits(className) ? 1 : 0;
+      }
+      return found;
+    };
+    QVERIFY(!program.creditsCreated());
+    QVERIFY(!program.noticeCreated());
+    QCOMPARE(count("pesolab::TCredito") + count("pesolab::TAtent"), 0);
+
+    ShowWindow(program.mainForm());
+    QTest::mouseClick(Button(program.mainForm(), "Button19"), Qt::LeftButton);
+    QVERIFY(program.creditsCreated());
+    QVERIFY(!program.noticeCreated());
+    QWidget* const credits = &program.credito();
+    QVERIFY(credits->isVisible());
+    QTest::mouseClick(Button(program.credito(), "Button1"), Qt::LeftButton);
+    QVERIFY(program.mainForm().isVisible());
+    QTest::mouseClick(Button(program.mainForm(), "Button19"), Qt::LeftButton);
+    QCOMPARE(&program.credito(), credits);
+    QCOMPARE(count("pesolab::TCredito"), 1);
+    QTest::mouseClick(Button(program.credito(), "Button1"), Qt::LeftButton);
+
+    QTest::mouseClick(Button(program.mainForm(), "Button14"), Qt::LeftButton);
+    QVERIFY(program.noticeCreated());
+    QVERIFY(program.atent().isVisible());
+    QVERIFY(!program.mainForm().isVisible());
+    QCOMPARE(count("pesolab::TAtent"), 1);
+  }
+
   void MovedWindowKeepsItsPlace() {
     PesolabProgram program('.');
     ShowWindow(program.mainForm());

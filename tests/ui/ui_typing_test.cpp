@@ -312,6 +312,11 @@ class UiTypingTest : public QObject {
         << U("H2\nO") << U("")
         << U("Colagem interrompida no caractere 3: o caractere de controle \\x0a não é símbolo de "
              "elemento, algarismo, parêntese, colchete nem separador (· . *).");
+    // A character outside Latin-1 shows as itself, as on the web page.
+    QTest::newRow("a character outside Latin-1")
+        << U("H2O→") << U("")
+        << U("Colagem interrompida no caractere 4: \"→\" não é símbolo de elemento, algarismo, "
+             "parêntese, colchete nem separador (· . *).");
   }
   void PasteTypesTheClipboardAndStopsAtAForeignCharacter() {
     QFETCH(QString, clipboard);

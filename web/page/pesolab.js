@@ -6,6 +6,19 @@
 (() => {
   const TITLE_BAR = 22;
   const FRAME = 4;
+  // The smallest touch target (WCAG 2.2) for which the exact layout is kept;
+  // below it the phone layout takes over, whose keys are at least PHONE_KEY.
+  const EXACT_KEY = 24;
+  const PHONE_KEY = 44;
+  // The widest result the display shows, in its font's em: 13 characters and
+  // " mmol", so that the phone layout's display always holds it whole.
+  const RESULT_EMS = 10;
+  const LONG_PRESS_MS = 500;
+
+  // The smallest side of any key in a window's exact layout.
+  function smallestKeySide(layout) {
+    return Math.min(...layout.keys.map((key) => Math.min(key.box[2], key.box[3])));
+  }
 
   // "," or "." from ?decimal=, else the separator of the browser's language.
   function decimalMark() {
@@ -22,21 +35,9 @@
     }
   }
 
-  // The distributor's texts: "key = value" lines, as the desktop program reads them.
-  function parseTexts(content) {
-    const texts = new Map();
-    for (const raw of content.split("\n")) {
-      const line = raw.trim();
-      const equals = line.indexOf("=");
-      if (line === "" || line.startsWith("#") || equals <= 0) {
-        continue;
-      }
-      const key = line.slice(0, equals).trim();
-      if (key !== "") {
-        texts.set(key, line.slice(equals + 1).trim());
-      }
-    }
-    return texts;
+  // The distributor's texts, read by the core as the desktop program reads them.
+  function parseTexts(core, content) {
+    return new Map(Object.entries(JSON.parse(core.texts(content))));
   }
 
   function fontStyle(element, font) {
@@ -128,6 +129,15 @@
         client.append(pending);
         this.pending = pending;
       }
+      const phone = layout.display ? pesolabPhoneLayout.places(layout) : null;
+      const phonePlace = (element, control) => {
+        if (phone) {
+          pesolabPhoneLayout.apply(element, phone.places.get(control));
+        }
+      };
+      if (layout.display) {
+        phonePlace(this.display, layout.display.control);
+      }
       for (const label of layout.labels) {
         const element = document.createElement("span");
         element.className = "label";
@@ -142,6 +152,7 @@
         if (label.hinted) {
           this.addHint(element, this.texts.get(key + ".hint") || "");
         }
+        phonePlace(element, label.control);
         client.append(element);
       }
       for (const key of layout.keys) {
@@ -160,6 +171,7 @@
         if (key.name !== "" && key.name !== key.caption) {
           button.setAttribute("aria-label", key.name);
         }
+        phonePlace(button, key.control);
         button.addEventListener("click", () => this.onKey(key));
         if (name === "main") {
           button.addEventListener("focus", () => { this.lastMainFocus = button; });
@@ -170,16 +182,28 @@
       frame.append(title, client);
       scaler.append(frame);
       this.stage.append(scaler);
-      return { scaler, frame, layout, firstKey: client.querySelector(".key") };
+      if (phone) {
+        client.style.setProperty("--key-rows", String(phone.keyRows));
+      }
+      return { scaler, frame, client, layout, firstKey: client.querySelector(".key") };
     }
 
     // A hint shows where the pointer has rested on its control for the
     // layout's delay, in the layout's colours, as the desktop toolkit's does.
+    // A finger shows it by resting on the control; that press is then no click.
     addHint(element, text) {
       element.dataset.hint = text;
       element.setAttribute("aria-description", text);
       let timer = null;
       let at = null;
+      let longPressed = false;
+      const showAt = (x, y) => {
+        this.hint.textContent = text;
+        this.hint.hidden = false;
+        const room = document.documentElement.clientWidth - this.hint.offsetWidth;
+        this.hint.style.left = Math.max(0, Math.min(x, room)) + "px";
+        this.hint.style.top = y + 20 + "px";
+      };
       const hide = () => {
         clearTimeout(timer);
         timer = null;
@@ -191,15 +215,34 @@
         }
         at = [event.clientX, event.clientY];
         clearTimeout(timer);
-        timer = setTimeout(() => {
-          this.hint.textContent = text;
-          this.hint.style.left = at[0] + "px";
-          this.hint.style.top = at[1] + 20 + "px";
-          this.hint.hidden = false;
-        }, this.layout.hint.delayMs);
+        timer = setTimeout(() => showAt(at[0], at[1]), this.layout.hint.delayMs);
       });
       element.addEventListener("pointerleave", hide);
-      element.addEventListener("pointerdown", hide);
+      element.addEventListener("pointerdown", (event) => {
+        hide();
+        longPressed = false;
+        if (event.pointerType === "touch") {
+          const box = element.getBoundingClientRect();
+          timer = setTimeout(() => {
+            longPressed = true;
+            showAt(box.left, box.top - 56);
+          }, LONG_PRESS_MS);
+        }
+      });
+      element.addEventListener("pointerup", () => clearTimeout(timer));
+      element.addEventListener("pointercancel", hide);
+      element.addEventListener("contextmenu", (event) => {
+        if (longPressed) {
+          event.preventDefault();
+        }
+      });
+      element.addEventListener("click", (event) => {
+        if (longPressed) {
+          longPressed = false;
+          event.stopImmediatePropagation();
+          setTimeout(hide, 1500);
+        }
+      });
     }
 
     buildHint() {
@@ -245,22 +288,62 @@
       }
     }
 
-    // Each window scales as a whole to the browser window, keeping its proportions.
-    fitToViewport() {
-      if (this.current === null || this.current === undefined) {
-        return;
-      }
-      const win = this.windows[this.current];
-      const width = win.layout.width + FRAME;
-      const height = win.layout.height + TITLE_BAR + FRAME;
+    // The scale at which a window's exact layout fits the browser window.
+    exactScale(layout) {
+      const width = layout.width + FRAME;
+      const height = layout.height + TITLE_BAR + FRAME;
       // The whole window in view where the screen allows; on a narrow screen
       // its width counts, and the page scrolls.
       const across = (document.documentElement.clientWidth - 16) / width;
       const down = (window.innerHeight - 16) / height;
-      const scale = Math.min(2, Math.max(across < 1 ? across : Math.min(across, down), 0.3));
+      return Math.min(2, Math.max(across < 1 ? across : Math.min(across, down), 0.3));
+    }
+
+    // Each window scales as a whole to the browser window, keeping its
+    // proportions, unless that makes the main window's keys too small to
+    // touch: then the phone layout fills the screen.
+    fitToViewport() {
+      if (this.current === null || this.current === undefined) {
+        return;
+      }
+      const main = this.layout.windows.main;
+      const phone = this.exactScale(main) * smallestKeySide(main) < EXACT_KEY;
+      if (phone !== this.phone) {
+        this.phone = phone;
+        document.body.classList.toggle("phone", phone);
+        for (const element of document.querySelectorAll("[data-hint]")) {
+          if (phone) {
+            element.title = element.dataset.hint;
+          } else {
+            element.removeAttribute("title");
+          }
+        }
+      }
+      const win = this.windows[this.current];
+      if (phone) {
+        win.frame.style.transform = "";
+        win.scaler.style.width = "";
+        win.scaler.style.height = "";
+        if (win.layout.display) {
+          this.fitPhoneDisplay(win);
+        }
+        return;
+      }
+      const scale = this.exactScale(win.layout);
       win.frame.style.transform = "scale(" + scale + ")";
-      win.scaler.style.width = width * scale + "px";
-      win.scaler.style.height = height * scale + "px";
+      win.scaler.style.width = (win.layout.width + FRAME) * scale + "px";
+      win.scaler.style.height = (win.layout.height + TITLE_BAR + FRAME) * scale + "px";
+    }
+
+    // The display's font as large as the layout's where the widest result
+    // still fits on its one line.
+    fitPhoneDisplay(win) {
+      const inner = this.display.clientWidth - 8;
+      const pixels = Math.min(win.layout.display.font.pixels, Math.floor(inner / RESULT_EMS));
+      win.client.style.setProperty("--display-size", pixels + "px");
+      win.client.style.setProperty("--phone-key", PHONE_KEY + "px");
+      pesolabPhoneLayout.centreLabels(win.layout, [...win.client.querySelectorAll(".label")],
+                                      win.client.clientWidth - 8);
     }
 
     startAfresh() {
@@ -349,6 +432,10 @@
     // Shows what the core did; a box it left open waits for its answer.
     apply(replyText) {
       const reply = JSON.parse(replyText);
+      this.showWorkFailed(reply.failed === true);
+      if (typeof reply.display !== "string") {
+        return;
+      }
       this.display.textContent = reply.display;
       this.typing = reply.typing;
       const line = reply.pending !== "" ? reply.pending : reply.note;
@@ -372,7 +459,9 @@
       if (!reply.boxOpen) {
         return;
       }
-      const box = reply.events[reply.events.length - 1];
+      // After failed work the box from before it is open again.
+      const box = reply.events.length > 0 ? reply.events[reply.events.length - 1] : this.lastBox;
+      this.lastBox = box;
       if (box.kind === "ask") {
         this.ask(box);
       } else {
@@ -384,6 +473,7 @@
       this.messageBox = document.getElementById("message-box");
       this.inputBox = document.getElementById("input-box");
       this.inputEdit = document.getElementById("input-edit");
+      this.inputEdit.maxLength = this.layout.inputBox.maxLength;
       const closeMessage = (event) => {
         event.preventDefault();
         this.answer(this.messageBox, true, "");
@@ -400,7 +490,40 @@
         this.answer(this.inputBox, false, "");
       };
       document.getElementById("input-cancel").addEventListener("click", cancelInput);
+      const point = document.getElementById("input-point");
+      // The edit line keeps the focus, and a phone its keypad.
+      point.addEventListener("pointerdown", (event) => event.preventDefault());
+      point.addEventListener("click", () => this.typePoint());
       this.inputBox.addEventListener("cancel", cancelInput);
+    }
+
+    // "." where the caret is, within the edit line's length.
+    typePoint() {
+      const edit = this.inputEdit;
+      const start = edit.selectionStart === null ? edit.value.length : edit.selectionStart;
+      const end = edit.selectionEnd === null ? start : edit.selectionEnd;
+      if (edit.maxLength < 0 || edit.value.length - (end - start) < edit.maxLength) {
+        edit.setRangeText(".", start, end, "end");
+        edit.dispatchEvent(new Event("input", { bubbles: true }));
+      }
+      edit.focus();
+    }
+
+    // Work the core could not finish (memory ran out, say) changed nothing:
+    // the page says so until the next work succeeds.
+    showWorkFailed(failed) {
+      let notice = document.getElementById("work-failed");
+      if (!notice && failed) {
+        notice = document.createElement("p");
+        notice.id = "work-failed";
+        notice.setAttribute("role", "alert");
+        notice.textContent = "O Pesolab não conseguiu concluir a última operação (falta de " +
+          "memória ou erro interno); a calculadora continua como estava antes dela.";
+        document.body.append(notice);
+      }
+      if (notice) {
+        notice.hidden = !failed;
+      }
     }
 
     message(box) {
@@ -451,24 +574,76 @@
     message.id = "failure";
     message.setAttribute("role", "alert");
     message.textContent = text;
-    stage.replaceChildren(message);
+    stage.textContent = "";
+    stage.append(message);
     stage.removeAttribute("aria-busy");
   }
 
-  if (typeof PesolabCore !== "function") {
-    fail("O Pesolab não pôde ser carregado: falta o arquivo pesolab-core.js ao lado desta página.");
+  // The calculator is WebAssembly: a browser without it (or with it turned off) is told so.
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+    fail("O Pesolab precisa de WebAssembly, que este navegador não tem ou tem desligado: " +
+         "ligue-o nas configurações do navegador ou abra a página noutro navegador.");
     return;
   }
-  PesolabCore().then((core) => {
-    const page = new Page(core, parseTexts(hexToText(window.pesolabTextsHex || "")));
-    window.pesolabPage = page;
-    document.getElementById("stage").removeAttribute("aria-busy");
-    // The first frame in which the keys can be clicked.
-    requestAnimationFrame(() => {
-      window.pesolabClickableAt = performance.now();
-      document.body.dataset.ready = "true";
+
+  // Served over http(s), the page installs as an app and works offline; a
+  // page opened as a file has neither (browsers refuse both there).
+  if (/^https?:$/.test(location.protocol)) {
+    const manifest = document.createElement("link");
+    manifest.rel = "manifest";
+    manifest.href = "pesolab.webmanifest";
+    document.head.append(manifest);
+    if ("serviceWorker" in navigator) {
+      navigator.serviceWorker.register("service-worker.js").catch(() => {});
+    }
+  }
+
+  const update = " Atualize o navegador: o Pesolab funciona a partir do " +
+    (window.pesolabBrowsers || "") + ".";
+  // The boxes are modal dialogs; without them the first box would stop the page.
+  if (typeof HTMLDialogElement !== "function" ||
+      typeof HTMLDialogElement.prototype.showModal !== "function") {
+    fail("Este navegador não tem o elemento <dialog>, com que o Pesolab mostra as suas " +
+         "caixas de mensagem." + update);
+    return;
+  }
+
+  function start() {
+    PesolabCore().then((core) => {
+      const page = new Page(core, parseTexts(core, hexToText(window.pesolabTextsHex || "")));
+      window.pesolabPage = page;
+      document.getElementById("stage").removeAttribute("aria-busy");
+      // The first frame in which the keys can be clicked.
+      requestAnimationFrame(() => {
+        window.pesolabClickableAt = performance.now();
+        document.body.dataset.ready = "true";
+      });
+    }).catch((error) => {
+      fail("O Pesolab não pôde ser iniciado neste navegador (" + error + ").");
     });
-  }).catch((error) => {
-    fail("O Pesolab não pôde ser iniciado neste navegador (" + error + ").");
+  }
+
+  // The core is loaded from here, so that a file that is missing is told
+  // apart from one that is there but does not run: cut short, or written in
+  // JavaScript newer than the browser's (which then lacks that edition's
+  // built-ins too, replaceAll among them).
+  const script = document.createElement("script");
+  script.src = "pesolab-core.js";
+  script.addEventListener("error", () => {
+    fail("O Pesolab não pôde ser carregado: falta o arquivo pesolab-core.js ao lado desta página.");
   });
+  script.addEventListener("load", () => {
+    if (typeof PesolabCore !== "function") {
+      if (typeof String.prototype.replaceAll !== "function") {
+        fail("Este navegador é antigo demais para o Pesolab: não entende o JavaScript de " +
+             "pesolab-core.js." + update);
+        return;
+      }
+      fail("O Pesolab não pôde ser carregado: o arquivo pesolab-core.js está danificado " +
+           "(incompleto ou alterado); copie-o de novo ao lado desta página.");
+      return;
+    }
+    start();
+  });
+  document.body.append(script);
 })();

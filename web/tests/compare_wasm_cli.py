@@ -6,7 +6,11 @@ both and requires byte-identical standard output, standard error and exit
 code.
 
   compare_wasm_cli.py NATIVE_CLI WASM_CLI_JS CASES_DIR [--threaded THREADED_CLI_JS]
-                      [--scripts N] [--seed S] [--jobs J]
+                      [--scripts N] [--seed S] [--jobs J] [--locale NAME]
+
+With --locale, the random scripts that take the system's decimal mark run a
+second time under LC_ALL=NAME (made with localedef for the native program when
+the system lacks it), where both builds must read the same mark.
 """
 import argparse
 import concurrent.futures
@@ -15,6 +19,7 @@ import random
 import shlex
 import subprocess
 import sys
+import tempfile
 
 # The batch commands (a formula command with "-" for the formula) work lines
 # out on worker threads: these cases run on the build with thread support
@@ -75,15 +80,27 @@ def key_names():
     return elements + others * 3
 
 
-def run(command, stdin_bytes):
-    done = subprocess.run(command, input=stdin_bytes, capture_output=True,
-                          env={"LC_ALL": "C", "PATH": "/usr/bin:/bin"})
+C_LOCALE = {"LC_ALL": "C"}
+
+
+def run(command, stdin_bytes, locale=None):
+    env = {"PATH": "/usr/bin:/bin", **(locale or C_LOCALE)}
+    done = subprocess.run(command, input=stdin_bytes, capture_output=True, env=env)
     return done.returncode, done.stdout, done.stderr
 
 
-def compare(name, native_cmd, wasm_cmd, stdin_bytes):
-    native = run(native_cmd, stdin_bytes)
-    wasm = run(wasm_cmd, stdin_bytes)
+def named_locale(name, folder):
+    """LC_ALL=name for both builds, and for the native one a LOCPATH holding
+    the locale compiled by localedef (pt_BR.UTF-8: the pt_BR source, UTF-8)."""
+    language, _, codeset = name.partition(".")
+    subprocess.run(["localedef", "-i", language, "-f", codeset or "UTF-8",
+                    str(pathlib.Path(folder, name))], check=True, capture_output=True)
+    return {"LC_ALL": name}, {"LC_ALL": name, "LOCPATH": folder}
+
+
+def compare(name, native_cmd, wasm_cmd, stdin_bytes, native_locale=None, wasm_locale=None):
+    native = run(native_cmd, stdin_bytes, native_locale)
+    wasm = run(wasm_cmd, stdin_bytes, wasm_locale)
     if native == wasm:
         return None
     return (f"{name}: native exit {native[0]}, wasm exit {wasm[0]}\n"
@@ -100,7 +117,19 @@ def main():
     parser.add_argument("--scripts", type=int, default=3000)
     parser.add_argument("--seed", type=int, default=14)
     parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--locale")
     options = parser.parse_args()
+    locale_dir = tempfile.TemporaryDirectory(prefix="pesolab-locale-")
+    locales = None
+    if options.locale:
+        wasm_env, native_env = named_locale(options.locale, locale_dir.name)
+        # The native program must read the locale's own mark, or the
+        # comparison would prove nothing.
+        probe = [options.native, "mass", "H"]
+        if run(probe, b"", native_env)[1] == run(probe, b"")[1]:
+            print(f"the native program reads no other mark under {options.locale}")
+            return 1
+        locales = (native_env, wasm_env)
 
     native = [options.native]
     wasm = ["/usr/bin/node", options.wasm_js]
@@ -129,6 +158,9 @@ def main():
         args = mark + ["keys", "--state"]
         jobs.append((f"random script {number} (seed {options.seed})", native + args, wasm + args,
                      script))
+        if locales and not mark:
+            jobs.append((f"random script {number} (seed {options.seed}) under {options.locale}",
+                         native + args, wasm + args, script, *locales))
 
     failures = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=options.jobs) as pool:

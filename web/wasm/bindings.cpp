@@ -3,7 +3,6 @@
 // the windows' layouts (web/core/layout_json.h).
 #include <emscripten/bind.h>
 
-#include <algorithm>
 #include <string>
 
 #include "numbers/system_decimal_mark.h"
@@ -24,35 +23,29 @@ class WebCalculator {
 
   // An unknown control, or a key while a box is open, changes nothing.
   std::string Press(const std::string& control) {
-    const auto keys = CalculatorKeys();
-    const auto found = std::find_if(keys.begin(), keys.end(),
-                                    [&](const CalculatorKey& k) { return k.control == control; });
-    if (found != keys.end()) {
-      session_.Press(*found);
-    }
-    return Reply();
+    return Guarded([&] {
+      if (const CalculatorKey* key = KeyWithControl(control)) {
+        session_.Press(*key);
+      }
+    });
   }
 
   std::string Type(unsigned codePoint) {
-    session_.Type(static_cast<char32_t>(codePoint));
-    return Reply();
+    return Guarded([&] { session_.Type(static_cast<char32_t>(codePoint)); });
   }
 
   std::string Backspace() {
-    session_.Backspace();
-    return Reply();
+    return Guarded([&] { session_.Backspace(); });
   }
 
   // Escape drops the text typed but not keyed, or is "Limpar".
   std::string Escape() {
-    session_.Escape();
-    return Reply();
+    return Guarded([&] { session_.Escape(); });
   }
 
   // Enter after typing keys the collected formula or gives the molar mass.
   std::string Enter() {
-    session_.Enter();
-    return Reply();
+    return Guarded([&] { session_.Enter(); });
   }
 
   // The focus moved to another key: Enter presses it again.
@@ -62,24 +55,41 @@ class WebCalculator {
   }
 
   std::string Paste(const std::string& utf8Text) {
-    session_.Paste(utf8Text);
-    return Reply();
+    return Guarded([&] { session_.Paste(utf8Text); });
   }
 
   // ok false is Cancel (or the box's close button). A character Latin-1
   // lacks becomes one that fails the parse, as in the desktop input box.
   std::string Answer(bool ok, const std::string& editedUtf8) {
-    if (ok) {
-      session_.Answer(Utf8ToLatin1Replacing(editedUtf8, '?'));
-    } else {
-      session_.Answer(std::nullopt);
-    }
-    return Reply();
+    return Guarded([&] {
+      if (ok) {
+        session_.Answer(Utf8ToLatin1Replacing(editedUtf8, '?'));
+      } else {
+        session_.Answer(std::nullopt);
+      }
+    });
   }
 
   std::string Reply() { return SessionReplyJson(session_.TakeEvents(), session_); }
 
  private:
+  // No exception leaves the core for the page's script: work that fails
+  // (memory running out, say) leaves the session as it was before it, and
+  // the reply says so.
+  template <typename Work>
+  std::string Guarded(Work work) {
+    try {
+      work();
+    } catch (...) {
+      try {
+        return SessionReplyJson(session_.TakeEvents(), session_, true);
+      } catch (...) {
+        return "{\"events\":[],\"failed\":true}";
+      }
+    }
+    return Reply();
+  }
+
   KeySession session_;
 };
 
@@ -89,6 +99,10 @@ std::string KeysJson() {
 
 std::string LayoutJson() {
   return WindowLayoutsJson();
+}
+
+std::string TextsJson(const std::string& utf8) {
+  return DistributorTextsJson(utf8);
 }
 
 EMSCRIPTEN_BINDINGS(pesolab) {
@@ -105,6 +119,7 @@ EMSCRIPTEN_BINDINGS(pesolab) {
       .function("reply", &WebCalculator::Reply);
   emscripten::function("keys", &KeysJson);
   emscripten::function("layout", &LayoutJson);
+  emscripten::function("texts", &TextsJson);
 }
 
 }  // namespace
