@@ -32,7 +32,6 @@ std::size_t SeparatorLength(std::string_view text, std::size_t at) {
 
 constexpr std::size_t kSubscriptLength = 3;
 
-
 // The character before text[end] starts at the returned offset.
 std::size_t PreviousCharacter(std::string_view text, std::size_t end) {
   std::size_t at = end - 1;

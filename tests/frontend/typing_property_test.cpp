@@ -81,10 +81,10 @@ Outcome Type(std::string_view text, const Reading& reading, std::string& why) {
     const CalcState stateBefore = session.calculator.state();
     const std::size_t eventsBefore = session.platform.events().size();
     const TypedResult result = work();
-    const bool boxed =
-        std::any_of(session.platform.events().begin() + static_cast<std::ptrdiff_t>(eventsBefore),
-                    session.platform.events().end(),
-                    [](const PlatformEvent& event) { return event.kind != PlatformEvent::Kind::kDisplay; });
+    const bool boxed = std::any_of(
+        session.platform.events().begin() + static_cast<std::ptrdiff_t>(eventsBefore),
+        session.platform.events().end(),
+        [](const PlatformEvent& event) { return event.kind != PlatformEvent::Kind::kDisplay; });
     if (result.effect == TypedEffect::kBeep || boxed) {
       refused = true;
       if (session.platform.DisplayText() != displayBefore ||

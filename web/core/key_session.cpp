@@ -145,8 +145,8 @@ void KeySession::Run() {
       pending.lastBoxOpen = true;
     } else if (!result->refusal.empty()) {
       // A formula refused names what was written: UTF-8 already.
-      runEvents_.push_back({PlatformEvent::Kind::kInfo, result->refusal,
-                            std::string(messages::kProgramCaption)});
+      runEvents_.push_back(
+          {PlatformEvent::Kind::kInfo, result->refusal, std::string(messages::kProgramCaption)});
       pending.lastBoxOpen = true;
     }
   } catch (const BoxWaits&) {
