@@ -119,8 +119,8 @@ void TPesolabForm001::CreateDisplay() {
   const QSize size(layout.box.width, layout.box.height);
   display_->setGeometry(QRect(QPoint(layout.box.left, layout.box.top), size));
   display_->setFixedSize(size);
-  // The accessible name stays the label's text, so a screen reader reads the
-  // formula; a result is announced by name (AnnounceResult).
+  // The accessible name is the label's text, so a screen reader reads the
+  // formula and each result (QtPlatform::SetDisplayText).
   display_->setAccessibleDescription(QStringLiteral("Visor"));
   display_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(display_, &QWidget::customContextMenuRequested, this, &TPesolabForm001::ShowDisplayMenu);
@@ -173,6 +173,7 @@ void TPesolabForm001::Press(const CalculatorKey& key) {
   // A click stays silent even where it changes nothing.
   Run([this, &key] { return input_.Press(key); });
   pendingLine_->Show(input_.PendingText(), {});
+  display_->ShowEnd(false);
 }
 
 TypedResult TPesolabForm001::Run(const std::function<TypedResult()>& work) {
@@ -181,6 +182,7 @@ TypedResult TPesolabForm001::Run(const std::function<TypedResult()>& work) {
 
 void TPesolabForm001::Answer(const TypedResult& result) {
   pendingLine_->Show(input_.PendingText(), result.note);
+  display_->ShowEnd(input_.Typing());
   if (!result.refusal.empty()) {
     QApplication::beep();
     emit beeped();
@@ -313,11 +315,8 @@ void TPesolabForm001::ShowDisplayMenu(const QPoint& place) {
 }
 
 void TPesolabForm001::AnnounceResult(const ResultRow& row) {
-  // The note box takes the focus: the display's name tells a screen reader
-  // the result while the box is open; it is the label's text again after.
-  display_->setAccessibleName(ToQString(row.result));
-  QAccessibleEvent named(display_, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&named);
+  // The display's name is the result already (QtPlatform::SetDisplayText)
+  // and was announced when it was written: once per result.
   emit resultShown(row);
 }
 

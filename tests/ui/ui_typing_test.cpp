@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <random>
@@ -38,6 +39,19 @@ QString U(const char* text) {
 std::vector<Answer> Oks(int count, const char* typed = "") {
   return std::vector<Answer>(static_cast<std::size_t>(count),
                              Answer{Answer::Action::kOk, U(typed)});
+}
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // Types text as the keyboard does: every key event goes to the widget that
@@ -187,6 +201,23 @@ class UiTypingTest : public QObject {
     QCOMPARE(line->accessibleName(), U("\"He\" não está entre os 58 elementos do programa"));
     TypeKeys(U("2"));
     QVERIFY(line->isHidden());
+  }
+
+  // Typed, a formula wider than the display shows its end; the text is the
+  // same. Clicked, it shows its start as always.
+  void ALongTypedFormulaShowsItsEnd() {
+    const QString start(30, QLatin1Char('C'));
+    TypeKeys(start + U("H"));
+    const QImage endingH = form().display().grab().toImage();
+    PressKey(Qt::Key_Backspace);
+    TypeKeys(U("O"));
+    QCOMPARE(display(), start + U("O"));
+    const QImage endingO = form().display().grab().toImage();
+    QVERIFY(endingH != endingO);
+    QTest::mouseClick(Key("Button3"), Qt::LeftButton);  // O, clicked
+    const QImage clicked = form().display().grab().toImage();
+    QTest::mouseClick(Key("Button2"), Qt::LeftButton);  // H
+    QVERIFY(form().display().grab().toImage() == clicked);
   }
 
   void EmptyClipboardAndEmptyDisplayBeep() {
@@ -547,6 +578,20 @@ class UiTypingTest : public QObject {
       auto* key = w.window->findChild<QPushButton*>(w.focused);
       QTRY_VERIFY(key->hasFocus());
       const QImage focused = key->grab().toImage();
+      // A frame 2 pixels wide, 3 pixels inside the border, at least 3:1
+      // against the key's face.
+      const QColor face = key->palette().color(QPalette::Button);
+      for (const QPoint at :
+           {QPoint(3, key->height() / 2), QPoint(4, key->height() / 2), QPoint(key->width() / 2, 3),
+            QPoint(key->width() - 5, key->height() / 2)}) {
+        const QColor frame = focused.pixelColor(at);
+        QVERIFY2(ContrastRatio(frame, face) >= 3.0,
+                 qPrintable(QStringLiteral("%1 at %2,%3: %4 on %5")
+                                .arg(w.window->objectName())
+                                .arg(at.x())
+                                .arg(at.y())
+                                .arg(frame.name(), face.name())));
+      }
       key->clearFocus();
       const QImage unfocused = key->grab().toImage();
       QVERIFY2(focused != unfocused, qPrintable(w.window->objectName()));
