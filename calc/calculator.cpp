@@ -5,6 +5,7 @@
 #include "calc/shown_number.h"
 #include "numbers/number_text.h"
 #include "numbers/short_string.h"
+#include "text/ascii.h"
 
 namespace pesolab {
 namespace {
@@ -17,10 +18,6 @@ std::string_view ReadDisplay(const Platform& platform) {
 // Whether appending tail keeps the whole text within the display.
 bool FitsDisplay(std::string_view display, std::string_view tail) {
   return tail.size() <= kShortStringMax - display.size();
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
 }
 
 const Real48 kZeroReal48{};
@@ -48,6 +45,7 @@ void Calculator::EnterElement(const ElementKey& key) {
   const std::string_view display = ReadDisplay(platform_);
   // A symbol that would not show whole is refused outright, so the formula
   // computed is always the formula shown.
+  // Kept on purpose (docs/ARCHITECTURE.md): a key past the 255-character display is refused.
   if (!FitsDisplay(display, key.symbol)) {
     return;
   }
@@ -69,13 +67,14 @@ void Calculator::EnterDigit(char digit) {
   const std::string_view digitText(&digit, 1);
   // A digit the count cannot hold, or the display cannot show, changes
   // nothing: the display never shows digits the count does not use.
+  // Kept on purpose (docs/ARCHITECTURE.md): a 14th digit changes nothing.
   if (!state_.CountText.HasRoomFor(digitText) || !FitsDisplay(display, digitText)) {
     return;
   }
 
   state_.CountText.Append(digitText);
   platform_.SetDisplayText(Concat(display, digitText).view());
-  if (countValue_ && IsDigit(digit)) {
+  if (countValue_ && IsAsciiDigit(digit)) {
     // Below 10^13, so exact in the extended format: the same value that
     // reading the digits as a number gives, without reading them again.
     *countValue_ = *countValue_ * 10 + static_cast<std::uint64_t>(digit - '0');
@@ -168,6 +167,7 @@ void Calculator::ConvertStored(const Conversion& conversion, const Real48& amoun
 std::optional<Real48> Calculator::ReadAmount(std::string_view typed) {
   // A longer text would be parsed from its first characters only, which is
   // another number than the one typed.
+  // Kept on purpose (docs/ARCHITECTURE.md): an amount over 13 characters is refused.
   if (typed.size() > state_.AmountText.capacity()) {
     platform_.ShowError(messages::kEnterNumbers);
     return std::nullopt;
@@ -212,6 +212,7 @@ void Calculator::ConvertAmount(const Conversion& conversion) {
   } catch (const FloatOverflowError&) {
     // The molar mass has been shown: leave no result text behind for the
     // next keys to take as a formula.
+    // Kept on purpose (docs/ARCHITECTURE.md): the display is cleared before this fault.
     ClearFormulaAfterResult();
     throw;
   }

@@ -39,6 +39,18 @@ class Calculator {
 
   const CalcState& state() const { return state_; }
 
+  // Everything the calculator holds, as a value to come back to (the web
+  // page's session replays a key from one).
+  struct Snapshot {
+    CalcState state;
+    std::optional<std::uint64_t> countValue;
+  };
+  Snapshot Save() const { return {state_, countValue_}; }
+  void Restore(const Snapshot& snapshot) {
+    state_ = snapshot.state;
+    countValue_ = snapshot.countValue;
+  }
+
  private:
   // What tells the two conversions apart.
   struct Conversion {

@@ -71,6 +71,53 @@ void PressKey(Calculator& calculator, const CalculatorKey& key) {
   }
 }
 
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// Whether two texts are equal once runs of blanks are taken as one blank and
+// blanks at either end are dropped.
+bool SameWithBlanksFolded(std::string_view a, std::string_view b) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  const auto skipBlanks = [](std::string_view s, std::size_t& at) {
+    bool skipped = false;
+    while (at < s.size() && IsBlank(s[at])) {
+      ++at;
+      skipped = true;
+    }
+    return skipped;
+  };
+  skipBlanks(a, i);
+  skipBlanks(b, j);
+  while (i < a.size() && j < b.size()) {
+    const bool blankA = skipBlanks(a, i);
+    const bool blankB = skipBlanks(b, j);
+    if (blankA != blankB) {
+      return false;
+    }
+    if (i == a.size() || j == b.size()) {
+      break;
+    }
+    if (a[i] != b[j]) {
+      return false;
+    }
+    ++i;
+    ++j;
+  }
+  skipBlanks(a, i);
+  skipBlanks(b, j);
+  return i == a.size() && j == b.size();
+}
+
+// The first key that matches, or null.
+template <typename Matches>
+const CalculatorKey* FirstKey(Matches matches) {
+  const auto keys = CalculatorKeys();
+  const auto found = std::find_if(keys.begin(), keys.end(), matches);
+  return found == keys.end() ? nullptr : &*found;
+}
+
 }  // namespace
 
 std::span<const CalculatorKey> CalculatorKeys() {
@@ -79,10 +126,36 @@ std::span<const CalculatorKey> CalculatorKeys() {
 }
 
 const CalculatorKey& CommandKey(KeyKind kind) {
-  const auto keys = CalculatorKeys();
-  const auto found = std::find_if(keys.begin(), keys.end(),
-                                  [kind](const CalculatorKey& key) { return key.kind == kind; });
-  return found != keys.end() ? *found : keys.front();  // every kind has a key
+  const CalculatorKey* key = FirstKey([kind](const CalculatorKey& k) { return k.kind == kind; });
+  return key != nullptr ? *key : CalculatorKeys().front();  // every kind has a key
+}
+
+const CalculatorKey* KeyWithControl(std::string_view control) {
+  return FirstKey([control](const CalculatorKey& key) { return key.control == control; });
+}
+
+const CalculatorKey* ElementKeyWithSymbol(std::string_view symbol) {
+  return FirstKey([symbol](const CalculatorKey& key) {
+    return key.kind == KeyKind::kElement && key.element->symbol == symbol;
+  });
+}
+
+const CalculatorKey* DigitKey(char digit) {
+  return FirstKey([digit](const CalculatorKey& key) {
+    return key.kind == KeyKind::kDigit && key.digit == digit;
+  });
+}
+
+const CalculatorKey* FindKeyByName(std::string_view name) {
+  return FirstKey([name](const CalculatorKey& key) {
+    return key.control == name || SameWithBlanksFolded(key.caption, name);
+  });
+}
+
+bool StartsAnElementSymbol(char letter) {
+  return FirstKey([letter](const CalculatorKey& key) {
+           return key.kind == KeyKind::kElement && key.element->symbol.front() == letter;
+         }) != nullptr;
 }
 
 std::optional<std::string> DispatchKey(Calculator& calculator, const CalculatorKey& key) {

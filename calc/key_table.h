@@ -37,6 +37,20 @@ std::span<const CalculatorKey> CalculatorKeys();
 // The first key of a kind: for kClear and the three result kinds, their only key.
 const CalculatorKey& CommandKey(KeyKind kind);
 
+// Every look-up of a key, each null when no key matches:
+// the key named control ("Button18");
+const CalculatorKey* KeyWithControl(std::string_view control);
+// the element key whose symbol is symbol (case-sensitive, as on the keys);
+const CalculatorKey* ElementKeyWithSymbol(std::string_view symbol);
+// the digit key of digit '0' to '9';
+const CalculatorKey* DigitKey(char digit);
+// the key a script names, by caption, where every run of blanks counts as one
+// blank and blanks at either end do not count ("mg < > mmol" names
+// "mg < >  mmol"), or by control name ("Button15").
+const CalculatorKey* FindKeyByName(std::string_view name);
+// Whether some element symbol starts with letter.
+bool StartsAnElementSymbol(char letter);
+
 // Runs the key's handler as the event loop does: a Real48 store overflow
 // abandons the rest of the handler and comes back as the fault box's text,
 // "Floating point overflow.". Everything the handler changed before stays.

@@ -32,6 +32,7 @@ constexpr bool IsResultNote(std::string_view text) {
   return false;
 }
 
+// The input box's caption: the program's own text, not the package version.
 inline constexpr std::string_view kAskCaption = "Pesolab-1.1"_latin1;
 
 // The captions of the message boxes: the toolkit's own for an information and

@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "numbers/number_text.h"
+#include "text/ascii.h"
 
 namespace pesolab {
 namespace {
 
 constexpr char kMark = '.';
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 std::string_view StripTrailingZeros(std::string_view digits) {
   while (!digits.empty() && digits.back() == '0') {
@@ -40,6 +37,7 @@ std::string ExponentForm(std::string_view sign, std::string_view digits,
 
 }  // namespace
 
+// Kept on purpose (docs/ARCHITECTURE.md): the cut keeps the magnitude.
 std::string ShownNumberText(std::string_view text) {
   if (text.size() <= kShownNumberMax) {
     return std::string(text);
@@ -75,7 +73,7 @@ std::string ShownNumberText(std::string_view text) {
   if (markAt < text.size()) {
     digits += text.substr(markAt + 1);
   }
-  const bool allDigits = std::all_of(digits.begin(), digits.end(), IsDigit);
+  const bool allDigits = std::all_of(digits.begin(), digits.end(), IsAsciiDigit<char>);
   if (!allDigits || integerPart.empty()) {
     return std::string(text.substr(0, kShownNumberMax));
   }

@@ -5,6 +5,7 @@
 #include "calc/messages.h"
 #include "text/json_string.h"
 #include "text/latin1.h"
+#include "text/utf8.h"
 #include "text/visible_text.h"
 
 namespace pesolab {
@@ -26,22 +27,6 @@ void AppendJsonNumber(std::string& out, std::string_view shown) {
       out += '.';
     }
   }
-}
-
-// utf8 with every byte that starts no valid character written as U+FFFD.
-std::string ValidUtf8(std::string_view utf8) {
-  std::string out;
-  for (std::size_t at = 0; at < utf8.size();) {
-    const std::size_t length = DecodeUtf8Char(utf8, at).length;
-    if (length == 0) {
-      out += "\xEF\xBF\xBD";
-      ++at;
-    } else {
-      out += utf8.substr(at, length);
-      at += length;
-    }
-  }
-  return out;
 }
 
 // A tsv field: tabs and line ends would split the row, and other controls
@@ -83,7 +68,7 @@ void AppendJsonValueFields(std::string& out, std::string_view text, std::string_
 
 void AppendJson(const FormulaCase& formulaCase, const FormulaOutcome& outcome, std::string& out) {
   out += "{\"formula\":";
-  AppendJsonString(out, ValidUtf8(formulaCase.formula));
+  AppendJsonString(out, WithReplacementCharacters(formulaCase.formula));
   out += ",\"keys\":[";
   for (std::size_t i = 0; i < outcome.keys.size(); ++i) {
     out += i > 0 ? "," : "";
@@ -96,7 +81,7 @@ void AppendJson(const FormulaCase& formulaCase, const FormulaOutcome& outcome, s
     out += ",\"";
     out += amounts[i].name;
     out += "\":";
-    AppendJsonString(out, ValidUtf8(formulaCase.amounts[i]));
+    AppendJsonString(out, WithReplacementCharacters(formulaCase.amounts[i]));
   }
   out += ",\"results\":[";
   const std::span<const ResultFacts> kinds = row.results();

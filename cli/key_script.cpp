@@ -9,7 +9,6 @@
 #include "calc/key_table.h"
 #include "calc/messages.h"
 #include "cli/cli_contract.h"
-#include "cli/key_names.h"
 #include "cli/line_reader.h"
 #include "cli/transcript_format.h"
 #include "numbers/short_string.h"

@@ -4,6 +4,7 @@
 
 #include "formula/element_symbols.h"
 #include "numbers/short_string.h"
+#include "text/ascii.h"
 #include "text/latin1_literal.h"
 #include "text/utf8.h"
 
@@ -11,16 +12,6 @@ namespace pesolab {
 namespace {
 
 constexpr std::uint64_t kMaxCount = 9'999'999'999'999;  // 13 digits
-
-bool IsCapital(char c) {
-  return c >= 'A' && c <= 'Z';
-}
-bool IsSmall(char c) {
-  return c >= 'a' && c <= 'z';
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // The hydrate dots people write besides "." and "*": the middle dot, the
 // bullet, the dot operator and the bullet operator.
@@ -39,23 +30,7 @@ std::size_t SeparatorLength(std::string_view text, std::size_t at) {
   return 0;
 }
 
-// A subscript digit ("₂", U+2080 to U+2089) at text[at]: its value, or -1.
-int SubscriptDigitAt(std::string_view text, std::size_t at) {
-  if (at + 2 < text.size() && text[at] == '\xE2' && text[at + 1] == '\x82') {
-    const auto last = static_cast<unsigned char>(text[at + 2]);
-    if (last >= 0x80 && last <= 0x89) {
-      return last - 0x80;
-    }
-  }
-  return -1;
-}
 constexpr std::size_t kSubscriptLength = 3;
-
-bool IsBlank(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-         c == 0x3000;
-}
 
 // The character before text[end] starts at the returned offset.
 std::size_t PreviousCharacter(std::string_view text, std::size_t end) {
@@ -64,17 +39,6 @@ std::size_t PreviousCharacter(std::string_view text, std::size_t end) {
     --at;
   }
   return at;
-}
-
-// Characters (UTF-8 lead bytes) before offset, plus one.
-std::size_t PositionOf(std::string_view text, std::size_t offset) {
-  std::size_t position = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      ++position;
-    }
-  }
-  return position;
 }
 
 std::size_t DecimalDigits(std::uint64_t value) {
@@ -88,12 +52,32 @@ std::size_t DecimalDigits(std::uint64_t value) {
 
 }  // namespace
 
+int SubscriptDigitAt(std::string_view text, std::size_t at) {
+  if (at + 2 < text.size() && text[at] == '\xE2' && text[at + 1] == '\x82') {
+    const auto last = static_cast<unsigned char>(text[at + 2]);
+    if (last >= 0x80 && last <= 0x89) {
+      return last - 0x80;
+    }
+  }
+  return -1;
+}
+
+std::size_t PositionOf(std::string_view text, std::size_t offset) {
+  std::size_t position = 1;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      ++position;
+    }
+  }
+  return position;
+}
+
 std::size_t BlankLength(std::string_view text, std::size_t at) {
   if (at >= text.size()) {
     return 0;
   }
   const Utf8Char decoded = DecodeUtf8Char(text, at);
-  return decoded.length != 0 && IsBlank(decoded.code) ? decoded.length : 0;
+  return decoded.length != 0 && IsWhiteSpace(decoded.code) ? decoded.length : 0;
 }
 
 std::string_view FormulaErrorText(FormulaErrorKind kind) {
@@ -197,7 +181,7 @@ class FormulaExpander::Scan {
     const std::size_t firstTerm = terms_.size();
     while (at_ < text_.size() && !full_) {
       const char c = text_[at_];
-      if (IsCapital(c)) {
+      if (IsAsciiUpper(c)) {
         if (auto error = Element()) {
           return error;
         }
@@ -213,7 +197,7 @@ class FormulaExpander::Scan {
           return Error(FormulaErrorKind::kSeparatorInGroup, at_);
         }
         break;
-      } else if (IsDigit(c) || SubscriptDigitAt(text_, at_) >= 0) {
+      } else if (IsAsciiDigit(c) || SubscriptDigitAt(text_, at_) >= 0) {
         return Error(FormulaErrorKind::kMisplacedNumber, at_);
       } else if (BlankLength(text_, at_) != 0 && BlanksBeforeSeparator()) {
         continue;
@@ -295,7 +279,7 @@ class FormulaExpander::Scan {
     if (stride == kSubscriptLength) {
       return SubscriptDigitAt(text_, at);
     }
-    return at < text_.size() && IsDigit(text_[at]) ? text_[at] - '0' : -1;
+    return at < text_.size() && IsAsciiDigit(text_[at]) ? text_[at] - '0' : -1;
   }
 
   // Digits at the current place, if any, into number; subscripts only where
@@ -352,7 +336,7 @@ class FormulaExpander::Scan {
 };
 
 std::string_view ForeignSymbolAt(std::string_view text, std::size_t offset) {
-  if (offset + 1 < text.size() && IsSmall(text[offset + 1]) &&
+  if (offset + 1 < text.size() && IsAsciiLower(text[offset + 1]) &&
       IsElementSymbol(text.substr(offset, 2))) {
     return text.substr(offset, 2);
   }
@@ -373,7 +357,7 @@ FormulaExpander::FormulaExpander() {
 
 const CalculatorKey* FormulaExpander::ReadSymbol(std::string_view text, std::size_t& at) const {
   const auto& withCapital = symbols_[text[at] - 'A'];
-  if (at + 1 < text.size() && IsSmall(text[at + 1])) {
+  if (at + 1 < text.size() && IsAsciiLower(text[at + 1])) {
     if (const CalculatorKey* key = withCapital[text[at + 1] - 'a']) {
       at += 2;
       return key;
@@ -394,7 +378,7 @@ bool FormulaExpander::ExpandPlain(std::string_view formula, std::vector<const Ca
                                   std::size_t shownBefore) const {
   std::size_t displayed = shownBefore;
   for (std::size_t at = 0; at < formula.size();) {
-    if (!IsCapital(formula[at])) {
+    if (!IsAsciiUpper(formula[at])) {
       return false;
     }
     const CalculatorKey* key = ReadSymbol(formula, at);
@@ -403,7 +387,7 @@ bool FormulaExpander::ExpandPlain(std::string_view formula, std::vector<const Ca
     }
     keys.push_back(key);
     const std::size_t countAt = at;
-    while (at < formula.size() && IsDigit(formula[at])) {
+    while (at < formula.size() && IsAsciiDigit(formula[at])) {
       ++at;
     }
     const std::size_t length = at - countAt;

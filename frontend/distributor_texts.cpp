@@ -1,25 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/distributor_texts.h"
 
+#include "text/utf8.h"
+
 namespace pesolab {
-namespace {
-
-constexpr std::string_view kBlanks = " \t\r\f\v";
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) {
-    return {};
-  }
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-}  // namespace
 
 DistributorTexts DistributorTexts::Parse(std::string_view utf8) {
   DistributorTexts texts;
   while (!utf8.empty()) {
     const std::size_t end = utf8.find('\n');
-    const std::string_view line = Trimmed(utf8.substr(0, end));
+    const std::string_view line = TrimWhiteSpace(utf8.substr(0, end));
     utf8.remove_prefix(end == std::string_view::npos ? utf8.size() : end + 1);
     if (line.empty() || line.front() == '#') {
       continue;
@@ -28,10 +18,10 @@ DistributorTexts DistributorTexts::Parse(std::string_view utf8) {
     if (equals == std::string_view::npos || equals == 0) {
       continue;
     }
-    const std::string_view key = Trimmed(line.substr(0, equals));
+    const std::string_view key = TrimWhiteSpace(line.substr(0, equals));
     if (!key.empty()) {
       texts.texts_.insert_or_assign(std::string(key),
-                                    std::string(Trimmed(line.substr(equals + 1))));
+                                    std::string(TrimWhiteSpace(line.substr(equals + 1))));
     }
   }
   return texts;

@@ -34,6 +34,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/calc_state.h"
 #include "calc/key_table.h"
 
 namespace pesolab {
@@ -95,6 +96,9 @@ inline constexpr int kHintDelayMs = 800;
 inline constexpr Rgb kHintBackground{255, 255, 128};
 inline constexpr Rgb kHintText = kBlack;
 
+// The input box's edit line holds as many characters as the amount field it fills.
+inline constexpr std::size_t kInputBoxMaxLength = decltype(CalcState::AmountText)::capacity();
+
 // What a key does to the windows; kNone for a calculator key.
 enum class FlowAction {
   kNone,
@@ -123,9 +127,9 @@ struct LabelLayout {
   std::string_view control;  // object name: "Label2"
   Point place;
   FontSpec font;
-  std::optional<Rgb> colour;  // none: the window's text colour
-  std::string_view text;      // empty: the distributor's text
-  bool hinted;                // shows the distributor's hint as a tooltip
+  std::optional<Rgb> colour = std::nullopt;  // none: the window's text colour
+  std::string_view text = {};                // empty: the distributor's text
+  bool hinted = false;                       // shows the distributor's hint as a tooltip
   // The width of the box the layout was drawn for. When set, the label is
   // centred on that box (place.x + storedWidth / 2) whatever its text, so a
   // distributor's text of another width stays on the layout's axis; 0: the

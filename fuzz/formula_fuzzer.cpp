@@ -79,6 +79,10 @@ void CheckOutcome(const Outcome& outcome, FormulaCommand command, std::string_vi
     case kExitBadInput:
       Require(!outcome.message.empty() && IsValidUtf8(outcome.message),
               "a bad formula is told in UTF-8");
+      if (formula.empty()) {
+        Require(outcome.badPosition == 0, "an empty formula is refused without a position");
+        break;
+      }
       Require(outcome.badPosition >= 1 && outcome.badPosition <= formula.size() + 1,
               "a bad formula's position lies inside it");
       break;

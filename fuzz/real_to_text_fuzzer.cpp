@@ -13,15 +13,12 @@
 #include "numbers/extended.h"
 #include "numbers/number_text.h"
 #include "numbers/real48.h"
+#include "text/ascii.h"
 
 namespace pesolab::fuzz {
 namespace {
 
 constexpr std::size_t kLongestText = 21;
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // Sign and magnitude of a Real48 as one ordered number, so that neighbours
 // differ by one: the exponent byte above the 39 fraction bits.
@@ -57,14 +54,15 @@ bool WithinOneUnit(const Real48& a, const Real48& b) {
 void CheckShape(std::string_view text, char mark) {
   Require(!text.empty() && text.size() <= kLongestText, "at most 21 characters, never empty");
   for (char c : text) {
-    Require(IsDigit(c) || c == '-' || c == mark || c == 'E',
+    Require(IsAsciiDigit(c) || c == '-' || c == mark || c == 'E',
             "only digits, \"-\", the mark and \"E\"");
   }
 }
 
 // A mark that TextToReal cannot confuse with a digit, a sign, an exponent or a blank.
 bool TextToRealCanRead(char mark) {
-  return !IsDigit(mark) && mark != '+' && mark != '-' && mark != 'E' && mark != 'e' && mark != ' ';
+  return !IsAsciiDigit(mark) && mark != '+' && mark != '-' && mark != 'E' && mark != 'e' &&
+         mark != ' ';
 }
 
 void CheckRealToText(const Real48& value, char mark) {

@@ -10,16 +10,13 @@
 #include "numbers/extended.h"
 #include "numbers/number_text.h"
 #include "numbers/real48.h"
+#include "text/ascii.h"
 
 namespace pesolab::fuzz {
 namespace {
 
 // Positions are 16-bit, so texts must stay well inside that range.
 constexpr std::size_t kLongestText = 32000;
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // When the text is blanks, an optional sign and 1 to 19 digits, their exact
 // value with its sign; otherwise nothing is known without a reference parser.
@@ -44,7 +41,7 @@ PlainInteger ReadPlainInteger(std::string_view text) {
     return {};
   }
   for (char c : digits) {
-    if (!IsDigit(c)) {
+    if (!IsAsciiDigit(c)) {
       return {};
     }
     result.magnitude = result.magnitude * 10 + static_cast<std::uint64_t>(c - '0');

@@ -12,15 +12,14 @@ namespace pesolab::extended_bits {
 
 using pesolab::UInt128;
 
-inline constexpr std::uint64_t kIntegerBit = 0x8000000000000000u;
 inline constexpr std::uint64_t kQuietBit = 0x4000000000000000u;
 inline constexpr int kMaxFiniteExponent = 0x7FFE;
 
 // The x87 answer to every invalid operation: negative, quiet, no payload.
-inline constexpr Extended kDefaultNaN{true, kExtendedMaxExponent, kIntegerBit | kQuietBit};
+inline constexpr Extended kDefaultNaN{true, kExtendedMaxExponent, kExtendedIntegerBit | kQuietBit};
 
 inline constexpr Extended Infinity(bool sign) {
-  return {sign, kExtendedMaxExponent, kIntegerBit};
+  return {sign, kExtendedMaxExponent, kExtendedIntegerBit};
 }
 inline constexpr Extended Zero(bool sign) {
   return {sign, 0, 0};
@@ -29,13 +28,8 @@ inline constexpr Extended Zero(bool sign) {
 // A normal number: exponent 1..0x7FFE with the integer bit set. Arithmetic
 // on two of these needs no special-case handling before the core step.
 inline constexpr bool IsNormal(Extended x) {
-  return x.exponent - 1u < unsigned{kMaxFiniteExponent} && (x.significand & kIntegerBit) != 0;
-}
-
-// Unnormals, pseudo-infinities and pseudo-NaNs: a non-zero exponent without
-// the integer bit. The x87 rejects them as invalid operands.
-inline constexpr bool IsUnsupported(Extended x) {
-  return x.exponent != 0 && (x.significand & kIntegerBit) == 0;
+  return x.exponent - 1u < unsigned{kMaxFiniteExponent} &&
+         (x.significand & kExtendedIntegerBit) != 0;
 }
 
 // Finite non-zero value as exponent and significand with bit 63 set. The

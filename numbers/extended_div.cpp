@@ -9,7 +9,6 @@
 namespace pesolab {
 namespace {
 
-using extended_bits::kIntegerBit;
 using extended_bits::Normalized;
 using extended_bits::UInt128;
 
@@ -23,7 +22,7 @@ std::uint64_t RoundingBitsOfRemainder(std::uint64_t remainder, std::uint64_t div
   if (remainder < toDivisor) {
     return 1;
   }
-  return remainder == toDivisor ? kIntegerBit : kIntegerBit | 1;
+  return remainder == toDivisor ? kExtendedIntegerBit : kExtendedIntegerBit | 1;
 }
 
 Extended DivideFinite(bool sign, Normalized a, Normalized b) {

@@ -19,7 +19,7 @@ Extended ExtendedFromFloat32Bits(std::uint32_t bits) {
     }
     // A signalling NaN is quietened on the way in.
     return {sign, kExtendedMaxExponent,
-            extended_bits::kIntegerBit | extended_bits::kQuietBit | (fraction << kFractionShift)};
+            kExtendedIntegerBit | extended_bits::kQuietBit | (fraction << kFractionShift)};
   }
   if (exponent == 0) {
     if (fraction == 0) {
@@ -31,7 +31,7 @@ Extended ExtendedFromFloat32Bits(std::uint32_t bits) {
   }
   return {sign,
           static_cast<std::uint16_t>(static_cast<int>(exponent) - kFloat32Bias + kExtendedBias),
-          extended_bits::kIntegerBit | (fraction << kFractionShift)};
+          kExtendedIntegerBit | (fraction << kFractionShift)};
 }
 
 }  // namespace pesolab

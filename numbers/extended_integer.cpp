@@ -11,8 +11,6 @@
 namespace pesolab {
 namespace {
 
-using extended_bits::kIntegerBit;
-
 // Exponent from which every value is an integer: no bit lies below the point.
 constexpr int kIntegralExponent = kExtendedBias + 63;
 
@@ -39,7 +37,7 @@ Extended FromMagnitude(bool sign, std::uint64_t magnitude) {
 }  // namespace
 
 Extended ExtendedRoundToInt(Extended x) {
-  if (extended_bits::IsUnsupported(x)) {
+  if (ExtendedIsUnsupported(x)) {
     return extended_bits::kDefaultNaN;
   }
   if (ExtendedIsNaN(x)) {
@@ -58,14 +56,15 @@ Extended ExtendedFromInt64(std::int64_t value) {
 
 std::int64_t ExtendedToInt64(Extended x) {
   constexpr std::int64_t kIntegerIndefinite = std::numeric_limits<std::int64_t>::min();
-  if (extended_bits::IsUnsupported(x) || x.exponent >= kIntegralExponent) {
+  if (ExtendedIsUnsupported(x) || x.exponent >= kIntegralExponent) {
     return kIntegerIndefinite;  // also every infinity and NaN
   }
   const std::uint64_t magnitude = RoundedMagnitude(x);
   if (x.sign) {
     return static_cast<std::int64_t>(0 - magnitude);  // down to -2^63, which wraps to itself
   }
-  return magnitude >= kIntegerBit ? kIntegerIndefinite : static_cast<std::int64_t>(magnitude);
+  return magnitude >= kExtendedIntegerBit ? kIntegerIndefinite
+                                          : static_cast<std::int64_t>(magnitude);
 }
 
 }  // namespace pesolab

@@ -23,7 +23,7 @@ Extended PropagateNaN(Extended a, Extended b) {
 }
 
 std::optional<Extended> NaNOperandResult(Extended a, Extended b) {
-  if (IsUnsupported(a) || IsUnsupported(b)) {
+  if (ExtendedIsUnsupported(a) || ExtendedIsUnsupported(b)) {
     return kDefaultNaN;
   }
   if (ExtendedIsNaN(a) || ExtendedIsNaN(b)) {

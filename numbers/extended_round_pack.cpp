@@ -12,7 +12,8 @@ Extended RoundPackOutOfRange(bool sign, int exponent, std::uint64_t significand,
   if (RoundsUp(denormal, static_cast<std::uint64_t>(shifted))) {
     ++denormal;  // may carry into the integer bit: the smallest normal
   }
-  return {sign, static_cast<std::uint16_t>((denormal & kIntegerBit) != 0 ? 1 : 0), denormal};
+  return {sign, static_cast<std::uint16_t>((denormal & kExtendedIntegerBit) != 0 ? 1 : 0),
+          denormal};
 }
 
 }  // namespace pesolab::extended_bits

@@ -12,7 +12,7 @@ namespace pesolab::extended_bits {
 // weighing one half of that last bit.
 // A tie rounds up only from an odd last bit: one compare, no branch.
 inline constexpr bool RoundsUp(std::uint64_t lastKeptBit, std::uint64_t extra) {
-  return extra > kIntegerBit - (lastKeptBit & 1);
+  return extra > kExtendedIntegerBit - (lastKeptBit & 1);
 }
 
 // Shifts `value` right by `count` bits, folding every bit shifted out into
@@ -44,7 +44,7 @@ inline Extended RoundPackExtended(bool sign, int exponent, std::uint64_t signifi
   }
   significand += RoundsUp(significand, extra) ? 1 : 0;
   if (significand == 0) {  // rounded up from all ones: one binade up
-    significand = kIntegerBit;
+    significand = kExtendedIntegerBit;
     if (++exponent > kMaxFiniteExponent) {
       return Infinity(sign);
     }

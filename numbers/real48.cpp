@@ -14,7 +14,6 @@ constexpr int kExponentOffset = 16254;
 constexpr int kFractionBits = 39;
 constexpr int kDroppedBits = 24;  // significand bits below the kept 40
 constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << kFractionBits) - 1;
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 constexpr std::uint8_t kSignBit = 0x80;  // in byte 5
 
 std::uint64_t Fraction(const Real48::Bytes& bytes) {
@@ -33,7 +32,7 @@ Extended Real48::Load() const {
   }
   return Extended{(bytes_[5] & kSignBit) != 0,
                   static_cast<std::uint16_t>(bytes_[0] + kExponentOffset),
-                  kIntegerBit | (Fraction(bytes_) << kDroppedBits)};
+                  kExtendedIntegerBit | (Fraction(bytes_) << kDroppedBits)};
 }
 
 Real48 Real48::Store(Extended x) {

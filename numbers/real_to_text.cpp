@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -32,35 +33,53 @@ int BinaryExponent(Extended x) {
 }
 
 // Characters written one after the other into a fixed buffer, longer than
-// any text written here can be.
+// any text written here can be. Every write is checked all the same: past
+// the end it would land inside the object holding the buffer, where
+// AddressSanitizer does not look, so a slip stops the program instead.
 class TextBuffer {
  public:
-  void Put(char c) { chars_[size_++] = c; }
-  void Put(char c, std::size_t count) {
-    std::fill_n(chars_.begin() + size_, count, c);
-    size_ += count;
-  }
-  void Put(std::string_view text) {
-    std::copy(text.begin(), text.end(), chars_.begin() + size_);
-    size_ += text.size();
-  }
+  void Put(char c) { *Room(1) = c; }
+  void Put(char c, std::size_t count) { std::fill_n(Room(count), count, c); }
+  void Put(std::string_view text) { std::copy(text.begin(), text.end(), Room(text.size())); }
   // The integer's decimal text, "-" first when it is negative.
   void PutInteger(std::int64_t value) {
-    size_ = static_cast<std::size_t>(
-        std::to_chars(chars_.data() + size_, chars_.data() + chars_.size(), value).ptr -
-        chars_.data());
+    const std::to_chars_result written =
+        std::to_chars(chars_.data() + size_, chars_.data() + chars_.size(), value);
+    if (written.ec != std::errc()) {
+      std::abort();
+    }
+    size_ = static_cast<std::size_t>(written.ptr - chars_.data());
   }
   std::string_view view() const { return {chars_.data(), size_}; }
   std::size_t size() const { return size_; }
-  char* data() { return chars_.data(); }
+  // The first count characters, to write over in place.
+  char* Overwrite(std::size_t count) {
+    CheckFits(count);
+    return chars_.data();
+  }
   void Resize(std::size_t size, char fill) {
+    CheckFits(size);
     if (size > size_) {
-      std::fill(chars_.begin() + size_, chars_.begin() + size, fill);
+      std::fill(chars_.begin() + static_cast<std::ptrdiff_t>(size_),
+                chars_.begin() + static_cast<std::ptrdiff_t>(size), fill);
     }
     size_ = size;
   }
 
  private:
+  void CheckFits(std::size_t size) const {
+    if (size > chars_.size()) {
+      std::abort();
+    }
+  }
+  // Where the next count characters go, counted as written.
+  char* Room(std::size_t count) {
+    CheckFits(size_ + count);
+    char* at = chars_.data() + size_;
+    size_ += count;
+    return at;
+  }
+
   std::array<char, 48> chars_;
   std::size_t size_ = 0;
 };
@@ -86,7 +105,8 @@ void EighteenDigits(std::int64_t scaled, int& exponent, TextBuffer& digits) {
   const std::size_t firstNonZero = text.find_first_not_of('0');
   exponent -= static_cast<int>(kScaledDigits - (text.size() - firstNonZero));
   const std::size_t leadingZeros = std::min(firstNonZero, text.size());
-  std::copy(text.begin() + static_cast<std::ptrdiff_t>(leadingZeros), text.end(), digits.data());
+  std::copy(text.begin() + static_cast<std::ptrdiff_t>(leadingZeros), text.end(),
+            digits.Overwrite(text.size() - leadingZeros));
   digits.Resize(text.size() - leadingZeros, '0');
   digits.Resize(kScaledDigits, '0');
 }

@@ -29,14 +29,14 @@ bool ConvertToLatin1(std::string_view utf8, char replacement, std::string& out) 
   bool complete = true;
   out.reserve(utf8.size());
   for (std::size_t at = 0; at < utf8.size();) {
-    const Utf8Char decoded = DecodeUtf8Char(utf8, at);
-    if (decoded.length != 0 && decoded.code <= 0xFF) {
+    const Utf8Char decoded = DecodeUtf8CharOrReplacement(utf8, at);
+    if (decoded.code <= 0xFF) {
       out += static_cast<char>(decoded.code);
     } else {
       out += replacement;
       complete = false;
     }
-    at += decoded.length == 0 ? 1 : decoded.length;
+    at += decoded.length;
   }
   return complete;
 }

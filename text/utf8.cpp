@@ -67,4 +67,84 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+void AppendUtf8(std::string& out, char32_t code) {
+  if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+    code = 0xFFFD;
+  }
+  const auto put = [&out](char32_t bits) { out += static_cast<char>(bits); };
+  if (code < 0x80) {
+    put(code);
+  } else if (code < 0x800) {
+    put(0xC0 | (code >> 6));
+    put(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    put(0xE0 | (code >> 12));
+    put(0x80 | ((code >> 6) & 0x3F));
+    put(0x80 | (code & 0x3F));
+  } else {
+    put(0xF0 | (code >> 18));
+    put(0x80 | ((code >> 12) & 0x3F));
+    put(0x80 | ((code >> 6) & 0x3F));
+    put(0x80 | (code & 0x3F));
+  }
+}
+
+Utf8Char DecodeUtf8CharOrReplacement(std::string_view text, std::size_t at) {
+  const Utf8Char decoded = DecodeUtf8Char(text, at);
+  return decoded.length == 0 ? Utf8Char{kReplacementCharacter, 1} : decoded;
+}
+
+std::string_view Utf8CharBytes(std::string_view text, std::size_t at, const Utf8Char& decoded) {
+  if (decoded.code == kReplacementCharacter) {
+    return kReplacementUtf8;
+  }
+  return text.substr(at, decoded.length);
+}
+
+std::string WithReplacementCharacters(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t at = 0; at < utf8.size();) {
+    const Utf8Char decoded = DecodeUtf8CharOrReplacement(utf8, at);
+    out += Utf8CharBytes(utf8, at, decoded);
+    at += decoded.length;
+  }
+  return out;
+}
+
+bool IsWhiteSpace(char32_t code) {
+  constexpr char32_t kSingles[] = {0x20,   0x85,   0xA0,   0x1680, 0x2028,
+                                   0x2029, 0x202F, 0x205F, 0x3000};
+  for (const char32_t single : kSingles) {
+    if (code == single) {
+      return true;
+    }
+  }
+  return (code >= 0x09 && code <= 0x0D) || (code >= 0x2000 && code <= 0x200A);
+}
+
+std::string_view TrimWhiteSpace(std::string_view utf8) {
+  std::size_t begin = 0;
+  while (begin < utf8.size()) {
+    const Utf8Char decoded = DecodeUtf8Char(utf8, begin);
+    if (decoded.length == 0 || !IsWhiteSpace(decoded.code)) {
+      break;
+    }
+    begin += decoded.length;
+  }
+  std::size_t end = utf8.size();
+  while (end > begin) {
+    std::size_t start = end - 1;  // the last character's first byte
+    while (start > begin && (static_cast<unsigned char>(utf8[start]) & 0xC0) == 0x80) {
+      --start;
+    }
+    const Utf8Char decoded = DecodeUtf8Char(utf8, start);
+    if (decoded.length != end - start || !IsWhiteSpace(decoded.code)) {
+      break;
+    }
+    end = start;
+  }
+  return utf8.substr(begin, end - begin);
+}
+
 }  // namespace pesolab

@@ -19,7 +19,7 @@ InputBox::InputBox(QWidget* parent, const QString& caption, const QString& promp
   label->setTextFormat(Qt::PlainText);
   label->setBuddy(edit_);
   edit_->setObjectName(QStringLiteral("Edit"));
-  edit_->setMaxLength(kInputBoxMaxLength);
+  edit_->setMaxLength(static_cast<int>(kInputBoxMaxLength));
   edit_->setText(defaultText);
   edit_->selectAll();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

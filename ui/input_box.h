@@ -6,16 +6,12 @@
 #include <QDialog>
 #include <QString>
 
-#include "calc/calc_state.h"
+#include "frontend/window_layouts.h"
 
 class QLabel;
 class QLineEdit;
 
 namespace pesolab {
-
-// The field the answer fills.
-inline constexpr int kInputBoxMaxLength =
-    static_cast<int>(decltype(CalcState::AmountText)::capacity());
 
 class InputBox : public QDialog {
   Q_OBJECT

@@ -1,26 +1,21 @@
 #include "ui/text_catalog.h"
 
+#include <QByteArray>
 #include <QFile>
-#include <QStringList>
+
+#include <string_view>
+
+#include "frontend/distributor_texts.h"
 
 namespace pesolab {
 
 TextCatalog TextCatalog::Parse(const QString& content) {
   TextCatalog catalog;
-  const QStringList lines = content.split(QLatin1Char('\n'));
-  for (const QString& rawLine : lines) {
-    const QString line = rawLine.trimmed();
-    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) {
-      continue;
-    }
-    const qsizetype equals = line.indexOf(QLatin1Char('='));
-    if (equals <= 0) {
-      continue;
-    }
-    const QString key = line.left(equals).trimmed();
-    if (!key.isEmpty()) {
-      catalog.texts_.insert(key, line.mid(equals + 1).trimmed());
-    }
+  const QByteArray utf8 = content.toUtf8();
+  const DistributorTexts texts = DistributorTexts::Parse(
+      std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+  for (const auto& [key, text] : texts.all()) {
+    catalog.texts_.insert(QString::fromStdString(key), QString::fromStdString(text));
   }
   return catalog;
 }

@@ -11,8 +11,7 @@ inline constexpr char kTextCatalogResource[] = ":/pesolab-texts.txt";
 
 class TextCatalog {
  public:
-  // Lines "key = value", UTF-8; blank lines and lines starting with '#' are
-  // skipped; blanks around key and value are dropped. A later key wins.
+  // As DistributorTexts::Parse (frontend/distributor_texts.h) reads them.
   static TextCatalog Parse(const QString& content);
   // An unreadable resource gives an empty catalog: the labels stay blank.
   static TextCatalog FromResource(const QString& path = QString::fromLatin1(kTextCatalogResource));

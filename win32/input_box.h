@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal one-line input box: a caption, a prompt, an edit line and OK and
 // Cancel, from a dialog template made in memory. Enter is OK, Escape is
 // Cancel. The edit line takes at most as many characters as the calculator
@@ -6,13 +7,9 @@
 
 #include <string>
 
-#include "calc/calc_state.h"
 #include "win32/windows_api.h"
 
 namespace pesolab {
-
-inline constexpr int kInputBoxMaxLength =
-    static_cast<int>(decltype(CalcState::AmountText)::capacity());
 
 // The edited text on OK, the default text on Cancel or a close.
 std::wstring AskInBox(HWND owner, const std::wstring& caption, const std::wstring& prompt,

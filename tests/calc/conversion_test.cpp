@@ -14,14 +14,15 @@ using testing_hex::Hex;
 
 constexpr std::string_view kMgToMmol = "mg < >  mmol";
 constexpr std::string_view kMmolToMg = "mmol < > mg";
-const Event kAskMg = Ask("Entre com a massa, em miligramas. "_latin1);
-const Event kAskMmol = Ask("Entre com a quantidade de matéria, em mmols. "_latin1);
-const Event kBlankCount = Info("Valores em branco ou zero serão considerados como 1 !"_latin1);
-const Event kNoteMolarMass = Info("Anote a massa molar e clique OK."_latin1);
-const Event kNoteMmol = Info("Anote a quantidade de matéria e clique OK."_latin1);
-const Event kNoteMg = Info("Anote a massa em miligramas e clique OK."_latin1);
-const Event kEnterNumbers = Error("Entre com valores numéricos."_latin1);
-const Event kInvalid = Error("ERRO - Valores Inválidos !"_latin1);
+const PlatformEvent kAskMg = Ask("Entre com a massa, em miligramas. "_latin1);
+const PlatformEvent kAskMmol = Ask("Entre com a quantidade de matéria, em mmols. "_latin1);
+const PlatformEvent kBlankCount =
+    Info("Valores em branco ou zero serão considerados como 1 !"_latin1);
+const PlatformEvent kNoteMolarMass = Info("Anote a massa molar e clique OK."_latin1);
+const PlatformEvent kNoteMmol = Info("Anote a quantidade de matéria e clique OK."_latin1);
+const PlatformEvent kNoteMg = Info("Anote a massa em miligramas e clique OK."_latin1);
+const PlatformEvent kEnterNumbers = Error("Entre com valores numéricos."_latin1);
+const PlatformEvent kInvalid = Error("ERRO - Valores Inválidos !"_latin1);
 
 const std::vector<std::string_view> kWater = {"H", "2", "O"};
 
@@ -29,7 +30,7 @@ struct Case {
   std::vector<std::string_view> formula;
   std::string_view key;
   std::optional<std::string> answer;  // nullopt: Cancel
-  std::vector<Event> events;
+  std::vector<PlatformEvent> events;
 };
 
 class ConversionTest : public CalculatorTest {
@@ -200,8 +201,8 @@ TEST_F(ConversionTest, ProductTooLargeToStoreClearsTheFormulaBeforeTheFault) {
   platform_.QueueAnswer("1E37");
   EXPECT_EQ(Press(kMmolToMg), "Floating point overflow.");
   EXPECT_EQ(platform_.events(),
-            (std::vector<Event>{kAskMmol, kBlankCount, Display("18.0148000000 g/mol"),
-                                kNoteMolarMass, Display("")}));
+            (std::vector<PlatformEvent>{kAskMmol, kBlankCount, Display("18.0148000000 g/mol"),
+                                        kNoteMolarMass, Display("")}));
   CalcState expected;
   expected.AmountText.Assign("1E37");
   expected.Amount = Real48::Store(ValReal("1E37").value);
@@ -210,7 +211,8 @@ TEST_F(ConversionTest, ProductTooLargeToStoreClearsTheFormulaBeforeTheFault) {
   // The next keys start a new formula.
   platform_.ForgetEvents();
   PressAll({"2"});
-  EXPECT_EQ(platform_.events(), std::vector<Event>{Info("Clíque no símbolo do elemento."_latin1)});
+  EXPECT_EQ(platform_.events(),
+            std::vector<PlatformEvent>{Info("Clíque no símbolo do elemento."_latin1)});
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ TEST_F(FormulaKeysTest, WorkedExamplesLeaveTheirDisplayAndState) {
 
 TEST_F(FormulaKeysTest, EachKeyWritesTheDisplayOnceAndShowsNothing) {
   PressAll({"C", "1", "2", "H"});
-  EXPECT_EQ(platform_.events(),
-            (std::vector<Event>{Display("C"), Display("C1"), Display("C12"), Display("C12H")}));
+  EXPECT_EQ(platform_.events(), (std::vector<PlatformEvent>{Display("C"), Display("C1"),
+                                                            Display("C12"), Display("C12H")}));
   // The next element commits carbon x 12.
   EXPECT_EQ(state().FormulaMass,
             Real48::Store(ExtendedMul(Real48FromHex(kCarbon).Load(), Count(12).Load())));
@@ -90,7 +90,8 @@ TEST_F(FormulaKeysTest, DigitWithNothingKeyedAsksForAnElementAndChangesNothing) 
     const CalcState before = calculator.state();
     DispatchKey(calculator, Key("7"));
     SCOPED_TRACE(keys.size());
-    EXPECT_EQ(platform.events(), std::vector<Event>{Info("Clíque no símbolo do elemento."_latin1)});
+    EXPECT_EQ(platform.events(),
+              std::vector<PlatformEvent>{Info("Clíque no símbolo do elemento."_latin1)});
     EXPECT_EQ(platform.DisplayText(), "");
     EXPECT_EQ(calculator.state(), before);
   }
@@ -106,7 +107,7 @@ TEST_F(FormulaKeysTest, ClearResetsTheFormulaButNotTheConversionFields) {
   platform_.ForgetEvents();
 
   PressAll({"Limpar"});
-  EXPECT_EQ(platform_.events(), std::vector<Event>{Display("")});
+  EXPECT_EQ(platform_.events(), std::vector<PlatformEvent>{Display("")});
   CalcState expected;
   expected.ParseCode = before.ParseCode;
   expected.Amount = before.Amount;
@@ -127,7 +128,7 @@ TEST_F(FormulaKeysTest, FourteenthDigitChangesNothing) {
   ASSERT_EQ(Hex(before.AtomCount), "A9 66 82 FD B8 0F");
 
   PressAll({"4", "5"});
-  EXPECT_EQ(platform_.events(), std::vector<Event>{});
+  EXPECT_EQ(platform_.events(), std::vector<PlatformEvent>{});
   EXPECT_EQ(platform_.DisplayText(), "H1234567890123");
   EXPECT_EQ(state(), before);
 }
@@ -142,7 +143,7 @@ TEST_F(FormulaKeysTest, KeyWhoseTextWouldNotShowWholeChangesNothing) {
 
   // "Cl" would show as "C" and compute chlorine.
   PressAll({"Cl"});
-  EXPECT_EQ(platform_.events(), std::vector<Event>{});
+  EXPECT_EQ(platform_.events(), std::vector<PlatformEvent>{});
   EXPECT_EQ(state(), before);
 
   // One character still fits; then nothing more does.
@@ -151,7 +152,7 @@ TEST_F(FormulaKeysTest, KeyWhoseTextWouldNotShowWholeChangesNothing) {
   const CalcState full = state();
   platform_.ForgetEvents();
   PressAll({"3", "H"});
-  EXPECT_EQ(platform_.events(), std::vector<Event>{});
+  EXPECT_EQ(platform_.events(), std::vector<PlatformEvent>{});
   EXPECT_EQ(state(), full);
   EXPECT_EQ(state().CountText, "2");
 }

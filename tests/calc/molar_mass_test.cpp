@@ -7,12 +7,13 @@
 namespace pesolab {
 namespace {
 
-const Event kBlankCount = Info("Valores em branco ou zero serão considerados como 1 !"_latin1);
-const Event kNoteResult = Info("Anote o resultado e clique OK."_latin1);
+const PlatformEvent kBlankCount =
+    Info("Valores em branco ou zero serão considerados como 1 !"_latin1);
+const PlatformEvent kNoteResult = Info("Anote o resultado e clique OK."_latin1);
 
 struct Case {
   std::vector<std::string_view> keys;
-  std::vector<Event> events;  // of the molar-mass key
+  std::vector<PlatformEvent> events;  // of the molar-mass key
 };
 
 TEST(MolarMassTest, ShowsTheResultWhileTheNoteIsOpenThenStartsAfresh) {
@@ -49,7 +50,8 @@ TEST_F(MolarMassKeyTest, CommittedMassAtTheLimitIsRefusedAndNothingChanges) {
   KeyFormula({"C", "9", "9", "9", "9", "9", "9", "9", "9", "H", "2"});
   const CalcState before = state();
   PressAll({"Massa Molar"});
-  EXPECT_EQ(platform_.events(), std::vector<Event>{Error("ERRO - Valores Inválidos !"_latin1)});
+  EXPECT_EQ(platform_.events(),
+            std::vector<PlatformEvent>{Error("ERRO - Valores Inválidos !"_latin1)});
   EXPECT_EQ(platform_.DisplayText(), "C99999999H2");
   EXPECT_EQ(state(), before);
 }

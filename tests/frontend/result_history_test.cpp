@@ -16,7 +16,7 @@ struct Watched {
   std::vector<ResultRow> rows;
   ResultWatch watch{platform, [this](const ResultRow& row) {
                       // The note is not open yet when the row comes.
-                      EXPECT_EQ(platform.events().back().kind, Event::Kind::kDisplay);
+                      EXPECT_EQ(platform.events().back().kind, PlatformEvent::Kind::kDisplay);
                       rows.push_back(row);
                     }};
   Calculator calculator{watch, '.'};

@@ -24,6 +24,7 @@
 #include "numbers/real48.h"
 #include "tests/support/recording_platform.h"
 #include "tests/support/to_double.h"
+#include "text/latin1.h"
 #include "text/latin1_literal.h"
 
 namespace pesolab::reliability {
@@ -192,7 +193,7 @@ std::string Printable(std::string_view text) {
 
 // A box the user saw, with the display and the state while it was open.
 struct SeenBox {
-  using Kind = Event::Kind;
+  using Kind = PlatformEvent::Kind;
   Kind kind;
   std::string text;  // the message, or the input box's prompt
   std::string display;
@@ -213,14 +214,15 @@ struct KeyEvents {
 KeyEvents TakeEvents(RecordingPlatform& platform) {
   KeyEvents events;
   for (std::size_t i = 0; i < platform.events().size(); ++i) {
-    const Event& event = platform.events()[i];
-    if (event.kind == Event::Kind::kDisplay) {
+    const PlatformEvent& event = platform.events()[i];
+    if (event.kind == PlatformEvent::Kind::kDisplay) {
       ++events.displayWrites;
       continue;
     }
     const Snapshot& seen = platform.snapshots()[i];
-    events.boxes.push_back({event.kind, event.text, seen.display, seen.state});
-    if (event.kind == Event::Kind::kAsk) {
+    // The recorded texts are UTF-8; the model compares the calculator's own.
+    events.boxes.push_back({event.kind, *Utf8ToLatin1(event.text), seen.display, seen.state});
+    if (event.kind == PlatformEvent::Kind::kAsk) {
       events.askCaptions.push_back(event.caption);
       events.askDefaults.push_back(event.defaultText);
     }

@@ -121,7 +121,7 @@ class UiInputBoxPasteTest : public QObject {
     if (!shown.isNull()) {
       QCOMPARE(edited, shown);
     }
-    QVERIFY(edited.size() <= kInputBoxMaxLength);
+    QVERIFY(static_cast<std::size_t>(edited.size()) <= kInputBoxMaxLength);
 
     const CalcState& state = program_->mainForm().calculator().state();
     const std::string latin1 = ToLatin1(edited);

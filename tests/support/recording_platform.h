@@ -13,40 +13,44 @@
 
 #include "calc/calc_state.h"
 #include "calc/calculator.h"
+#include "calc/messages.h"
 #include "calc/platform.h"
+#include "frontend/platform_event.h"
+#include "text/latin1.h"
 
 namespace pesolab {
 
-struct Event {
-  enum class Kind { kDisplay, kInfo, kError, kAsk };
-  Kind kind;
-  std::string text;              // what was written or shown; for kAsk the prompt
-  std::string caption = {};      // kAsk only
-  std::string defaultText = {};  // kAsk only
-
-  friend bool operator==(const Event&, const Event&) = default;
-  friend void PrintTo(const Event& event, std::ostream* out) {
-    constexpr const char* kNames[] = {"Display", "Info", "Error", "Ask"};
-    *out << kNames[static_cast<int>(event.kind)] << "(\"" << event.text << "\"";
-    if (event.kind == Event::Kind::kAsk) {
-      *out << ", caption \"" << event.caption << "\", default \"" << event.defaultText << '"';
-    }
-    *out << ')';
+inline void PrintTo(const PlatformEvent& event, std::ostream* out) {
+  constexpr const char* kNames[] = {"Key",   "Display", "Info",   "Error",
+                                    "Fault", "Ask",     "Answer", "Cancel"};
+  *out << kNames[static_cast<int>(event.kind)] << "(\"" << event.text << "\"";
+  if (!event.caption.empty()) {
+    *out << ", caption \"" << event.caption << '"';
   }
-};
+  if (event.kind == PlatformEvent::Kind::kAsk) {
+    *out << ", default \"" << event.defaultText << '"';
+  }
+  *out << ')';
+}
 
-inline Event Display(std::string_view text) {
-  return {Event::Kind::kDisplay, std::string(text)};
+// The events each call of the calculator records, from its Latin-1 texts.
+inline PlatformEvent Display(std::string_view latin1) {
+  return {PlatformEvent::Kind::kDisplay, Latin1ToUtf8(latin1)};
 }
-inline Event Info(std::string_view text) {
-  return {Event::Kind::kInfo, std::string(text)};
+inline PlatformEvent Info(std::string_view latin1) {
+  return {PlatformEvent::Kind::kInfo, Latin1ToUtf8(latin1), std::string(messages::kInfoCaption)};
 }
-inline Event Error(std::string_view text) {
-  return {Event::Kind::kError, std::string(text)};
+inline PlatformEvent Error(std::string_view latin1) {
+  return {PlatformEvent::Kind::kError, Latin1ToUtf8(latin1), std::string(messages::kErrorCaption)};
+}
+inline PlatformEvent AskWith(std::string_view caption, std::string_view prompt,
+                             std::string_view defaultText) {
+  return {PlatformEvent::Kind::kAsk, Latin1ToUtf8(prompt), Latin1ToUtf8(caption),
+          Latin1ToUtf8(defaultText)};
 }
 // An input box as the calculator opens it: its caption, no default text.
-inline Event Ask(std::string_view prompt) {
-  return {Event::Kind::kAsk, std::string(prompt), "Pesolab-1.1"};
+inline PlatformEvent Ask(std::string_view prompt) {
+  return AskWith(messages::kAskCaption, prompt, "");
 }
 
 // What the user saw when an event happened.
@@ -66,8 +70,7 @@ class RecordingPlatform : public Platform {
   void ShowError(std::string_view text) override { Record(Error(text)); }
   std::string AskText(std::string_view caption, std::string_view prompt,
                       std::string_view defaultText) override {
-    Record(
-        {Event::Kind::kAsk, std::string(prompt), std::string(caption), std::string(defaultText)});
+    Record(AskWith(caption, prompt, defaultText));
     if (answers_.empty()) {
       unanswered_ = true;
       return std::string(defaultText);  // no answer left: Cancel
@@ -83,7 +86,8 @@ class RecordingPlatform : public Platform {
   // The next input box returns text; std::nullopt stands for Cancel.
   void QueueAnswer(std::optional<std::string> text) { answers_.push_back(std::move(text)); }
 
-  const std::vector<Event>& events() const { return events_; }
+  // Their texts in UTF-8 (PlatformEvent); the snapshots' in Latin-1.
+  const std::vector<PlatformEvent>& events() const { return events_; }
   // One for each event, in the same order.
   const std::vector<Snapshot>& snapshots() const { return snapshots_; }
   // An input box opened with no answer queued.
@@ -99,14 +103,14 @@ class RecordingPlatform : public Platform {
   void ForgetAnswers() { answers_.clear(); }
 
  private:
-  void Record(Event event) {
+  void Record(PlatformEvent event) {
     events_.push_back(std::move(event));
     snapshots_.push_back({display_, calculator_ ? calculator_->state() : CalcState{}});
   }
 
   const Calculator* calculator_ = nullptr;
   std::string display_;
-  std::vector<Event> events_;
+  std::vector<PlatformEvent> events_;
   std::vector<Snapshot> snapshots_;
   std::deque<std::optional<std::string>> answers_;
   bool unanswered_ = false;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 namespace pesolab {
@@ -50,6 +51,65 @@ TEST(DecodeUtf8CharTest, TakesWellFormedCharactersAndRefusesEveryOtherForm) {
     if (c.length != 0) {
       EXPECT_EQ(decoded.code, c.code) << testing::PrintToString(c.text);
     }
+  }
+}
+
+// Every well-formed length, written and read back; what UTF-8 cannot carry
+// becomes U+FFFD.
+TEST(Utf8Test, AppendsEachCodeAndReadsItBack) {
+  for (const char32_t code : {U'H', U'\u00B7', U'\u2082', U'\U0001F600', U'\u007F', U'\u0080'}) {
+    std::string text;
+    AppendUtf8(text, code);
+    const Utf8Char decoded = DecodeUtf8Char(text, 0);
+    EXPECT_EQ(decoded.code, code);
+    EXPECT_EQ(decoded.length, text.size());
+  }
+  for (const char32_t bad : {char32_t{0xD800}, char32_t{0x110000}}) {
+    std::string text;
+    AppendUtf8(text, bad);
+    EXPECT_EQ(text, "\uFFFD");
+  }
+}
+
+// Each byte that starts no character is one U+FFFD; the characters around
+// it stay whole.
+TEST(Utf8Test, MalformedBytesEachBecomeOneReplacementCharacter) {
+  const struct {
+    std::string_view text;
+    std::string_view replaced;
+  } cases[] = {
+      {"H2O", "H2O"},
+      {"caf\xC3\xA9", "caf\xC3\xA9"},
+      {"caf\xE9", "caf\xEF\xBF\xBD"},
+      {"\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // cut short: two bytes, two characters
+      {"\xC3(x", "\xEF\xBF\xBD(x"},
+      {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},  // the character itself stays one
+      {"a\xFF\xC3\xA9\x80", "a\xEF\xBF\xBD\xC3\xA9\xEF\xBF\xBD"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WithReplacementCharacters(c.text), c.replaced) << testing::PrintToString(c.text);
+  }
+  const Utf8Char bad = DecodeUtf8CharOrReplacement("\xE2\x82", 0);
+  EXPECT_EQ(bad.code, kReplacementCharacter);
+  EXPECT_EQ(bad.length, 1u);
+}
+
+TEST(Utf8Test, TrimsWhiteSpaceAtEitherEndOnly) {
+  const struct {
+    std::string_view text;
+    std::string_view trimmed;
+  } cases[] = {
+      {"  a b  ", "a b"},
+      {"\t\r\n\v\fa\r", "a"},
+      {"\xC2\xA0Pa\xC3\xADs\xE2\x80\x83", "Pa\xC3\xADs"},  // no-break and em spaces
+      {"\xE3\x80\x80x\xE2\x80\xA8", "x"},                  // ideographic space, line separator
+      {"\xE2\x80\x8Bx", "\xE2\x80\x8Bx"},                  // a zero-width space is no white space
+      {"x\xA0", "x\xA0"},                                  // nor a stray byte
+      {"   ", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TrimWhiteSpace(c.text), c.trimmed) << testing::PrintToString(c.text);
   }
 }
 

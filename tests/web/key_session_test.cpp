@@ -8,13 +8,15 @@
 #include <random>
 
 #include "frontend/typed_input.h"
+#include "tests/support/recording_platform.h"
 #include "text/latin1_literal.h"
+#include "web/core/layout_json.h"
 #include "web/core/session_json.h"
 
 namespace pesolab {
 namespace {
 
-using Kind = SessionEvent::Kind;
+using Kind = PlatformEvent::Kind;
 
 const CalculatorKey& KeyCaptioned(std::string_view caption) {
   const auto keys = CalculatorKeys();
@@ -29,19 +31,6 @@ void PressAll(KeySession& session, std::initializer_list<std::string_view> capti
     ASSERT_TRUE(session.Press(KeyCaptioned(caption)));
     ASSERT_FALSE(session.BoxOpen()) << caption;
   }
-}
-
-SessionEvent Shown(std::string_view text) {
-  return {Kind::kDisplay, std::string(text), {}, {}};
-}
-SessionEvent Info(std::string_view text) {
-  return {Kind::kInfo, std::string(text), "Information", {}};
-}
-SessionEvent Error(std::string_view text) {
-  return {Kind::kError, std::string(text), "Error", {}};
-}
-SessionEvent Ask(std::string_view prompt) {
-  return {Kind::kAsk, std::string(prompt), "Pesolab-1.1", ""};
 }
 
 TEST(KeySession, EachBoxHoldsTheRestOfItsKeyUntilAnswered) {
@@ -59,11 +48,11 @@ TEST(KeySession, EachBoxHoldsTheRestOfItsKeyUntilAnswered) {
 
   ASSERT_TRUE(session.Answer(std::nullopt));
   EXPECT_EQ(session.TakeEvents(),
-            (std::vector{Shown("18.0148000000 g/mol"), Info("Anote o resultado e clique OK.")}));
+            (std::vector{Display("18.0148000000 g/mol"), Info("Anote o resultado e clique OK.")}));
   EXPECT_EQ(session.display(), "18.0148000000 g/mol");
 
   ASSERT_TRUE(session.Answer(std::nullopt));
-  EXPECT_EQ(session.TakeEvents(), std::vector{Shown("")});
+  EXPECT_EQ(session.TakeEvents(), std::vector{Display("")});
   EXPECT_FALSE(session.BoxOpen());
   EXPECT_FALSE(session.Answer(std::nullopt)) << "no box to answer";
 }
@@ -79,8 +68,8 @@ TEST(KeySession, TheInputBoxTakesTheEditedTextOrCancel) {
   ASSERT_TRUE(session.Answer(std::nullopt));  // molar mass
   EXPECT_EQ(session.TakeEvents(),
             (std::vector{Info("Valores em branco ou zero serão considerados como 1 !"_latin1),
-                         Shown("18.0148000000 g/mol"), Info("Anote a massa molar e clique OK."),
-                         Shown("55.5099140706 mmol"),
+                         Display("18.0148000000 g/mol"), Info("Anote a massa molar e clique OK."),
+                         Display("55.5099140706 mmol"),
                          Info("Anote a quantidade de matéria e clique OK."_latin1)}));
 
   KeySession cancelled(',');
@@ -102,9 +91,10 @@ TEST(KeySession, AFaultIsABoxOfItsOwnAndKeepsWhatTheKeyChanged) {
   ASSERT_TRUE(session.Answer(std::nullopt));  // blank count
   session.TakeEvents();
   ASSERT_TRUE(session.Answer(std::nullopt));  // molar mass; the product overflows
-  const std::vector<SessionEvent> events = session.TakeEvents();
+  const std::vector<PlatformEvent> events = session.TakeEvents();
   ASSERT_FALSE(events.empty());
-  EXPECT_EQ(events.back(), (SessionEvent{Kind::kFault, "Floating point overflow.", "Pesolab", {}}));
+  EXPECT_EQ(events.back(),
+            (PlatformEvent{Kind::kFault, "Floating point overflow.", "Pesolab", {}}));
   EXPECT_TRUE(session.BoxOpen());
   ASSERT_TRUE(session.Answer(std::nullopt));
   EXPECT_FALSE(session.BoxOpen());
@@ -126,6 +116,8 @@ TEST(KeySession, WorkThatThrowsLeavesTheSessionAsItWas) {
       {{"H", "2", "O"}, {}, "mg < >  mmol", 1},
       {{"H", "2", "O", "mg < >  mmol"}, {"1000"}, "", 2},
       {{"H", "2", "O", "mg < >  mmol"}, {"1000", std::nullopt}, "", 3},
+      // At the result's note, which the history has just been told of.
+      {{"H", "2", "O", "Massa Molar"}, {}, "", 3},
   };
   for (const Failure& failure : failures) {
     KeySession session('.');
@@ -138,6 +130,7 @@ TEST(KeySession, WorkThatThrowsLeavesTheSessionAsItWas) {
         ASSERT_TRUE(s->Answer(answer));
       }
       s->TakeEvents();
+      s->TakeResults();
     }
     int steps = 0;
     session.SetStepHook([&] {
@@ -151,12 +144,14 @@ TEST(KeySession, WorkThatThrowsLeavesTheSessionAsItWas) {
     EXPECT_THROW(work(session), std::bad_alloc) << failure.failingKey;
     session.SetStepHook(nullptr);
     EXPECT_TRUE(session.TakeEvents().empty());
+    EXPECT_TRUE(session.TakeResults().empty());
     EXPECT_EQ(session.BoxOpen(), untouched.BoxOpen()) << failure.failingKey;
     EXPECT_EQ(session.display(), untouched.display());
     EXPECT_EQ(session.state(), untouched.state());
     // The same work again does what it would have done.
     EXPECT_EQ(work(session), work(untouched));
     EXPECT_EQ(session.TakeEvents(), untouched.TakeEvents());
+    EXPECT_EQ(session.TakeResults(), untouched.TakeResults());
     EXPECT_EQ(session.BoxOpen(), untouched.BoxOpen());
     EXPECT_EQ(SessionReplyJson({}, session), SessionReplyJson({}, untouched));
   }
@@ -169,7 +164,7 @@ class AnsweringPlatform : public Platform {
   std::string_view DisplayText() const override { return display_; }
   void SetDisplayText(std::string_view text) override {
     display_ = text;
-    events.push_back(Shown(text));
+    events.push_back(Display(text));
   }
   void ShowInfo(std::string_view text) override {
     events.push_back(Info(text));
@@ -181,13 +176,12 @@ class AnsweringPlatform : public Platform {
   }
   std::string AskText(std::string_view caption, std::string_view prompt,
                       std::string_view defaultText) override {
-    events.push_back(
-        {Kind::kAsk, std::string(prompt), std::string(caption), std::string(defaultText)});
+    events.push_back(AskWith(caption, prompt, defaultText));
     std::optional<std::string> answer = answers_.front();
     answers_.pop_front();
     return answer.value_or(std::string(defaultText));
   }
-  std::vector<SessionEvent> events;
+  std::vector<PlatformEvent> events;
 
  private:
   std::deque<std::optional<std::string>>& answers_;
@@ -243,12 +237,12 @@ TEST(KeySession, RandomWorkMatchesTheCalculatorCalledDirectly) {
     AnsweringPlatform direct(answers);
     Calculator calculator(direct, mark);
     TypedInput input(calculator, direct);
-    std::vector<SessionEvent> sessionEvents;
+    std::vector<PlatformEvent> sessionEvents;
     for (int step = 0; step < 300; ++step) {
       const Step work = RandomStep(random);
       ASSERT_TRUE(StartStep(session, work));
       std::vector<std::optional<std::string>> given;
-      for (SessionEvent& event : session.TakeEvents()) {
+      for (PlatformEvent& event : session.TakeEvents()) {
         sessionEvents.push_back(event);
       }
       while (session.BoxOpen()) {
@@ -264,7 +258,7 @@ TEST(KeySession, RandomWorkMatchesTheCalculatorCalledDirectly) {
           given.push_back(answer);
         }
         ASSERT_TRUE(session.Answer(answer));
-        for (SessionEvent& event : session.TakeEvents()) {
+        for (PlatformEvent& event : session.TakeEvents()) {
           sessionEvents.push_back(event);
         }
       }
@@ -305,7 +299,7 @@ TEST(KeySession, TypingFollowsTheKeyboardRules) {
   EXPECT_FALSE(session.BoxOpen());
 }
 
-TEST(KeySession, APasteTypesTheFormulaAndTellsWhereItStopped) {
+TEST(KeySession, APasteKeysTheWholeFormulaOrTellsWhyNot) {
   KeySession session('.');
   ASSERT_TRUE(session.Paste(" H\u2082O\n"));
   EXPECT_EQ(session.display(), "H2O");
@@ -313,14 +307,67 @@ TEST(KeySession, APasteTypesTheFormulaAndTellsWhereItStopped) {
   session.TakeEvents();
 
   ASSERT_TRUE(session.Paste("CxO"));
-  EXPECT_EQ(session.display(), "H2OC");
+  EXPECT_EQ(session.display(), "H2O");
   ASSERT_TRUE(session.BoxOpen());
-  const SessionEvent box = session.TakeEvents().back();
+  const PlatformEvent box = session.TakeEvents().back();
   EXPECT_EQ(box.kind, Kind::kInfo);
   EXPECT_EQ(box.caption, "Pesolab");
-  EXPECT_NE(box.text.find("\"x\""), std::string::npos) << box.text;
+  EXPECT_EQ(box.text,
+            "Colagem interrompida no caractere 2: \"x\" não é símbolo de elemento, "
+            "algarismo, parêntese, colchete nem separador (· . *).");
+  EXPECT_TRUE(session.Beeped());
   ASSERT_TRUE(session.Answer(std::nullopt));
   EXPECT_FALSE(session.BoxOpen());
+  EXPECT_EQ(session.display(), "H2O");
+}
+
+// Typed ZNO never keys NO; a group formula typed is collected until Enter,
+// which keys it as pasted; Enter after typing is the molar mass.
+TEST(KeySession, TypingFollowsTheSharedRulesWithEnterAndEscape) {
+  KeySession session('.');
+  for (const char32_t c : std::u32string_view(U"ZNO")) {
+    ASSERT_TRUE(session.Type(c));
+  }
+  EXPECT_EQ(session.display(), "O");
+  ASSERT_TRUE(session.Escape());
+  EXPECT_EQ(session.display(), "");
+  for (const char32_t c : std::u32string_view(U"Ca(OH)2")) {
+    ASSERT_TRUE(session.Type(c));
+  }
+  EXPECT_EQ(session.PendingText(), "Ca(OH)2");
+  EXPECT_EQ(session.display(), "Ca");
+  ASSERT_TRUE(session.Enter());
+  EXPECT_EQ(session.display(), "CaO2H2");
+  EXPECT_EQ(session.PendingText(), "");
+  EXPECT_TRUE(session.Typing());
+  session.TakeEvents();
+  ASSERT_TRUE(session.Enter());
+  ASSERT_TRUE(session.BoxOpen());
+  EXPECT_EQ(session.TakeEvents().back(), Info("Anote o resultado e clique OK."));
+  EXPECT_EQ(session.display(), "74.0918000000 g/mol");
+  ASSERT_TRUE(session.Answer(std::nullopt));
+  EXPECT_EQ(session.display(), "");
+  ASSERT_TRUE(session.Type(U'H'));
+  ASSERT_TRUE(session.Type(U'e'));
+  EXPECT_TRUE(session.Beeped());
+  EXPECT_EQ(session.Note(), "\"He\" não está entre os 58 elementos do programa");
+}
+
+// The box names a character outside Latin-1 as it was pasted, on the page
+// as on the desktop.
+TEST(KeySession, APasteStopShowsTheCharacterItselfInUtf8) {
+  KeySession session('.');
+  ASSERT_TRUE(session.Paste("H2O\u2192"));
+  ASSERT_TRUE(session.BoxOpen());
+  const std::vector<PlatformEvent> events = session.TakeEvents();
+  ASSERT_FALSE(events.empty());
+  constexpr std::string_view kRefusal =
+      "Colagem interrompida no caractere 4: \"\u2192\" não é símbolo de elemento, algarismo, "
+      "parêntese, colchete nem separador (· . *).";
+  EXPECT_EQ(events.back(), (PlatformEvent{Kind::kInfo, std::string(kRefusal), "Pesolab", {}}));
+  EXPECT_NE(SessionReplyJson(events, session).find("caractere 4: \\\"\u2192\\\" não"),
+            std::string::npos);
+  EXPECT_EQ(session.display(), "");
 }
 
 TEST(SessionJson, RepliesAndKeysAreJsonInUtf8) {
@@ -328,12 +375,14 @@ TEST(SessionJson, RepliesAndKeysAreJsonInUtf8) {
   ASSERT_TRUE(session.Press(KeyCaptioned("1")));
   EXPECT_EQ(SessionReplyJson(session.TakeEvents(), session),
             "{\"events\":[{\"kind\":\"info\",\"text\":\"Clíque no símbolo do elemento.\","
-            "\"caption\":\"Information\"}],\"boxOpen\":true,\"beep\":false,\"display\":\"\"}");
+            "\"caption\":\"Information\"}],\"boxOpen\":true,\"beep\":false,\"display\":\"\","
+            "\"pending\":\"\",\"note\":\"\",\"typing\":false}");
   ASSERT_TRUE(session.Answer(std::nullopt));
   ASSERT_TRUE(session.Type(U'H'));
   EXPECT_EQ(SessionReplyJson(session.TakeEvents(), session),
             "{\"events\":[{\"kind\":\"display\",\"text\":\"H\"}],\"boxOpen\":false,"
-            "\"beep\":false,\"key\":\"Button2\",\"display\":\"H\"}");
+            "\"beep\":false,\"key\":\"Button2\",\"display\":\"H\",\"pending\":\"\",\"note\":\"\","
+            "\"typing\":true}");
   const std::string keys = CalculatorKeysJson();
   EXPECT_NE(keys.find("{\"control\":\"Button2\",\"caption\":\"H\",\"kind\":\"element\","
                       "\"name\":\"Hidrogênio\"}"),
@@ -342,6 +391,47 @@ TEST(SessionJson, RepliesAndKeysAreJsonInUtf8) {
   EXPECT_NE(keys.find("{\"control\":\"Button17\",\"caption\":\"mg < >  mmol\","
                       "\"kind\":\"mgToMmol\"}"),
             std::string::npos);
+}
+
+// The page gets the distributor's texts read as the desktop program reads them.
+TEST(SessionJson, DistributorTextsAreReadByTheCore) {
+  EXPECT_EQ(DistributorTextsJson("# a comment\r\nmain.Label2 =  Inst A- \r\n"
+                                 "credits.Label4 = Pa\xC3\xADs\xC2\xA0\n= no key\nno equals\n"
+                                 "url = x=1\nmain.Label2 = later\n"),
+            "{\"credits.Label4\":\"Pa\xC3\xADs\",\"main.Label2\":\"later\",\"url\":\"x=1\"}");
+}
+
+// Each answer runs the key again from its start, past the notes already
+// shown: each result is recorded once, with the formula and the amount.
+TEST(KeySession, EachResultIsRecordedOnceForTheHistory) {
+  KeySession session('.');
+  PressAll(session, {"H", "2", "O"});
+  ASSERT_TRUE(session.Press(KeyCaptioned("mg < >  mmol")));
+  std::vector<ResultRow> rows;
+  const std::optional<std::string> ok;
+  for (const std::optional<std::string>& answer :
+       {std::optional<std::string>("1000"), ok, ok, ok}) {
+    ASSERT_TRUE(session.BoxOpen());
+    ASSERT_TRUE(session.Answer(answer));
+    for (ResultRow& row : session.TakeResults()) {
+      rows.push_back(std::move(row));
+    }
+  }
+  EXPECT_FALSE(session.BoxOpen());
+  EXPECT_EQ(rows, (std::vector<ResultRow>{{"", "H2O", "1000", "18.0148000000 g/mol"},
+                                          {"", "H2O", "1000", "55.5099140706 mmol"}}));
+
+  ASSERT_TRUE(session.Press(KeyCaptioned("1")));  // refused: no element keyed, no result
+  ASSERT_TRUE(session.Answer(std::nullopt));
+  EXPECT_TRUE(session.TakeResults().empty());
+
+  ResultHistory history;
+  history.Add({"14:03:27", "H2O", "", "18.0148000000 g/mol"});
+  history.Add({"14:03:30", "H2O", "1000", "55.5099140706 mmol"});
+  EXPECT_EQ(
+      HistoryJson(history),
+      R"([{"time":"14:03:27","formula":"H2O","amount":"","result":"18.0148000000 g/mol"},)"
+      R"({"time":"14:03:30","formula":"H2O","amount":"1000","result":"55.5099140706 mmol"}])");
 }
 
 }  // namespace

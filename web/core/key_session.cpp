@@ -3,22 +3,27 @@
 #include <utility>
 
 #include "calc/messages.h"
-#include "frontend/formula_paste.h"
 #include "text/latin1.h"
 
 namespace pesolab {
 namespace {
 
-// Leaves the work at a box that has no answer yet.
+// Leaves the work at a box that has no answer yet (the Platform's calls may
+// end a key so, calc/platform.h).
 struct BoxWaits {};
 
 }  // namespace
 
-KeySession::KeySession(char decimalMark) {
-  Platform& platform = *this;
-  calculator_.emplace(platform, decimalMark);
-  input_.emplace(*calculator_, platform);
-}
+KeySession::KeySession(char decimalMark)
+    : watch_(*this,
+             [this](const ResultRow& row) {
+               // A run again after an answer passes the notes already handed out.
+               if (runEvents_.size() >= pending_->handedOut.size()) {
+                 results_.push_back(row);
+               }
+             }),
+      calculator_(watch_, decimalMark),
+      input_(calculator_, watch_) {}
 
 bool KeySession::Press(const CalculatorKey& key) {
   return Start({Work::Kind::kPress, &key, 0, {}});
@@ -32,22 +37,39 @@ bool KeySession::Backspace() {
   return Start({Work::Kind::kBackspace, nullptr, 0, {}});
 }
 
+bool KeySession::Enter() {
+  return Start({Work::Kind::kEnter, nullptr, 0, {}});
+}
+
+bool KeySession::Escape() {
+  return Start({Work::Kind::kEscape, nullptr, 0, {}});
+}
+
 bool KeySession::Paste(std::string_view utf8Text) {
   return Start({Work::Kind::kPaste, nullptr, 0, std::string(utf8Text)});
 }
 
+KeySession::Snapshot KeySession::Save() const {
+  return {calculator_.Save(), input_.Save(), display_};
+}
+
+void KeySession::Restore(const Snapshot& snapshot) {
+  calculator_.Restore(snapshot.calculator);
+  input_.Restore(snapshot.input);
+  display_ = snapshot.display;
+}
+
 struct KeySession::Saved {
-  Calculator calculator;
-  TypedInput input;
-  std::string display;
+  Snapshot session;
   std::optional<PendingWork> pending;
   TypedResult finished;
   std::size_t events;
+  std::size_t results;
 };
 
 template <typename Body>
 void KeySession::AllOrNothing(Body body) {
-  Saved saved{*calculator_, *input_, display_, pending_, finished_, events_.size()};
+  Saved saved{Save(), pending_, finished_, events_.size(), results_.size()};
   try {
     body();
   } catch (...) {
@@ -57,16 +79,11 @@ void KeySession::AllOrNothing(Body body) {
 }
 
 void KeySession::Restore(Saved& saved) {
-  // In place, so that the typed input still refers to this calculator.
-  calculator_.emplace(saved.calculator);
-  input_.emplace(saved.input);
-  display_ = std::move(saved.display);
-  pending_.reset();
-  if (saved.pending) {
-    pending_.emplace(std::move(*saved.pending));
-  }
+  Restore(saved.session);
+  pending_ = std::move(saved.pending);
   finished_ = saved.finished;
   events_.erase(events_.begin() + static_cast<std::ptrdiff_t>(saved.events), events_.end());
+  results_.resize(saved.results);
 }
 
 void KeySession::Step() const {
@@ -80,8 +97,8 @@ bool KeySession::Start(Work work) {
     return false;
   }
   AllOrNothing([&] {
-    finished_ = {TypedEffect::kPressed, nullptr, std::nullopt};
-    pending_.emplace(PendingWork{std::move(work), *calculator_, *input_, display_, {}});
+    finished_ = {TypedEffect::kPressed};
+    pending_.emplace(PendingWork{std::move(work), Save(), {}, {}});
     Run();
   });
   return true;
@@ -102,38 +119,36 @@ bool KeySession::Answer(std::optional<std::string> editedText) {
   return true;
 }
 
-std::vector<SessionEvent> KeySession::TakeEvents() {
+std::vector<PlatformEvent> KeySession::TakeEvents() {
   return std::exchange(events_, {});
+}
+
+std::vector<ResultRow> KeySession::TakeResults() {
+  return std::exchange(results_, {});
 }
 
 TypedResult KeySession::Perform(const Work& work) {
   switch (work.kind) {
     case Work::Kind::kPress:
-      return input_->Press(*work.key);
+      return input_.Press(*work.key);
     case Work::Kind::kType:
-      return input_->Type(work.character);
+      return input_.Type(work.character);
     case Work::Kind::kBackspace:
-      return input_->Backspace();
+      return input_.Backspace();
+    case Work::Kind::kEnter:
+      return input_.Enter();
+    case Work::Kind::kEscape:
+      return input_.Escape();
     case Work::Kind::kPaste:
-      break;
+      return input_.Paste(work.text);
   }
-  const PasteResult pasted = PasteFormula(*input_, *this, work.text);
-  if (pasted.stop) {
-    Record({SessionEvent::Kind::kInfo,
-            Utf8ToLatin1Replacing(PasteStopMessage(*pasted.stop), '?'),
-            std::string(messages::kProgramCaption),
-            {}});
-    pending_->lastBoxOpen = true;
-  }
-  return {TypedEffect::kPressed, pasted.lastKey, std::nullopt};
+  return {};
 }
 
 void KeySession::Run() {
   PendingWork& pending = *pending_;
-  // In place, so that the typed input still refers to this calculator.
-  calculator_.emplace(pending.calculator);
-  input_.emplace(pending.input);
-  display_ = pending.display;
+  Restore(pending.start);
+  watch_.BeginKey();
   runEvents_.clear();
   answersUsed_ = 0;
   pending.lastBoxOpen = false;
@@ -141,16 +156,28 @@ void KeySession::Run() {
   try {
     result = Perform(pending.work);
     if (result->fault) {
-      Record(
-          {SessionEvent::Kind::kFault, *result->fault, std::string(messages::kProgramCaption), {}});
+      Record(PlatformEvent::Kind::kFault, *result->fault, messages::kProgramCaption);
+      pending.lastBoxOpen = true;
+    } else if (!result->refusal.empty()) {
+      // A formula refused names what was written: UTF-8 already.
+      runEvents_.push_back(
+          {PlatformEvent::Kind::kInfo, result->refusal, std::string(messages::kProgramCaption)});
       pending.lastBoxOpen = true;
     }
   } catch (const BoxWaits&) {
   }
-  for (std::size_t i = pending.eventsShown; i < runEvents_.size(); ++i) {
-    events_.push_back(std::move(runEvents_[i]));
+  // The run repeats the events handed out so far; what follows them is new.
+  // Should a run ever differ, the page gets everything from the first
+  // difference on, so that it shows what the calculator did.
+  std::size_t repeated = 0;
+  while (repeated < pending.handedOut.size() && repeated < runEvents_.size() &&
+         runEvents_[repeated] == pending.handedOut[repeated]) {
+    ++repeated;
   }
-  pending.eventsShown = runEvents_.size();
+  events_.insert(events_.end(), runEvents_.begin() + static_cast<std::ptrdiff_t>(repeated),
+                 runEvents_.end());
+  pending.handedOut = std::move(runEvents_);
+  runEvents_.clear();
   if (result) {
     finished_ = *result;
     if (!pending.lastBoxOpen) {
@@ -159,8 +186,10 @@ void KeySession::Run() {
   }
 }
 
-void KeySession::Record(SessionEvent event) {
-  runEvents_.push_back(std::move(event));
+void KeySession::Record(PlatformEvent::Kind kind, std::string_view text, std::string_view caption,
+                        std::string_view defaultText) {
+  runEvents_.push_back(
+      {kind, Latin1ToUtf8(text), Latin1ToUtf8(caption), Latin1ToUtf8(defaultText)});
 }
 
 std::optional<std::optional<std::string>> KeySession::TakeAnswer() {
@@ -173,12 +202,12 @@ std::optional<std::optional<std::string>> KeySession::TakeAnswer() {
 void KeySession::SetDisplayText(std::string_view text) {
   Step();
   display_ = text;
-  Record({SessionEvent::Kind::kDisplay, display_, {}, {}});
+  Record(PlatformEvent::Kind::kDisplay, display_);
 }
 
 void KeySession::ShowInfo(std::string_view text) {
   Step();
-  Record({SessionEvent::Kind::kInfo, std::string(text), std::string(messages::kInfoCaption), {}});
+  Record(PlatformEvent::Kind::kInfo, text, messages::kInfoCaption);
   if (!TakeAnswer()) {
     throw BoxWaits{};
   }
@@ -186,7 +215,7 @@ void KeySession::ShowInfo(std::string_view text) {
 
 void KeySession::ShowError(std::string_view text) {
   Step();
-  Record({SessionEvent::Kind::kError, std::string(text), std::string(messages::kErrorCaption), {}});
+  Record(PlatformEvent::Kind::kError, text, messages::kErrorCaption);
   if (!TakeAnswer()) {
     throw BoxWaits{};
   }
@@ -195,8 +224,7 @@ void KeySession::ShowError(std::string_view text) {
 std::string KeySession::AskText(std::string_view caption, std::string_view prompt,
                                 std::string_view defaultText) {
   Step();
-  Record({SessionEvent::Kind::kAsk, std::string(prompt), std::string(caption),
-          std::string(defaultText)});
+  Record(PlatformEvent::Kind::kAsk, prompt, caption, defaultText);
   const std::optional<std::optional<std::string>> answer = TakeAnswer();
   if (!answer) {
     throw BoxWaits{};

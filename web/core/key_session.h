@@ -7,7 +7,10 @@
 // A browser cannot wait inside a call, so a key runs until it meets a box
 // that has no answer yet and stops there; each answer runs the key again
 // from the state it started on, with the answers so far, up to the next box.
-// The calculator is deterministic, so every run repeats the same steps.
+// The calculator is deterministic, so every run repeats the same steps: each
+// run's events are compared with those already handed out, and only what
+// comes after them is new. The events carry UTF-8, as everything leaving the
+// core does.
 #pragma once
 
 #include <functional>
@@ -19,19 +22,11 @@
 #include "calc/calculator.h"
 #include "calc/key_table.h"
 #include "calc/platform.h"
+#include "frontend/platform_event.h"
+#include "frontend/result_history.h"
 #include "frontend/typed_input.h"
 
 namespace pesolab {
-
-struct SessionEvent {
-  enum class Kind { kDisplay, kInfo, kError, kFault, kAsk };
-  Kind kind;
-  std::string text;         // Latin-1: the display, the box's text, the input box's prompt
-  std::string caption;      // boxes only
-  std::string defaultText;  // kAsk only: the edit line's text when it opens
-
-  friend bool operator==(const SessionEvent&, const SessionEvent&) = default;
-};
 
 class KeySession : private Platform {
  public:
@@ -44,10 +39,14 @@ class KeySession : private Platform {
   // Work that fails with an exception (memory running out, say) leaves the
   // session as it was before it, and the exception goes on to the caller;
   // so does an answer's.
-  bool Press(const CalculatorKey& key);  // a click, or Escape for "Limpar"
+  bool Press(const CalculatorKey& key);  // a click
   bool Type(char32_t character);
   bool Backspace();
+  bool Enter();   // after typing; otherwise the page presses the focused key
+  bool Escape();  // drops the pending text, or "Limpar"
   bool Paste(std::string_view utf8Text);
+  // The focus moved to another key: Enter presses it again.
+  void EndTyping() { input_.EndTyping(); }
 
   // Closes the open box: OK, with the edited text for the input box, or
   // Cancel (nullopt), which a message box takes as OK. False without a box.
@@ -56,35 +55,49 @@ class KeySession : private Platform {
   bool BoxOpen() const { return pending_.has_value(); }
   // What happened since the last call, in order; while a box is open the
   // last one is that box.
-  std::vector<SessionEvent> TakeEvents();
+  std::vector<PlatformEvent> TakeEvents();
+  // The results shown since the last call, as the history records them
+  // (without their time), each once however often its key is run again.
+  std::vector<ResultRow> TakeResults();
   // How the last finished work ended: a beep to signal, the key to show pressed.
   bool Beeped() const { return finished_.effect == TypedEffect::kBeep; }
   const CalculatorKey* ReachedKey() const { return finished_.key; }
+  // UTF-8: why the last work beeped, shown beside the display; may be empty.
+  const std::string& Note() const { return finished_.note; }
+  // UTF-8: typed but not keyed yet (TypedInput::PendingText).
+  const std::string& PendingText() const { return input_.PendingText(); }
+  bool Typing() const { return input_.Typing(); }
 
   const std::string& display() const { return display_; }
+  const CalcState& state() const { return calculator_.state(); }
 
   // Runs at every step the calculator takes through the session (each
   // display write and box): where a test makes the work fail midway.
   void SetStepHook(std::function<void()> hook) { stepHook_ = std::move(hook); }
-  const CalcState& state() const { return calculator_->state(); }
 
  private:
   struct Work {
-    enum class Kind { kPress, kType, kBackspace, kPaste } kind;
+    enum class Kind { kPress, kType, kBackspace, kEnter, kEscape, kPaste } kind;
     const CalculatorKey* key = nullptr;
     char32_t character = 0;
     std::string text;
   };
+  // Where a work starts from, and starts again from at each answer.
+  struct Snapshot {
+    Calculator::Snapshot calculator;
+    TypedInput::Snapshot input;
+    std::string display;
+  };
   struct PendingWork {
     Work work;
-    Calculator calculator;
-    TypedInput input;
-    std::string display;
+    Snapshot start;
     std::vector<std::optional<std::string>> answers;
-    std::size_t eventsShown = 0;  // events of this work already handed out
-    bool lastBoxOpen = false;     // a box after the work's steps, which only closes
+    std::vector<PlatformEvent> handedOut;  // this work's events so far, as handed out
+    bool lastBoxOpen = false;              // a box after the work's steps, which only closes
   };
 
+  Snapshot Save() const;
+  void Restore(const Snapshot& snapshot);
   // The session before a piece of work, for when the work fails.
   struct Saved;
   template <typename Body>
@@ -96,7 +109,9 @@ class KeySession : private Platform {
   // Runs the pending work from its start with the answers it has.
   void Run();
   TypedResult Perform(const Work& work);
-  void Record(SessionEvent event);
+  // Texts in Latin-1, as the calculator gives them.
+  void Record(PlatformEvent::Kind kind, std::string_view text, std::string_view caption = {},
+              std::string_view defaultText = {});
   // The answer to the box just recorded; nothing when it has none yet.
   std::optional<std::optional<std::string>> TakeAnswer();
 
@@ -108,13 +123,16 @@ class KeySession : private Platform {
                       std::string_view defaultText) override;
 
   std::string display_;
-  std::vector<SessionEvent> events_;     // not yet taken
-  std::vector<SessionEvent> runEvents_;  // everything the current run did
+  std::vector<PlatformEvent> events_;     // not yet taken
+  std::vector<PlatformEvent> runEvents_;  // everything the current run did
   std::size_t answersUsed_ = 0;
   TypedResult finished_;
   std::optional<PendingWork> pending_;
-  std::optional<Calculator> calculator_;  // its platform is this session
-  std::optional<TypedInput> input_;       // works on *calculator_
+  // Between the calculator and this session: spots the results.
+  ResultWatch watch_;
+  std::vector<ResultRow> results_;  // not yet taken
+  Calculator calculator_;           // its platform is watch_, then this session
+  TypedInput input_;                // works on calculator_
   std::function<void()> stepHook_;
 };
 

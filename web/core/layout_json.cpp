@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "frontend/distributor_texts.h"
 #include "frontend/window_layouts.h"
 #include "text/json_string.h"
 
@@ -45,12 +46,13 @@ void Colour(std::string& out, std::string_view name, std::optional<Rgb> colour) 
   out += ',';
 }
 
-// The families to ask for, as CSS names them: the named one, its stand-in,
-// then the generic kind.
+// The families to ask for, as CSS names them: the stand-in first, since the
+// page carries it and so measures the same on every machine, then the
+// generic kind for a character it lacks.
 std::string CssFamilies(FontFace face) {
   const FontFamilies families = FamiliesOf(face);
   std::string css;
-  css.append("\"").append(families.named).append("\", \"").append(families.standIn).append("\", ");
+  css.append("\"").append(families.standIn).append("\", ");
   css += families.serif ? "serif" : "sans-serif";
   return css;
 }
@@ -163,6 +165,9 @@ std::string WindowLayoutsJson() {
   Colour(out, "background", kHintBackground);
   Colour(out, "colour", kHintText);
   Close(out, '}');
+  out += ",\"inputBox\":{";
+  Number(out, "maxLength", static_cast<int>(kInputBoxMaxLength));
+  Close(out, '}');
   out += ",\"windows\":{\"main\":";
   Window(out, MainWindowLayout());
   out += ",\"credits\":";
@@ -170,6 +175,21 @@ std::string WindowLayoutsJson() {
   out += ",\"notice\":";
   Window(out, NoticeWindowLayout());
   out += "}}";
+  return out;
+}
+
+std::string DistributorTextsJson(std::string_view utf8) {
+  std::string out = "{";
+  const DistributorTexts texts = DistributorTexts::Parse(utf8);
+  for (const auto& [key, text] : texts.all()) {
+    if (out.size() > 1) {
+      out += ',';
+    }
+    AppendJsonString(out, key);
+    out += ':';
+    AppendJsonString(out, text);
+  }
+  out += '}';
   return out;
 }
 

@@ -2,11 +2,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace pesolab {
 
 // {"hint":{"delayMs":800,"background":"#ffff80","colour":"#000000"},
-//  "windows":{"main":W,"credits":W,"notice":W}} where W is
+//  "inputBox":{"maxLength":13},"windows":{"main":W,"credits":W,"notice":W}} where W is
 // {"control","caption","width","height","background":"#c0c0c0"|null,
 //  "font":F,"textColour":"#000080"|null,"textSection":"main",
 //  "display":{"control","box":[l,t,w,h],"font":F,"colour","background"} (main only),
@@ -17,5 +18,9 @@ namespace pesolab {
 // Keys are listed in tab order; an empty label text is the distributor's,
 // read under "<textSection>.<control>" (and its hint under "....hint").
 std::string WindowLayoutsJson();
+
+// The distributor's texts file (UTF-8) as the desktop program reads it
+// (DistributorTexts::Parse): {"main.Label2":"Inst A-", ...}.
+std::string DistributorTextsJson(std::string_view utf8);
 
 }  // namespace pesolab

@@ -7,8 +7,9 @@
 namespace pesolab {
 namespace {
 
-std::string_view KindName(SessionEvent::Kind kind) {
-  constexpr std::array<std::string_view, 5> kNames{"display", "info", "error", "fault", "ask"};
+std::string_view KindName(PlatformEvent::Kind kind) {
+  constexpr std::array<std::string_view, 8> kNames{"key",   "display", "info",   "error",
+                                                   "fault", "ask",     "answer", "cancel"};
   return kNames[static_cast<std::size_t>(kind)];
 }
 
@@ -18,33 +19,40 @@ std::string_view KindName(KeyKind kind) {
   return kNames[static_cast<std::size_t>(kind)];
 }
 
-void AppendField(std::string& out, std::string_view name, std::string_view latin1) {
+void AppendLatin1Field(std::string& out, std::string_view name, std::string_view latin1) {
   out += ",\"";
   out += name;
   out += "\":";
   AppendLatin1AsJsonString(out, latin1);
 }
 
-void AppendEvent(std::string& out, const SessionEvent& event) {
+void AppendUtf8Field(std::string& out, std::string_view name, std::string_view utf8) {
+  out += ",\"";
+  out += name;
+  out += "\":";
+  AppendJsonString(out, utf8);
+}
+
+void AppendEvent(std::string& out, const PlatformEvent& event) {
   out += "{\"kind\":\"";
   out += KindName(event.kind);
   out += '"';
-  AppendField(out, "text", event.text);
-  if (event.kind != SessionEvent::Kind::kDisplay) {
-    AppendField(out, "caption", event.caption);
+  AppendUtf8Field(out, "text", event.text);
+  if (event.kind != PlatformEvent::Kind::kDisplay) {
+    AppendUtf8Field(out, "caption", event.caption);
   }
-  if (event.kind == SessionEvent::Kind::kAsk) {
-    AppendField(out, "default", event.defaultText);
+  if (event.kind == PlatformEvent::Kind::kAsk) {
+    AppendUtf8Field(out, "default", event.defaultText);
   }
   out += '}';
 }
 
 }  // namespace
 
-std::string SessionReplyJson(std::span<const SessionEvent> events, const KeySession& session,
+std::string SessionReplyJson(std::span<const PlatformEvent> events, const KeySession& session,
                              bool workFailed) {
   std::string out = "{\"events\":[";
-  for (const SessionEvent& event : events) {
+  for (const PlatformEvent& event : events) {
     if (&event != events.data()) {
       out += ',';
     }
@@ -55,13 +63,34 @@ std::string SessionReplyJson(std::span<const SessionEvent> events, const KeySess
   out += ",\"beep\":";
   out += session.Beeped() ? "true" : "false";
   if (const CalculatorKey* key = session.ReachedKey()) {
-    AppendField(out, "key", key->control);
+    AppendLatin1Field(out, "key", key->control);
   }
-  AppendField(out, "display", session.display());
+  AppendLatin1Field(out, "display", session.display());
   if (workFailed) {
     out += ",\"failed\":true";
   }
+  out += ",\"pending\":";
+  AppendJsonString(out, session.PendingText());
+  out += ",\"note\":";
+  AppendJsonString(out, session.Note());
+  out += ",\"typing\":";
+  out += session.Typing() ? "true" : "false";
   out += '}';
+  return out;
+}
+
+std::string HistoryJson(const ResultHistory& history) {
+  std::string out = "[";
+  for (const ResultRow& row : history.rows()) {
+    out += out.size() == 1 ? "{" : ",{";
+    out += "\"time\":";
+    AppendLatin1AsJsonString(out, row.time);
+    AppendLatin1Field(out, "formula", row.formula);
+    AppendLatin1Field(out, "amount", row.amount);
+    AppendLatin1Field(out, "result", row.result);
+    out += '}';
+  }
+  out += ']';
   return out;
 }
 
@@ -73,12 +102,12 @@ std::string CalculatorKeysJson() {
     }
     out += "{\"control\":";
     AppendLatin1AsJsonString(out, key.control);
-    AppendField(out, "caption", key.caption);
+    AppendLatin1Field(out, "caption", key.caption);
     out += ",\"kind\":\"";
     out += KindName(key.kind);
     out += '"';
     if (key.element != nullptr) {
-      AppendField(out, "name", key.element->name);
+      AppendLatin1Field(out, "name", key.element->name);
     }
     out += '}';
   }

@@ -6,6 +6,19 @@
 (() => {
   const TITLE_BAR = 22;
   const FRAME = 4;
+  // The smallest touch target (WCAG 2.2) for which the exact layout is kept;
+  // below it the phone layout takes over, whose keys are at least PHONE_KEY.
+  const EXACT_KEY = 24;
+  const PHONE_KEY = 44;
+  // The widest result the display shows, in its font's em: 13 characters and
+  // " mmol", so that the phone layout's display always holds it whole.
+  const RESULT_EMS = 10;
+  const LONG_PRESS_MS = 500;
+
+  // The smallest side of any key in a window's exact layout.
+  function smallestKeySide(layout) {
+    return Math.min(...layout.keys.map((key) => Math.min(key.box[2], key.box[3])));
+  }
 
   // "," or "." from ?decimal=, else the separator of the browser's language.
   function decimalMark() {
@@ -22,21 +35,14 @@
     }
   }
 
-  // The distributor's texts: "key = value" lines, as the desktop program reads them.
-  function parseTexts(content) {
-    const texts = new Map();
-    for (const raw of content.split("\n")) {
-      const line = raw.trim();
-      const equals = line.indexOf("=");
-      if (line === "" || line.startsWith("#") || equals <= 0) {
-        continue;
-      }
-      const key = line.slice(0, equals).trim();
-      if (key !== "") {
-        texts.set(key, line.slice(equals + 1).trim());
-      }
-    }
-    return texts;
+  // The distributor's texts, read by the core as the desktop program reads them.
+  function parseTexts(core, content) {
+    return new Map(Object.entries(JSON.parse(core.texts(content))));
+  }
+
+  // The lab panel's fields take their own typing.
+  function InLab(event) {
+    return event.target instanceof Element && event.target.closest("#lab") !== null;
   }
 
   function fontStyle(element, font) {
@@ -72,7 +78,15 @@
       }
       this.restart = this.buildRestart();
       this.wireBoxes();
+      this.wireHistory();
       document.addEventListener("keydown", (event) => this.onKeyDown(event));
+      // A button clicks on Space's release: not when the press was typing.
+      document.addEventListener("keyup", (event) => {
+        if (event.key === " " && this.spaceTyped) {
+          this.spaceTyped = false;
+          event.preventDefault();
+        }
+      });
       document.addEventListener("paste", (event) => this.onPaste(event));
       window.addEventListener("resize", () => this.fitToViewport());
       this.show("main");
@@ -109,6 +123,26 @@
         display.style.background = layout.display.background;
         client.append(display);
         this.display = display;
+        // What is typed but not keyed yet, and why a typed character was
+        // refused: in the gap under the display, hidden when empty.
+        const pending = document.createElement("div");
+        pending.id = "pending";
+        pending.setAttribute("role", "status");
+        pending.hidden = true;
+        const [left, top, , height] = layout.display.box;
+        place(pending, [left, top + height]);
+        pending.style.maxWidth = layout.width - 2 * left + "px";
+        client.append(pending);
+        this.pending = pending;
+      }
+      const phone = layout.display ? pesolabPhoneLayout.places(layout) : null;
+      const phonePlace = (element, control) => {
+        if (phone) {
+          pesolabPhoneLayout.apply(element, phone.places.get(control));
+        }
+      };
+      if (layout.display) {
+        phonePlace(this.display, layout.display.control);
       }
       for (const label of layout.labels) {
         const element = document.createElement("span");
@@ -124,6 +158,7 @@
         if (label.hinted) {
           this.addHint(element, this.texts.get(key + ".hint") || "");
         }
+        phonePlace(element, label.control);
         client.append(element);
       }
       for (const key of layout.keys) {
@@ -142,6 +177,7 @@
         if (key.name !== "" && key.name !== key.caption) {
           button.setAttribute("aria-label", key.name);
         }
+        phonePlace(button, key.control);
         button.addEventListener("click", () => this.onKey(key));
         if (name === "main") {
           button.addEventListener("focus", () => { this.lastMainFocus = button; });
@@ -152,16 +188,28 @@
       frame.append(title, client);
       scaler.append(frame);
       this.stage.append(scaler);
-      return { scaler, frame, layout, firstKey: client.querySelector(".key") };
+      if (phone) {
+        client.style.setProperty("--key-rows", String(phone.keyRows));
+      }
+      return { scaler, frame, client, layout, firstKey: client.querySelector(".key") };
     }
 
     // A hint shows where the pointer has rested on its control for the
     // layout's delay, in the layout's colours, as the desktop toolkit's does.
+    // A finger shows it by resting on the control; that press is then no click.
     addHint(element, text) {
       element.dataset.hint = text;
       element.setAttribute("aria-description", text);
       let timer = null;
       let at = null;
+      let longPressed = false;
+      const showAt = (x, y) => {
+        this.hint.textContent = text;
+        this.hint.hidden = false;
+        const room = document.documentElement.clientWidth - this.hint.offsetWidth;
+        this.hint.style.left = Math.max(0, Math.min(x, room)) + "px";
+        this.hint.style.top = y + 20 + "px";
+      };
       const hide = () => {
         clearTimeout(timer);
         timer = null;
@@ -173,15 +221,34 @@
         }
         at = [event.clientX, event.clientY];
         clearTimeout(timer);
-        timer = setTimeout(() => {
-          this.hint.textContent = text;
-          this.hint.style.left = at[0] + "px";
-          this.hint.style.top = at[1] + 20 + "px";
-          this.hint.hidden = false;
-        }, this.layout.hint.delayMs);
+        timer = setTimeout(() => showAt(at[0], at[1]), this.layout.hint.delayMs);
       });
       element.addEventListener("pointerleave", hide);
-      element.addEventListener("pointerdown", hide);
+      element.addEventListener("pointerdown", (event) => {
+        hide();
+        longPressed = false;
+        if (event.pointerType === "touch") {
+          const box = element.getBoundingClientRect();
+          timer = setTimeout(() => {
+            longPressed = true;
+            showAt(box.left, box.top - 56);
+          }, LONG_PRESS_MS);
+        }
+      });
+      element.addEventListener("pointerup", () => clearTimeout(timer));
+      element.addEventListener("pointercancel", hide);
+      element.addEventListener("contextmenu", (event) => {
+        if (longPressed) {
+          event.preventDefault();
+        }
+      });
+      element.addEventListener("click", (event) => {
+        if (longPressed) {
+          longPressed = false;
+          event.stopImmediatePropagation();
+          setTimeout(hide, 1500);
+        }
+      });
     }
 
     buildHint() {
@@ -227,28 +294,70 @@
       }
     }
 
-    // Each window scales as a whole to the browser window, keeping its proportions.
-    fitToViewport() {
-      if (this.current === null || this.current === undefined) {
-        return;
-      }
-      const win = this.windows[this.current];
-      const width = win.layout.width + FRAME;
-      const height = win.layout.height + TITLE_BAR + FRAME;
+    // The scale at which a window's exact layout fits the browser window.
+    exactScale(layout) {
+      const width = layout.width + FRAME;
+      const height = layout.height + TITLE_BAR + FRAME;
       // The whole window in view where the screen allows; on a narrow screen
       // its width counts, and the page scrolls.
       const across = (document.documentElement.clientWidth - 16) / width;
       const down = (window.innerHeight - 16) / height;
-      const scale = Math.min(2, Math.max(across < 1 ? across : Math.min(across, down), 0.3));
+      return Math.min(2, Math.max(across < 1 ? across : Math.min(across, down), 0.3));
+    }
+
+    // Each window scales as a whole to the browser window, keeping its
+    // proportions, unless that makes the main window's keys too small to
+    // touch: then the phone layout fills the screen.
+    fitToViewport() {
+      if (this.current === null || this.current === undefined) {
+        return;
+      }
+      const main = this.layout.windows.main;
+      const phone = this.exactScale(main) * smallestKeySide(main) < EXACT_KEY;
+      if (phone !== this.phone) {
+        this.phone = phone;
+        document.body.classList.toggle("phone", phone);
+        for (const element of document.querySelectorAll("[data-hint]")) {
+          if (phone) {
+            element.title = element.dataset.hint;
+          } else {
+            element.removeAttribute("title");
+          }
+        }
+      }
+      const win = this.windows[this.current];
+      if (phone) {
+        win.frame.style.transform = "";
+        win.scaler.style.width = "";
+        win.scaler.style.height = "";
+        if (win.layout.display) {
+          this.fitPhoneDisplay(win);
+        }
+        return;
+      }
+      const scale = this.exactScale(win.layout);
       win.frame.style.transform = "scale(" + scale + ")";
-      win.scaler.style.width = width * scale + "px";
-      win.scaler.style.height = height * scale + "px";
+      win.scaler.style.width = (win.layout.width + FRAME) * scale + "px";
+      win.scaler.style.height = (win.layout.height + TITLE_BAR + FRAME) * scale + "px";
+    }
+
+    // The display's font as large as the layout's where the widest result
+    // still fits on its one line.
+    fitPhoneDisplay(win) {
+      const inner = this.display.clientWidth - 8;
+      const pixels = Math.min(win.layout.display.font.pixels, Math.floor(inner / RESULT_EMS));
+      win.client.style.setProperty("--display-size", pixels + "px");
+      win.client.style.setProperty("--phone-key", PHONE_KEY + "px");
+      pesolabPhoneLayout.centreLabels(win.layout, [...win.client.querySelectorAll(".label")],
+                                      win.client.clientWidth - 8);
     }
 
     startAfresh() {
       this.calculator.delete();
       this.calculator = new this.core.Calculator(this.mark);
       this.display.textContent = "";
+      this.pending.hidden = true;
+      this.typing = false;
       this.lastMainFocus = null;
       this.show("main");
     }
@@ -266,6 +375,9 @@
 
     // Typing on the main window follows the desktop program's keyboard rules.
     onKeyDown(event) {
+      if (InLab(event)) {
+        return;
+      }
       if (this.openBox) {
         if (event.key === "c" && (event.ctrlKey || event.metaKey) && this.openBox === "message") {
           this.copyDisplay(event);
@@ -278,24 +390,41 @@
       if (event.ctrlKey || event.metaKey) {
         if (event.key === "c" || event.key === "C") {
           this.copyDisplay(event);
+        } else if (event.key === "h" || event.key === "H") {
+          event.preventDefault();
+          this.showHistory();
         }
         return;
       }
-      if (event.key === "Backspace") {
+      if (event.key === "Tab") {
+        // The focus moves: Enter and Space press the key it reaches.
+        this.typing = false;
+        this.calculator.endTyping();
+      } else if (event.key === "Backspace") {
         event.preventDefault();
         this.apply(this.calculator.backspace());
       } else if (event.key === "Escape") {
         event.preventDefault();
         this.apply(this.calculator.escape());
-      } else if ([...event.key].length === 1 && event.key !== " ") {
+      } else if (event.key === "Enter" && this.typing) {
+        // After typing, Enter gives the molar mass (or keys the collected
+        // formula), never the focused key.
         event.preventDefault();
+        if (!event.repeat) {
+          this.apply(this.calculator.enter());
+        }
+      } else if (event.key === " " && !this.typing) {
+        // Space presses the focused key, as after a click.
+      } else if ([...event.key].length === 1) {
+        event.preventDefault();
+        this.spaceTyped = event.key === " ";
         this.apply(this.calculator.type(event.key.codePointAt(0)));
       }
     }
 
     // Ctrl+V types the pasted formula, as on the desktop.
     onPaste(event) {
-      if (this.openBox || this.current !== "main" || !event.clipboardData) {
+      if (InLab(event) || this.openBox || this.current !== "main" || !event.clipboardData) {
         return;
       }
       event.preventDefault();
@@ -320,6 +449,12 @@
         return;
       }
       this.display.textContent = reply.display;
+      this.typing = reply.typing;
+      const line = reply.pending !== "" ? reply.pending : reply.note;
+      // A long formula shows its end, where the typing goes on.
+      this.pending.textContent = reply.pending.length > 60 ? "…" + line.slice(-59) : line;
+      this.pending.classList.toggle("note", reply.pending === "");
+      this.pending.hidden = line === "";
       if (reply.beep) {
         this.display.classList.remove("beep");
         void this.display.offsetWidth;
@@ -350,6 +485,7 @@
       this.messageBox = document.getElementById("message-box");
       this.inputBox = document.getElementById("input-box");
       this.inputEdit = document.getElementById("input-edit");
+      this.inputEdit.maxLength = this.layout.inputBox.maxLength;
       const closeMessage = (event) => {
         event.preventDefault();
         this.answer(this.messageBox, true, "");
@@ -366,7 +502,124 @@
         this.answer(this.inputBox, false, "");
       };
       document.getElementById("input-cancel").addEventListener("click", cancelInput);
+      const point = document.getElementById("input-point");
+      // The edit line keeps the focus, and a phone its keypad.
+      point.addEventListener("pointerdown", (event) => event.preventDefault());
+      point.addEventListener("click", () => this.typePoint());
       this.inputBox.addEventListener("cancel", cancelInput);
+    }
+
+    // The display's menu ("Copiar", "Histórico...") on a right click or a
+    // long press, and the history of this visit's results, as on the desktop.
+    wireHistory() {
+      this.historyBox = document.getElementById("history-box");
+      this.menu = document.getElementById("display-menu");
+      const openMenu = (x, y) => {
+        if (this.openBox) {
+          return;
+        }
+        this.menu.hidden = false;
+        const room = document.documentElement.clientWidth - this.menu.offsetWidth;
+        this.menu.style.left = Math.max(0, Math.min(x, room)) + "px";
+        this.menu.style.top = y + "px";
+        this.menu.querySelector("button").focus();
+      };
+      this.display.addEventListener("contextmenu", (event) => {
+        event.preventDefault();
+        openMenu(event.clientX, event.clientY);
+      });
+      let timer = null;
+      this.display.addEventListener("pointerdown", (event) => {
+        if (event.pointerType === "touch") {
+          const at = [event.clientX, event.clientY];
+          timer = setTimeout(() => openMenu(at[0], at[1]), LONG_PRESS_MS);
+        }
+      });
+      for (const type of ["pointerup", "pointercancel", "pointerleave"]) {
+        this.display.addEventListener(type, () => clearTimeout(timer));
+      }
+      const closeMenu = () => { this.menu.hidden = true; };
+      document.addEventListener("pointerdown", (event) => {
+        if (!this.menu.contains(event.target)) {
+          closeMenu();
+        }
+      });
+      this.menu.addEventListener("keydown", (event) => {
+        if (event.key === "Escape") {
+          event.stopPropagation();
+          closeMenu();
+        }
+      });
+      document.getElementById("menu-copy").addEventListener("click", () => {
+        closeMenu();
+        this.writeClipboard(this.display.textContent);
+      });
+      document.getElementById("menu-history").addEventListener("click", () => {
+        closeMenu();
+        this.showHistory();
+      });
+      document.getElementById("history-copy").addEventListener("click", () => {
+        this.writeClipboard(this.calculator.historyText());
+      });
+      document.getElementById("history-clear").addEventListener("click", () => {
+        this.calculator.clearHistory();
+        this.fillHistory();
+      });
+      const closeHistory = (event) => {
+        event.preventDefault();
+        this.historyBox.close();
+        this.openBox = null;
+        if (this.lastMainFocus) {
+          this.lastMainFocus.focus({ preventScroll: true });
+        }
+      };
+      document.getElementById("history-close").addEventListener("click", closeHistory);
+      this.historyBox.addEventListener("cancel", closeHistory);
+    }
+
+    fillHistory() {
+      const rows = JSON.parse(this.calculator.history()).map((row) => {
+        const line = document.createElement("tr");
+        for (const text of [row.time, row.formula, row.amount, row.result]) {
+          const cell = document.createElement("td");
+          cell.textContent = text;
+          line.append(cell);
+        }
+        return line;
+      });
+      const body = this.historyBox.querySelector("tbody");
+      body.textContent = "";
+      body.append(...rows);
+    }
+
+    showHistory() {
+      if (this.openBox || this.current !== "main") {
+        return;
+      }
+      this.fillHistory();
+      this.openBox = "history";
+      this.historyBox.showModal();
+      const rows = this.historyBox.querySelector(".history-rows");
+      rows.scrollTop = rows.scrollHeight;
+      document.getElementById("history-close").focus();
+    }
+
+    writeClipboard(text) {
+      if (text !== "" && navigator.clipboard) {
+        navigator.clipboard.writeText(text).catch(() => {});
+      }
+    }
+
+    // "." where the caret is, within the edit line's length.
+    typePoint() {
+      const edit = this.inputEdit;
+      const start = edit.selectionStart === null ? edit.value.length : edit.selectionStart;
+      const end = edit.selectionEnd === null ? start : edit.selectionEnd;
+      if (edit.maxLength < 0 || edit.value.length - (end - start) < edit.maxLength) {
+        edit.setRangeText(".", start, end, "end");
+        edit.dispatchEvent(new Event("input", { bubbles: true }));
+      }
+      edit.focus();
     }
 
     // Work the core could not finish (memory ran out, say) changed nothing:
@@ -434,7 +687,8 @@
     message.id = "failure";
     message.setAttribute("role", "alert");
     message.textContent = text;
-    stage.replaceChildren(message);
+    stage.textContent = "";
+    stage.append(message);
     stage.removeAttribute("aria-busy");
   }
 
@@ -445,10 +699,35 @@
     return;
   }
 
+  // Served over http(s), the page installs as an app and works offline; a
+  // page opened as a file has neither (browsers refuse both there).
+  if (/^https?:$/.test(location.protocol)) {
+    const manifest = document.createElement("link");
+    manifest.rel = "manifest";
+    manifest.href = "pesolab.webmanifest";
+    document.head.append(manifest);
+    if ("serviceWorker" in navigator) {
+      navigator.serviceWorker.register("service-worker.js").catch(() => {});
+    }
+  }
+
+  const update = " Atualize o navegador: o Pesolab funciona a partir do " +
+    (window.pesolabBrowsers || "") + ".";
+  // The boxes are modal dialogs; without them the first box would stop the page.
+  if (typeof HTMLDialogElement !== "function" ||
+      typeof HTMLDialogElement.prototype.showModal !== "function") {
+    fail("Este navegador não tem o elemento <dialog>, com que o Pesolab mostra as suas " +
+         "caixas de mensagem." + update);
+    return;
+  }
+
   function start() {
     PesolabCore().then((core) => {
-      const page = new Page(core, parseTexts(hexToText(window.pesolabTextsHex || "")));
+      const page = new Page(core, parseTexts(core, hexToText(window.pesolabTextsHex || "")));
       window.pesolabPage = page;
+      if (typeof window.PesolabLab === "function") {
+        page.lab = new window.PesolabLab(core, page);
+      }
       document.getElementById("stage").removeAttribute("aria-busy");
       // The first frame in which the keys can be clicked.
       requestAnimationFrame(() => {
@@ -461,8 +740,9 @@
   }
 
   // The core is loaded from here, so that a file that is missing is told
-  // apart from one that is there but does not run (cut short, say: this
-  // script, of the same JavaScript, did run).
+  // apart from one that is there but does not run: cut short, or written in
+  // JavaScript newer than the browser's (which then lacks that edition's
+  // built-ins too, replaceAll among them).
   const script = document.createElement("script");
   script.src = "pesolab-core.js";
   script.addEventListener("error", () => {
@@ -470,6 +750,11 @@
   });
   script.addEventListener("load", () => {
     if (typeof PesolabCore !== "function") {
+      if (typeof String.prototype.replaceAll !== "function") {
+        fail("Este navegador é antigo demais para o Pesolab: não entende o JavaScript de " +
+             "pesolab-core.js." + update);
+        return;
+      }
       fail("O Pesolab não pôde ser carregado: o arquivo pesolab-core.js está danificado " +
            "(incompleto ou alterado); copie-o de novo ao lado desta página.");
       return;
