@@ -354,13 +354,21 @@ def installer(checks, desktop, driver, setup, work):
     desktop.wait_idle()
     after = installed_state(desktop)
     (work / "installer-after.txt").write_text("\n".join(sorted(after)) + "\n")
-    left = sorted(after - before)
+    # Its empty folder goes at the restart too on Windows; wine's restart
+    # removes only files.
+    temp_folders = [name for name in after - before
+                    if re.fullmatch(r"C:/users/[^/]+/Temp/~nsu\d*\.tmp", name)
+                    and not any((desktop.prefix / "drive_c" / name[3:]).iterdir())]
+    left = sorted(after - before - set(temp_folders))
     gone = sorted(before - after)
     checks.record(not left and not gone,
                   f"uninstall.exe /S (and a restart, for its own copy in Temp) leaves the machine "
                   f"as before: {len(installed)} files and keys installed, {len(left)} left, "
                   f"{len(gone)} of the earlier ones gone",
                   "\n".join(["left: " + name for name in left] + ["gone: " + name for name in gone]))
+    if temp_folders:
+        print("windows: the uninstaller's empty folder left in Temp by wine's restart: "
+              + ", ".join(temp_folders), flush=True)
 
 
 def startup(desktop, driver, program, bare, times=15):
