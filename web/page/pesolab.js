@@ -73,6 +73,7 @@
       }
       this.restart = this.buildRestart();
       this.wireBoxes();
+      this.wireHistory();
       document.addEventListener("keydown", (event) => this.onKeyDown(event));
       document.addEventListener("paste", (event) => this.onPaste(event));
       window.addEventListener("resize", () => this.fitToViewport());
@@ -361,6 +362,9 @@
       if (event.ctrlKey || event.metaKey) {
         if (event.key === "c" || event.key === "C") {
           this.copyDisplay(event);
+        } else if (event.key === "h" || event.key === "H") {
+          event.preventDefault();
+          this.showHistory();
         }
         return;
       }
@@ -455,6 +459,107 @@
       point.addEventListener("pointerdown", (event) => event.preventDefault());
       point.addEventListener("click", () => this.typePoint());
       this.inputBox.addEventListener("cancel", cancelInput);
+    }
+
+    // The display's menu ("Copiar", "Histórico...") on a right click or a
+    // long press, and the history of this visit's results, as on the desktop.
+    wireHistory() {
+      this.historyBox = document.getElementById("history-box");
+      this.menu = document.getElementById("display-menu");
+      const openMenu = (x, y) => {
+        if (this.openBox) {
+          return;
+        }
+        this.menu.hidden = false;
+        const room = document.documentElement.clientWidth - this.menu.offsetWidth;
+        this.menu.style.left = Math.max(0, Math.min(x, room)) + "px";
+        this.menu.style.top = y + "px";
+        this.menu.querySelector("button").focus();
+      };
+      this.display.addEventListener("contextmenu", (event) => {
+        event.preventDefault();
+        openMenu(event.clientX, event.clientY);
+      });
+      let timer = null;
+      this.display.addEventListener("pointerdown", (event) => {
+        if (event.pointerType === "touch") {
+          const at = [event.clientX, event.clientY];
+          timer = setTimeout(() => openMenu(at[0], at[1]), LONG_PRESS_MS);
+        }
+      });
+      for (const type of ["pointerup", "pointercancel", "pointerleave"]) {
+        this.display.addEventListener(type, () => clearTimeout(timer));
+      }
+      const closeMenu = () => { this.menu.hidden = true; };
+      document.addEventListener("pointerdown", (event) => {
+        if (!this.menu.contains(event.target)) {
+          closeMenu();
+        }
+      });
+      this.menu.addEventListener("keydown", (event) => {
+        if (event.key === "Escape") {
+          event.stopPropagation();
+          closeMenu();
+        }
+      });
+      document.getElementById("menu-copy").addEventListener("click", () => {
+        closeMenu();
+        this.writeClipboard(this.display.textContent);
+      });
+      document.getElementById("menu-history").addEventListener("click", () => {
+        closeMenu();
+        this.showHistory();
+      });
+      document.getElementById("history-copy").addEventListener("click", () => {
+        this.writeClipboard(this.calculator.historyText());
+      });
+      document.getElementById("history-clear").addEventListener("click", () => {
+        this.calculator.clearHistory();
+        this.fillHistory();
+      });
+      const closeHistory = (event) => {
+        event.preventDefault();
+        this.historyBox.close();
+        this.openBox = null;
+        if (this.lastMainFocus) {
+          this.lastMainFocus.focus({ preventScroll: true });
+        }
+      };
+      document.getElementById("history-close").addEventListener("click", closeHistory);
+      this.historyBox.addEventListener("cancel", closeHistory);
+    }
+
+    fillHistory() {
+      const rows = JSON.parse(this.calculator.history()).map((row) => {
+        const line = document.createElement("tr");
+        for (const text of [row.time, row.formula, row.amount, row.result]) {
+          const cell = document.createElement("td");
+          cell.textContent = text;
+          line.append(cell);
+        }
+        return line;
+      });
+      const body = this.historyBox.querySelector("tbody");
+      body.textContent = "";
+      body.append(...rows);
+    }
+
+    showHistory() {
+      if (this.openBox || this.current !== "main") {
+        return;
+      }
+      this.fillHistory();
+      this.openBox = "history";
+      this.historyBox.showModal();
+      const rows = this.historyBox.querySelector(".history-rows");
+      rows.scrollTop = rows.scrollHeight;
+      document.getElementById("history-close").focus();
+    }
+
+    writeClipboard(text) {
+      if (text !== "" && navigator.clipboard) {
+        navigator.clipboard.writeText(text).catch(() => {});
+      }
     }
 
     // "." where the caret is, within the edit line's length.

@@ -184,7 +184,8 @@ def overlapping_letters(driver, window):
 
 
 
-class PageTest(unittest.TestCase):
+class OneBrowser(unittest.TestCase):
+    """One browser for all the tests of a class."""
     browser = None
 
     @classmethod
@@ -195,6 +196,8 @@ class PageTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.browser.close()
 
+
+class PageTest(OneBrowser):
     def setUp(self):
         self.browser.open()
 
@@ -337,6 +340,49 @@ class Keyboard(PageTest):
         copy()
         self.assertEqual(self.browser.driver.execute_script("return window.copied"),
                          ["H2O", "18.0148000000 g/mol"])
+
+    def test_the_display_menu_copies_and_shows_the_history(self):
+        driver = self.browser.driver
+        driver.execute_script("""
+            window.copied = [];
+            Object.defineProperty(navigator, "clipboard", {value: {
+                writeText: (text) => { window.copied.push(text); return Promise.resolve(); }}});""")
+        self.press("H", "2", "O", "Massa Molar")
+        self.browser.ok()
+        self.browser.ok()
+        self.press("H", "2", "O", "mg < >  mmol")
+        self.browser.answer("1000")
+        for _ in range(3):
+            self.browser.ok()
+        self.press("1")  # no result: the box asks for an element first
+        self.browser.ok()
+        self.press("C")
+
+        menu = driver.find_element(By.ID, "display-menu")
+        ActionChains(driver).context_click(driver.find_element(By.ID, "Label1")).perform()
+        self.assertTrue(menu.is_displayed())
+        self.assertEqual([b.text for b in menu.find_elements(By.TAG_NAME, "button")],
+                         ["Copiar", "Histórico..."])
+        self.browser.click("menu-copy")
+        self.assertFalse(menu.is_displayed())
+        ActionChains(driver).context_click(driver.find_element(By.ID, "Label1")).perform()
+        self.browser.click("menu-history")
+        rows = driver.execute_script("""return [...document.querySelectorAll(
+            "#history-table tbody tr")].map((tr) => [...tr.cells].map((td) => td.textContent));""")
+        self.assertEqual([row[1:] for row in rows], [
+            ["H2O", "", "18.0148000000 g/mol"], ["H2O", "1000", "18.0148000000 g/mol"],
+            ["H2O", "1000", "55.5099140706 mmol"]])
+        for row in rows:
+            self.assertRegex(row[0], r"^\d\d:\d\d:\d\d$")
+        self.browser.click("history-copy")
+        self.assertEqual(driver.execute_script("return window.copied"), [
+            "C", "".join(f"{row[0]}\t{row[1]}\t{row[2]}\t{row[3]}\n" for row in rows)])
+        self.browser.click("history-clear")
+        self.assertEqual(driver.find_elements(By.CSS_SELECTOR, "#history-table tbody tr"), [])
+        self.browser.keys(Keys.ESCAPE)
+        self.assertFalse(driver.find_element(By.ID, "history-box").is_displayed())
+        self.browser.keys("N")  # the keys work again
+        self.expect_no_box("CN")
 
     def test_a_pasted_formula_is_typed(self):
         paste = """
@@ -550,7 +596,7 @@ class Windows(PageTest):
             driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
-class Phones(unittest.TestCase):
+class Phones(OneBrowser):
     """Upright phones get the phone layout, a landscape phone the exact one;
     each is used through to a molar mass and a conversion."""
 
@@ -559,14 +605,6 @@ class Phones(unittest.TestCase):
         (390, 844, True, "phone", 44),
         (740, 360, False, "exact", 24),
     ]
-
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = Browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
 
     def tap(self, control):
         driver = self.browser.driver
@@ -704,6 +742,19 @@ class Phones(unittest.TestCase):
                     break
                 time.sleep(0.02)
             self.assertEqual(self.browser.state()["display"], "N")
+
+            # A long press on the display opens its menu.
+            x, y = driver.execute_script(
+                "const r = document.getElementById('Label1').getBoundingClientRect();"
+                "return [r.left + r.width / 2, r.top + r.height / 2];")
+            driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                   {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+            time.sleep(0.8)
+            driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+            self.assertTrue(driver.find_element(By.ID, "display-menu").is_displayed())
+            self.tap("menu-history")
+            self.assertTrue(driver.find_element(By.ID, "history-box").is_displayed())
+            self.browser.screenshot("page-390x844-history.png")
         finally:
             driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
             driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
