@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/key_work.h"
 
 #include <exception>
@@ -19,7 +20,7 @@ TypedResult RunKeyWork(ResultWatch& watch, const std::function<TypedResult()>& w
   } catch (...) {
     showFault("Unknown error.");
   }
-  return {TypedEffect::kPressed, nullptr, std::nullopt};
+  return {TypedEffect::kPressed};
 }
 
 }  // namespace pesolab

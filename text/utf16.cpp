@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/utf16.h"
 
 #include "text/utf8.h"
@@ -7,14 +8,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kFirstSupplementary = 0x10000;
-
-bool IsHighSurrogate(char16_t unit) {
-  return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char16_t unit) {
-  return unit >= 0xDC00 && unit <= 0xDFFF;
-}
 
 // The code point that starts at utf16[at] and how many units it takes; a
 // lone surrogate reads as U+FFFD.
@@ -26,9 +19,7 @@ struct Utf16Char {
 Utf16Char DecodeUtf16Char(std::u16string_view utf16, std::size_t at) {
   const char16_t unit = utf16[at];
   if (IsHighSurrogate(unit) && at + 1 < utf16.size() && IsLowSurrogate(utf16[at + 1])) {
-    const char32_t high = unit - 0xD800;
-    const char32_t low = utf16[at + 1] - 0xDC00;
-    return {kFirstSupplementary + (high << 10) + low, 2};
+    return {JoinSurrogates(unit, utf16[at + 1]), 2};
   }
   if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
     return {kReplacement, 1};
@@ -44,24 +35,6 @@ void AppendUtf16(std::u16string& out, char32_t code) {
   const char32_t offset = code - kFirstSupplementary;
   out.push_back(static_cast<char16_t>(0xD800 + (offset >> 10)));
   out.push_back(static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
-}
-
-void AppendUtf8(std::string& out, char32_t code) {
-  if (code < 0x80) {
-    out.push_back(static_cast<char>(code));
-  } else if (code < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  } else if (code < kFirstSupplementary) {
-    out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  }
 }
 
 }  // namespace

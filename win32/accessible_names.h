@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names a screen reader reads for controls whose window text says less: an
 // element key is read as its element's name ("Sódio", not "Na"), and the
 // display as the result while its note is open. Through the system's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's display: a box of fixed size on its own white, its text
 // top-left in the layout's font. Where the text is wider than the box it
 // breaks at the last blank that fits, and only the first line shows; a run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layouts' fonts and pixels on a screen of any dots per inch: the layout
 // is drawn for 96, and everything, fonts included, scales in proportion.
 #pragma once

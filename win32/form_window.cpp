@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/form_window.h"
 
 #include "win32/control_ids.h"
 #include "win32/fonts.h"
 #include "win32/key_button.h"
+#include "win32/keyboard.h"
 #include "win32/resource_names.h"
 #include "win32/wide_text.h"
 
@@ -13,10 +15,6 @@ constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPC
 
 DWORD FrameStyle(const WindowLayout& layout) {
   return kFrameStyle | (layout.minimizeButton ? WS_MINIMIZEBOX : 0);
-}
-
-bool KeyHeld(int virtualKey) {
-  return GetKeyState(virtualKey) < 0;
 }
 
 }  // namespace
@@ -90,6 +88,7 @@ void FormWindow::CreateKeys() {
     if (!key.hint.empty()) {
       pendingHints_.emplace_back(hwnd, WideFromLatin1(key.hint));
     }
+    WatchHover(hwnd, *this);
     keys_.push_back({hwnd, std::move(caption),
                      key.colour ? ToColorRef(*key.colour) : GetSysColor(COLOR_BTNTEXT)});
   }
@@ -161,6 +160,19 @@ RECT FormWindow::LabelBox(const Label& label) {
                                    : Scaled(label.layout->place.x, dpi_);
   const int top = Scaled(label.layout->place.y, dpi_);
   return {left, top, left + extent.cx, top + metrics.tmHeight};
+}
+
+void FormWindow::PointerOver(HWND key, bool over) {
+  const HWND hot = over ? key : (hotKey_ == key ? nullptr : hotKey_);
+  if (hot == hotKey_) {
+    return;
+  }
+  for (const HWND changed : {hotKey_, hot}) {
+    if (changed != nullptr) {
+      InvalidateRect(changed, nullptr, FALSE);
+    }
+  }
+  hotKey_ = hot;
 }
 
 HTHEME FormWindow::KeyTheme() {
@@ -244,13 +256,12 @@ bool FormWindow::TranslateKey(const MSG& message) {
   if (message.message != WM_KEYDOWN) {
     return false;
   }
-  const bool control = KeyHeld(VK_CONTROL);
-  const bool alt = KeyHeld(VK_MENU);
+  const auto [control, alt, shift] = HeldModifiers();
   if (message.wParam == VK_TAB && !control && !alt) {
-    MoveFocusInTabOrder(!KeyHeld(VK_SHIFT));
+    MoveFocusInTabOrder(!shift);
     return true;
   }
-  if (message.wParam == VK_RETURN && !control && !alt && !KeyHeld(VK_SHIFT)) {
+  if (message.wParam == VK_RETURN && !control && !alt && !shift) {
     const std::size_t index = KeyIndexOf(GetFocus());
     const bool repeated = (message.lParam & (LPARAM{1} << 30)) != 0;
     if (index < keys_.size() && !repeated) {
@@ -292,7 +303,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       const std::size_t index = KeyIndexOf(item.hwndItem);
       if (index < keys_.size()) {
         DrawKey(item, {keys_[index].caption, Font(layout_.keys[index].font), keys_[index].colour,
-                       background_, KeyTheme(), dpi_});
+                       background_, KeyTheme(), item.hwndItem == hotKey_, dpi_});
         return TRUE;
       }
       break;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window built from its layout data: the frame, the labels and the keys,
 // the hints, the tab order, and every pixel and font scaled by the screen's
 // dots per inch (again when the window moves to a screen of another). The
@@ -15,11 +16,12 @@
 #include "win32/accessible_names.h"
 #include "win32/fonts.h"
 #include "win32/gdi_handles.h"
+#include "win32/key_button.h"
 #include "win32/window.h"
 
 namespace pesolab {
 
-class FormWindow : public Window {
+class FormWindow : public Window, private KeyHover {
  public:
   // Where a window's flow keys, and a close through its frame, lead.
   using Flow = std::function<void(FlowAction)>;
@@ -84,6 +86,7 @@ class FormWindow : public Window {
     COLORREF colour;
   };
 
+  void PointerOver(HWND key, bool over) override;
   void CreateLabels(const DistributorTexts& texts);
   void CreateKeys();
   // The hints show only once the pointer rests: they are made after the
@@ -107,6 +110,7 @@ class FormWindow : public Window {
   HBRUSH background_ = nullptr;
   COLORREF backgroundColour_ = 0;
   FontShop fonts_;
+  HWND hotKey_ = nullptr;      // the key under the pointer
   HTHEME keyTheme_ = nullptr;  // the system's look for push buttons, opened on first use
   bool keyThemeOpened_ = false;
   OwnedIcon bigIcon_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/key_button.h"
 
 #include "win32/fonts.h"
@@ -11,6 +12,26 @@ HWND CreateKeyButton(HWND parent, int id, const std::wstring& caption, const REC
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
 }
 
+namespace {
+
+LRESULT CALLBACK HoverProcedure(HWND key, UINT message, WPARAM wParam, LPARAM lParam,
+                                UINT_PTR /*id*/, DWORD_PTR hover) {
+  if (message == WM_MOUSEMOVE) {
+    TRACKMOUSEEVENT leave{sizeof(TRACKMOUSEEVENT), TME_LEAVE, key, 0};
+    TrackMouseEvent(&leave);
+    reinterpret_cast<KeyHover*>(hover)->PointerOver(key, true);
+  } else if (message == WM_MOUSELEAVE) {
+    reinterpret_cast<KeyHover*>(hover)->PointerOver(key, false);
+  }
+  return DefSubclassProc(key, message, wParam, lParam);
+}
+
+}  // namespace
+
+void WatchHover(HWND key, KeyHover& hover) {
+  SetWindowSubclass(key, &HoverProcedure, 0, reinterpret_cast<DWORD_PTR>(&hover));
+}
+
 void DrawKey(const DRAWITEMSTRUCT& item, const KeyLook& look) {
   const HDC dc = item.hDC;
   RECT face = item.rcItem;
@@ -19,7 +40,10 @@ void DrawKey(const DRAWITEMSTRUCT& item, const KeyLook& look) {
   FillRect(dc, &face, look.background);
   const HTHEME theme = look.theme;
   if (theme != nullptr) {
-    const int state = pressed ? PBS_PRESSED : (focused ? PBS_DEFAULTED : PBS_NORMAL);
+    const int state = pressed    ? PBS_PRESSED
+                      : look.hot ? PBS_HOT
+                      : focused  ? PBS_DEFAULTED
+                                 : PBS_NORMAL;
     DrawThemeBackground(theme, dc, BP_PUSHBUTTON, state, &face, nullptr);
   } else {
     DrawFrameControl(dc, &face, DFC_BUTTON,

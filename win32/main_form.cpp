@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/main_form.h"
 
 #include <utility>
 
-#include "frontend/formula_paste.h"
 #include "frontend/key_work.h"
 #include "win32/clipboard.h"
+#include "win32/keyboard.h"
 #include "win32/wide_text.h"
 
 namespace pesolab {
@@ -14,18 +15,6 @@ namespace {
 constexpr UINT kPressedLookMs = 100;
 
 enum MenuCommand : UINT { kCopy = 1, kHistory };
-
-bool KeyHeld(int virtualKey) {
-  return GetKeyState(virtualKey) < 0;
-}
-
-bool IsHighSurrogate(wchar_t unit) {
-  return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(wchar_t unit) {
-  return unit >= 0xDC00 && unit <= 0xDFFF;
-}
 
 }  // namespace
 
@@ -108,9 +97,7 @@ bool TPesolabForm001::TranslateKey(const MSG& message) {
     return FormWindow::TranslateKey(message);
   }
   const WPARAM key = message.wParam;
-  const bool control = KeyHeld(VK_CONTROL);
-  const bool alt = KeyHeld(VK_MENU);
-  const bool shift = KeyHeld(VK_SHIFT);
+  const auto [control, alt, shift] = HeldModifiers();
   if ((control && !alt && key == 'C') || (control && !shift && key == VK_INSERT)) {
     CopyDisplay();
   } else if ((control && !alt && key == 'V') || (shift && !control && key == VK_INSERT)) {
@@ -118,7 +105,7 @@ bool TPesolabForm001::TranslateKey(const MSG& message) {
   } else if (control && !alt && !shift && key == 'H') {
     events_.historyRequested();
   } else if (key == VK_ESCAPE && !control && !alt) {
-    Answer(Run([this] { return input_.Press(CommandKey(KeyKind::kClear)); }));
+    Answer(Run([this] { return input_.Escape(); }));
   } else if (key == VK_BACK && !control && !alt) {
     Answer(Run([this] { return input_.Backspace(); }));
   } else {
@@ -128,17 +115,17 @@ bool TPesolabForm001::TranslateKey(const MSG& message) {
 }
 
 bool TPesolabForm001::TypeCharacter(wchar_t unit) {
-  if (IsHighSurrogate(unit)) {
-    highSurrogate_ = unit;
+  const auto utf16 = static_cast<char16_t>(unit);
+  if (IsHighSurrogate(utf16)) {
+    highSurrogate_ = utf16;
     return true;
   }
-  char32_t character = unit;
-  if (IsLowSurrogate(unit)) {
+  char32_t character = utf16;
+  if (IsLowSurrogate(utf16)) {
     if (highSurrogate_ == 0) {
       return false;
     }
-    character = 0x10000 + ((static_cast<char32_t>(highSurrogate_) - 0xD800) << 10) +
-                (static_cast<char32_t>(unit) - 0xDC00);
+    character = JoinSurrogates(highSurrogate_, utf16);
   }
   highSurrogate_ = 0;
   // Control characters (Tab, Return and the like) are not typing, and Space
@@ -156,14 +143,11 @@ void TPesolabForm001::CopyDisplay() {
 
 void TPesolabForm001::PasteFormula() {
   const std::string text = Utf8FromWide(ClipboardText(hwnd()));
-  PasteResult pasted;
-  Run([this, &text, &pasted] {
-    pasted = pesolab::PasteFormula(input_, watch_, text);
-    return TypedResult{TypedEffect::kPressed, pasted.lastKey, std::nullopt};
-  });
-  ShowPressed(pasted.lastKey);
-  if (pasted.stop) {
-    ShowProgramNote(hwnd(), WideFromUtf8(PasteStopMessage(*pasted.stop)));
+  const TypedResult pasted = Run([this, &text] { return input_.Paste(text); });
+  if (!pasted.refusal.empty()) {
+    ShowProgramNote(hwnd(), WideFromUtf8(pasted.refusal));
+  } else {
+    Answer(pasted);
   }
 }
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "calc/messages.h"
-#include "frontend/formula_paste.h"
 #include "text/latin1.h"
 
 namespace pesolab {
@@ -16,7 +15,15 @@ struct BoxWaits {};
 }  // namespace
 
 KeySession::KeySession(char decimalMark)
-    : calculator_(*this, decimalMark), input_(calculator_, *this) {}
+    : watch_(*this,
+             [this](const ResultRow& row) {
+               // A run again after an answer passes the notes already handed out.
+               if (runEvents_.size() >= pending_->handedOut.size()) {
+                 results_.push_back(row);
+               }
+             }),
+      calculator_(watch_, decimalMark),
+      input_(calculator_, watch_) {}
 
 bool KeySession::Press(const CalculatorKey& key) {
   return Start({Work::Kind::kPress, &key, 0, {}});
@@ -28,6 +35,14 @@ bool KeySession::Type(char32_t character) {
 
 bool KeySession::Backspace() {
   return Start({Work::Kind::kBackspace, nullptr, 0, {}});
+}
+
+bool KeySession::Enter() {
+  return Start({Work::Kind::kEnter, nullptr, 0, {}});
+}
+
+bool KeySession::Escape() {
+  return Start({Work::Kind::kEscape, nullptr, 0, {}});
 }
 
 bool KeySession::Paste(std::string_view utf8Text) {
@@ -49,11 +64,12 @@ struct KeySession::Saved {
   std::optional<PendingWork> pending;
   TypedResult finished;
   std::size_t events;
+  std::size_t results;
 };
 
 template <typename Body>
 void KeySession::AllOrNothing(Body body) {
-  Saved saved{Save(), pending_, finished_, events_.size()};
+  Saved saved{Save(), pending_, finished_, events_.size(), results_.size()};
   try {
     body();
   } catch (...) {
@@ -67,6 +83,7 @@ void KeySession::Restore(Saved& saved) {
   pending_ = std::move(saved.pending);
   finished_ = saved.finished;
   events_.erase(events_.begin() + static_cast<std::ptrdiff_t>(saved.events), events_.end());
+  results_.resize(saved.results);
 }
 
 void KeySession::Step() const {
@@ -80,7 +97,7 @@ bool KeySession::Start(Work work) {
     return false;
   }
   AllOrNothing([&] {
-    finished_ = {TypedEffect::kPressed, nullptr, std::nullopt};
+    finished_ = {TypedEffect::kPressed};
     pending_.emplace(PendingWork{std::move(work), Save(), {}, {}});
     Run();
   });
@@ -106,6 +123,10 @@ std::vector<PlatformEvent> KeySession::TakeEvents() {
   return std::exchange(events_, {});
 }
 
+std::vector<ResultRow> KeySession::TakeResults() {
+  return std::exchange(results_, {});
+}
+
 TypedResult KeySession::Perform(const Work& work) {
   switch (work.kind) {
     case Work::Kind::kPress:
@@ -114,22 +135,20 @@ TypedResult KeySession::Perform(const Work& work) {
       return input_.Type(work.character);
     case Work::Kind::kBackspace:
       return input_.Backspace();
+    case Work::Kind::kEnter:
+      return input_.Enter();
+    case Work::Kind::kEscape:
+      return input_.Escape();
     case Work::Kind::kPaste:
-      break;
+      return input_.Paste(work.text);
   }
-  const PasteResult pasted = PasteFormula(input_, *this, work.text);
-  if (pasted.stop) {
-    // The message names the character as pasted: UTF-8 already.
-    runEvents_.push_back({PlatformEvent::Kind::kInfo, PasteStopMessage(*pasted.stop),
-                          std::string(messages::kProgramCaption)});
-    pending_->lastBoxOpen = true;
-  }
-  return {TypedEffect::kPressed, pasted.lastKey, std::nullopt};
+  return {};
 }
 
 void KeySession::Run() {
   PendingWork& pending = *pending_;
   Restore(pending.start);
+  watch_.BeginKey();
   runEvents_.clear();
   answersUsed_ = 0;
   pending.lastBoxOpen = false;
@@ -138,6 +157,11 @@ void KeySession::Run() {
     result = Perform(pending.work);
     if (result->fault) {
       Record(PlatformEvent::Kind::kFault, *result->fault, messages::kProgramCaption);
+      pending.lastBoxOpen = true;
+    } else if (!result->refusal.empty()) {
+      // A formula refused names what was written: UTF-8 already.
+      runEvents_.push_back(
+          {PlatformEvent::Kind::kInfo, result->refusal, std::string(messages::kProgramCaption)});
       pending.lastBoxOpen = true;
     }
   } catch (const BoxWaits&) {

@@ -69,7 +69,28 @@ std::string SessionReplyJson(std::span<const PlatformEvent> events, const KeySes
   if (workFailed) {
     out += ",\"failed\":true";
   }
+  out += ",\"pending\":";
+  AppendJsonString(out, session.PendingText());
+  out += ",\"note\":";
+  AppendJsonString(out, session.Note());
+  out += ",\"typing\":";
+  out += session.Typing() ? "true" : "false";
   out += '}';
+  return out;
+}
+
+std::string HistoryJson(const ResultHistory& history) {
+  std::string out = "[";
+  for (const ResultRow& row : history.rows()) {
+    out += out.size() == 1 ? "{" : ",{";
+    out += "\"time\":";
+    AppendLatin1AsJsonString(out, row.time);
+    AppendLatin1Field(out, "formula", row.formula);
+    AppendLatin1Field(out, "amount", row.amount);
+    AppendLatin1Field(out, "result", row.result);
+    out += '}';
+  }
+  out += ']';
   return out;
 }
 

@@ -4,18 +4,26 @@
 #include <span>
 #include <string>
 
+#include "frontend/result_history.h"
 #include "web/core/key_session.h"
 
 namespace pesolab {
 
 // {"events":[{"kind":"display","text":"H"}, {"kind":"info","caption":...,
 // "text":...}, {"kind":"ask","caption":...,"text":PROMPT,"default":...}],
-// "boxOpen":false,"beep":false,"key":"Button2","display":"H"}; "beep" and
-// "key" (the key a typed character reached, to show pressed; absent when
-// none) tell how the work ended, once it has; "failed":true (only then
-// present) that the work failed and the session is as it was before it.
+// "boxOpen":false,"beep":false,"key":"Button2","display":"H","pending":"",
+// "note":"","typing":true}; "beep", "key" (the key a typed character
+// reached, to show pressed; absent when none) and "note" (why it beeped)
+// tell how the work ended, once it has; "failed":true (only then present)
+// that the work failed and the session is as it was before it; "pending"
+// is the text typed but not keyed yet, shown beside the display; "typing"
+// whether Enter computes.
 std::string SessionReplyJson(std::span<const PlatformEvent> events, const KeySession& session,
                              bool workFailed = false);
+
+// The history's rows, oldest first: [{"time":"14:03:27","formula":"H2O",
+// "amount":"","result":"18.0148000000 g/mol"}, ...].
+std::string HistoryJson(const ResultHistory& history);
 
 // The keys the calculator handles: [{"control":"Button2","caption":"H",
 // "kind":"element","name":"Hidrogênio"}, ...], in the key table's order.

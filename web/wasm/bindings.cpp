@@ -3,11 +3,16 @@
 // the windows' layouts (web/core/layout_json.h).
 #include <emscripten/bind.h>
 
+#include <algorithm>
+#include <array>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include "numbers/system_decimal_mark.h"
 #include "text/latin1.h"
 #include "web/core/key_session.h"
+#include "web/core/lab_json.h"
 #include "web/core/layout_json.h"
 #include "web/core/session_json.h"
 
@@ -38,9 +43,20 @@ class WebCalculator {
     return Guarded([&] { session_.Backspace(); });
   }
 
-  // Escape is "Limpar".
+  // Escape drops the text typed but not keyed, or is "Limpar".
   std::string Escape() {
-    return Guarded([&] { session_.Press(CommandKey(KeyKind::kClear)); });
+    return Guarded([&] { session_.Escape(); });
+  }
+
+  // Enter after typing keys the collected formula or gives the molar mass.
+  std::string Enter() {
+    return Guarded([&] { session_.Enter(); });
+  }
+
+  // The focus moved to another key: Enter presses it again.
+  std::string EndTyping() {
+    session_.EndTyping();
+    return Reply();
   }
 
   std::string Paste(const std::string& utf8Text) {
@@ -59,7 +75,25 @@ class WebCalculator {
     });
   }
 
-  std::string Reply() { return SessionReplyJson(session_.TakeEvents(), session_); }
+  std::string Reply() {
+    for (ResultRow& row : session_.TakeResults()) {
+      row.time = ClockTime();
+      history_.Add(std::move(row));
+    }
+    return SessionReplyJson(session_.TakeEvents(), session_);
+  }
+
+  // The results of this visit, for the page's history window.
+  std::string History() const { return HistoryJson(history_); }
+  void ClearHistory() { history_.Clear(); }
+  // Every row as the desktop's history window copies selected rows, UTF-8.
+  std::string HistoryText() const {
+    std::vector<const ResultRow*> rows;
+    for (const ResultRow& row : history_.rows()) {
+      rows.push_back(&row);
+    }
+    return Latin1ToUtf8(TabSeparated(rows));
+  }
 
  private:
   // No exception leaves the core for the page's script: work that fails
@@ -79,7 +113,18 @@ class WebCalculator {
     return Reply();
   }
 
+  // The browser's local time of day, "14:03:27".
+  static std::string ClockTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::array<char, 16> text{};
+    std::strftime(text.data(), text.size(), "%H:%M:%S", &local);
+    return text.data();
+  }
+
   KeySession session_;
+  ResultHistory history_;
 };
 
 std::string KeysJson() {
@@ -88,6 +133,47 @@ std::string KeysJson() {
 
 std::string LayoutJson() {
   return WindowLayoutsJson();
+}
+
+// The lab panel's parts; mark is the page's decimal separator, as for the
+// calculator.
+char MarkOf(const std::string& mark) {
+  return DecimalMarkFromLocaleText(mark, "UTF-8");
+}
+
+std::string LabComposition(const std::string& formula, const std::string& mark) {
+  return LabCompositionJson(formula, MarkOf(mark));
+}
+
+std::string LabSolution(const std::string& formula, bool massFromConcentration,
+                        const std::string& concentration, const std::string& concentrationUnit,
+                        const std::string& volume, const std::string& volumeUnit,
+                        const std::string& mass, const std::string& massUnit,
+                        const std::string& mark) {
+  return LabSolutionJson(formula, massFromConcentration, concentration, concentrationUnit, volume,
+                         volumeUnit, mass, massUnit, MarkOf(mark));
+}
+
+// values and units: four lines each, C1, V1, C2, V2.
+std::array<std::string, 4> FourLines(const std::string& text) {
+  std::array<std::string, 4> lines;
+  std::size_t at = 0;
+  for (std::string& line : lines) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    line = text.substr(std::min(at, text.size()), end - std::min(at, text.size()));
+    at = end + 1;
+  }
+  return lines;
+}
+
+std::string LabDilution(const std::string& formula, const std::string& values,
+                        const std::string& units, const std::string& mark) {
+  return LabDilutionJson(formula, FourLines(values), FourLines(units), MarkOf(mark));
+}
+
+std::string LabEmpirical(const std::string& rows, int basis, bool completeWithRest,
+                         const std::string& molarMass, const std::string& mark) {
+  return LabEmpiricalJson(rows, basis, completeWithRest, molarMass, MarkOf(mark));
 }
 
 std::string TextsJson(const std::string& utf8) {
@@ -101,11 +187,21 @@ EMSCRIPTEN_BINDINGS(pesolab) {
       .function("type", &WebCalculator::Type)
       .function("backspace", &WebCalculator::Backspace)
       .function("escape", &WebCalculator::Escape)
+      .function("enter", &WebCalculator::Enter)
+      .function("endTyping", &WebCalculator::EndTyping)
       .function("paste", &WebCalculator::Paste)
       .function("answer", &WebCalculator::Answer)
-      .function("reply", &WebCalculator::Reply);
+      .function("reply", &WebCalculator::Reply)
+      .function("history", &WebCalculator::History)
+      .function("clearHistory", &WebCalculator::ClearHistory)
+      .function("historyText", &WebCalculator::HistoryText);
   emscripten::function("keys", &KeysJson);
   emscripten::function("layout", &LayoutJson);
+  emscripten::function("labTexts", &LabTextsJson);
+  emscripten::function("labComposition", &LabComposition);
+  emscripten::function("labSolution", &LabSolution);
+  emscripten::function("labDilution", &LabDilution);
+  emscripten::function("labEmpirical", &LabEmpirical);
   emscripten::function("texts", &TextsJson);
 }
 
