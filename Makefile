@@ -38,8 +38,10 @@ PREFIX ?= /usr/local
 PACKAGE_DIR ?= build-package
 DESTDIR ?=
 # Every own C++ source that a native build compiles (web/wasm/ is emscripten's
-# alone); headers are checked through them (.clang-tidy).
-LINT_SOURCES = $(shell git ls-files '*.cpp' | grep -E '^(text|numbers|calc|formula|frontend|cli|ui|tests|bench|fuzz|web/core)/')
+# alone, tests/windows/ the mingw build's, as win32/); headers are checked
+# through them (.clang-tidy).
+LINT_SOURCES = $(shell git ls-files '*.cpp' | grep -E '^(text|numbers|calc|formula|frontend|cli|ui|tests|bench|fuzz|web/core)/' \
+	| grep -v '^tests/windows/')
 PORTABLE_DIR ?= build-portable
 CROSS_DIR ?= build-cross
 WINDOWS_DIR ?= build-windows
