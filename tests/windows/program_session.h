@@ -6,7 +6,7 @@
 //
 //   ProgramSession session(L"pesolab.exe");
 //   if (!session.Start()) ... session.problem()
-//   session.Click(*FindKeyByName("H"), ClickWay::kMessage, answers);
+//   session.Press(*FindKeyByName("H"), ClickWay::kMessage, answers);
 //   session.events();  // "display \"H\"" ...
 //   session.Close();   // the frame's close box; the exit code comes back
 #pragma once

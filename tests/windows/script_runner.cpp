@@ -6,7 +6,6 @@
 #include <string>
 
 #include "cli/cli_contract.h"
-#include "cli/key_names.h"
 #include "cli/line_reader.h"
 #include "frontend/typed_input.h"
 #include "text/json_string.h"

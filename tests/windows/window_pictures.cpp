@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/key_names.h"
 #include "frontend/window_layouts.h"
 #include "tests/windows/png_file.h"
 #include "tests/windows/program_session.h"
