@@ -77,6 +77,13 @@ void DisplayWindow::Announce(const std::wstring& name) {
   }
 }
 
+void DisplayWindow::ShowEnd(bool showEnd) {
+  if (showEnd != showEnd_) {
+    showEnd_ = showEnd;
+    InvalidateRect(hwnd(), nullptr, FALSE);
+  }
+}
+
 void DisplayWindow::Place(UINT dpi, HFONT font) {
   font_ = font;
   const RECT box = ScaledBox(layout_.box, dpi);
@@ -95,9 +102,15 @@ void DisplayWindow::Paint() {
   SetTextColor(dc, ToColorRef(layout_.colour));
   SetBkMode(dc, TRANSPARENT);
   const std::wstring text = Text();
-  const std::wstring_view line = FirstLine(dc, text, client.right);
-  DrawTextW(dc, line.data(), static_cast<int>(line.size()), &client,
-            DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+  // Only a run without blanks is wider than the box on its one line.
+  if (showEnd_ && text.find(L' ') == std::wstring::npos && TextWidth(dc, text) > client.right) {
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &client,
+              DT_RIGHT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+  } else {
+    const std::wstring_view line = FirstLine(dc, text, client.right);
+    DrawTextW(dc, line.data(), static_cast<int>(line.size()), &client,
+              DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+  }
   SelectObject(dc, oldFont);
   EndPaint(hwnd(), &paint);
 }

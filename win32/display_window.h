@@ -31,6 +31,10 @@ class DisplayWindow : public Window {
   // (the result while its note has the focus).
   void Announce(const std::wstring& name);
 
+  // A typed formula wider than the box shows its end, where the typing goes
+  // on; a clicked one its start, as always. The text stays the same.
+  void ShowEnd(bool showEnd);
+
   // The box at dpi, and the layout's font for it (owned by the window).
   void Place(UINT dpi, HFONT font);
 
@@ -44,6 +48,7 @@ class DisplayWindow : public Window {
   HFONT font_ = nullptr;
   OwnedBrush background_;
   bool dragging_ = false;
+  bool showEnd_ = false;
   const AccessibleNames* names_ = nullptr;
   bool announced_ = false;
 };
