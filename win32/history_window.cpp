@@ -179,6 +179,10 @@ bool HistoryWindow::TranslateKey(const MSG& message) {
     CopySelection();
     return true;
   }
+  if (message.wParam == 'A' && control && !alt && !shift && message.hwnd == list_) {
+    ListView_SetItemState(list_, -1, LVIS_SELECTED, LVIS_SELECTED);
+    return true;
+  }
   if (message.wParam == VK_TAB && !control && !alt) {
     SetFocus(GetFocus() == list_ ? clear_ : list_);
     return true;
