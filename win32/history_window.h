@@ -34,7 +34,8 @@ class HistoryWindow final : public Window {
   void MoveTo(POINT corner);
 
   // Escape closes the window, Ctrl+A selects every row, Ctrl+C copies the
-  // selected rows, Tab moves between the list and "Limpar". True when taken.
+  // selected rows, Tab moves between the list and "Limpar", Enter on
+  // "Limpar" clicks it. True when taken.
   bool TranslateKey(const MSG& message);
 
   // Copies the selected rows to the clipboard, oldest first.
