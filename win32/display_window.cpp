@@ -58,23 +58,16 @@ std::wstring DisplayWindow::Text() const {
 }
 
 void DisplayWindow::SetText(const std::wstring& text) {
-  if (announced_) {
-    names_->ClearName(hwnd());
-    announced_ = false;
-  }
   SetWindowTextW(hwnd(), text.c_str());
+  if (names_ != nullptr) {
+    names_->SetName(hwnd(), text);
+  }
 }
 
 void DisplayWindow::UseAccessibleNames(const AccessibleNames& names) {
   names_ = &names;
   names.SetDescription(hwnd(), L"Visor");
-}
-
-void DisplayWindow::Announce(const std::wstring& name) {
-  if (names_ != nullptr) {
-    names_->SetName(hwnd(), name);
-    announced_ = true;
-  }
+  names.SetName(hwnd(), Text());
 }
 
 void DisplayWindow::ShowEnd(bool showEnd) {

@@ -74,9 +74,7 @@ TPesolabForm001::TPesolabForm001(const DistributorTexts& texts, char decimalMark
       platform_(display_, hwnd()),
       watch_(platform_,
              [this](const ResultRow& row) {
-               // The note box takes the focus: the display's name tells a
-               // screen reader the result while the box is open.
-               display_.Announce(WideFromLatin1(row.result));
+               // The display's name is the result already, told when written.
                if (events_.resultShown) {
                  events_.resultShown(row);
                }
