@@ -6,10 +6,12 @@
 namespace pesolab {
 
 HWND CreateKeyButton(HWND parent, int id, const std::wstring& caption, const RECT& rect) {
-  return CreateWindowExW(
-      0, WC_BUTTONW, caption.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, rect.left,
-      rect.top, rect.right - rect.left, rect.bottom - rect.top, parent,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+  // No WM_PARENTNOTIFY: the window has no use for 74 of them at start.
+  return CreateWindowExW(WS_EX_NOPARENTNOTIFY, WC_BUTTONW, caption.c_str(),
+                         WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, rect.left, rect.top,
+                         rect.right - rect.left, rect.bottom - rect.top, parent,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                         GetModuleHandleW(nullptr), nullptr);
 }
 
 namespace {
@@ -63,10 +65,18 @@ void DrawKey(const DRAWITEMSTRUCT& item, const KeyLook& look) {
             DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   RestoreDC(dc, savedDc);
   if (focused) {
+    // Two pixels of navy inside the button's own border: well visible on the
+    // face, whatever the system's focus rectangle looks like.
+    constexpr int kInset = 3;
+    constexpr int kFrameWidth = 2;
     RECT frame = item.rcItem;
-    const int inset = Scaled(4, look.dpi);
+    const int inset = Scaled(kInset, look.dpi);
     InflateRect(&frame, -inset, -inset);
-    DrawFocusRect(dc, &frame);
+    const OwnedBrush navy(CreateSolidBrush(ToColorRef(kNavy)));
+    for (int ring = 0; ring < Scaled(kFrameWidth, look.dpi); ++ring) {
+      FrameRect(dc, &frame, navy.get());
+      InflateRect(&frame, -1, -1);
+    }
   }
 }
 
