@@ -6,13 +6,10 @@
 
 #include <string>
 
-#include "calc/calc_state.h"
+#include "frontend/window_layouts.h"  // kInputBoxMaxLength
 #include "win32/windows_api.h"
 
 namespace pesolab {
-
-inline constexpr int kInputBoxMaxLength =
-    static_cast<int>(decltype(CalcState::AmountText)::capacity());
 
 // The edited text on OK, the default text on Cancel or a close.
 std::wstring AskInBox(HWND owner, const std::wstring& caption, const std::wstring& prompt,
