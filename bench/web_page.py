@@ -3,11 +3,14 @@
 
   web_page.py SITE_DIR [--runs N]
 
-Size: every file the page loads (HTML, CSS, scripts with the WebAssembly
-inside), each compressed with gzip -9, as a server would send them; no fonts.
+Size: every file the page loads (HTML, CSS with the fonts inside, scripts
+with the WebAssembly inside), each compressed with gzip -9, as a server would
+send them.
 Start-up: headless Chromium opens the page as a file; the page notes
 performance.now() (milliseconds since navigation start) in the first frame
 in which its keys can be clicked. A bare page with one button notes the same.
+Both are timed with the CPU as it is and throttled 4 and 6 times (DevTools'
+CPU throttling, as for a slow phone).
 """
 import argparse
 import gzip
@@ -27,7 +30,7 @@ BARE_PAGE = """<!doctype html><html lang="pt-BR"><head><meta charset="utf-8">
 <script>requestAnimationFrame(() => { window.pesolabClickableAt = performance.now();
 document.body.dataset.ready = "true"; });</script></body></html>"""
 
-PAGE_FILES = ["index.html", "pesolab.css", "pesolab.js", "texts.js", "pesolab-core.js"]
+PAGE_FILES = ["index.html", "pesolab-fonts.css", "pesolab.css", "phone-layout.js", "pesolab.js", "texts.js", "pesolab-core.js"]
 
 
 def transfer_sizes(site):
@@ -56,6 +59,25 @@ def clickable_times(browser, url, runs):
     return times
 
 
+# The CPU as it is, and 4 and 6 times slower.
+CPU_SLOWDOWNS = [1, 4, 6]
+# At 4 times slower the page may take at most this many times the bare page.
+RATIO_GOAL_AT_4X = 1.5
+
+
+def report(rate, page, plain, runs):
+    page_median = statistics.median(page)
+    plain_median = statistics.median(plain)
+    cpu = "CPU as is" if rate == 1 else f"CPU {rate}x slower"
+    print(f"{cpu}:")
+    print(f"  H key clickable: median {page_median:.1f} ms (min {min(page):.1f}, "
+          f"max {max(page):.1f}) over {runs} loads; goal 300 ms")
+    print(f"  bare page button: median {plain_median:.1f} ms (min {min(plain):.1f}, "
+          f"max {max(plain):.1f})")
+    goal = f"; goal {RATIO_GOAL_AT_4X}" if rate == 4 else ""
+    print(f"  ratio page / bare page: {page_median / plain_median:.2f}{goal}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("site")
@@ -75,18 +97,15 @@ def main():
     browser = Browser()
     try:
         page_url = pathlib.Path(options.site, "index.html").resolve().as_uri()
-        page = clickable_times(browser, page_url, options.runs)
-        plain = clickable_times(browser, bare.as_uri(), options.runs)
+        for rate in CPU_SLOWDOWNS:
+            # A slow phone: DevTools runs the CPU this many times slower.
+            browser.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
+            page = clickable_times(browser, page_url, options.runs)
+            plain = clickable_times(browser, bare.as_uri(), options.runs)
+            report(rate, page, plain, options.runs)
     finally:
         browser.close()
         shutil.rmtree(bare_dir, ignore_errors=True)
-    page_median = statistics.median(page)
-    plain_median = statistics.median(plain)
-    print(f"H key clickable: median {page_median:.1f} ms (min {min(page):.1f}, max {max(page):.1f}) "
-          f"over {options.runs} loads; goal 300 ms")
-    print(f"bare page button: median {plain_median:.1f} ms (min {min(plain):.1f}, "
-          f"max {max(plain):.1f})")
-    print(f"ratio page / bare page: {page_median / plain_median:.2f}")
     return 0
 
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiling for 64-bit Windows with Debian's mingw-w64, the POSIX thread
 # model (std::thread), everything linked statically so that no DLL of the
 # compiler needs shipping beside the programs.

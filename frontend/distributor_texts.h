@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts a distributor replaces without touching code (the makers' names,
 // addresses, date): one "key = value" file, UTF-8, compiled into the program.
 // No toolkit here: a front end hands over the file's bytes.

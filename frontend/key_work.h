@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One key's work, run as the event loop runs a click's handler: the result
 // watch learns that a key begins, a fault raised inside the key (the fault
 // text DispatchKey gives, or an error escaping the work) reaches the front

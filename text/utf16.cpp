@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/utf16.h"
 
 #include "text/utf8.h"
@@ -7,14 +8,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kFirstSupplementary = 0x10000;
-
-bool IsHighSurrogate(char16_t unit) {
-  return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char16_t unit) {
-  return unit >= 0xDC00 && unit <= 0xDFFF;
-}
 
 // The code point that starts at utf16[at] and how many units it takes; a
 // lone surrogate reads as U+FFFD.
@@ -26,9 +19,7 @@ struct Utf16Char {
 Utf16Char DecodeUtf16Char(std::u16string_view utf16, std::size_t at) {
   const char16_t unit = utf16[at];
   if (IsHighSurrogate(unit) && at + 1 < utf16.size() && IsLowSurrogate(utf16[at + 1])) {
-    const char32_t high = unit - 0xD800;
-    const char32_t low = utf16[at + 1] - 0xDC00;
-    return {kFirstSupplementary + (high << 10) + low, 2};
+    return {JoinSurrogates(unit, utf16[at + 1]), 2};
   }
   if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
     return {kReplacement, 1};

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names a screen reader reads for controls whose window text says less: an
 // element key is read as its element's name ("Sódio", not "Na"), and the
 // display as the result while its note is open. Through the system's
@@ -16,7 +17,7 @@ namespace pesolab {
 
 class AccessibleNames {
  public:
-  // Needs COM initialised on this thread.
+  // Loads COM for this thread.
   AccessibleNames();
   ~AccessibleNames();
   AccessibleNames(const AccessibleNames&) = delete;
@@ -28,9 +29,11 @@ class AccessibleNames {
   void ClearName(HWND control) const;
 
  private:
+  struct Com;
   struct Release {
     void operator()(IAccPropServices* services) const;
   };
+  std::unique_ptr<Com> com_;
   std::unique_ptr<IAccPropServices, Release> services_;
 };
 

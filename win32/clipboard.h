@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system clipboard's text (UTF-16) for a window of the program.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names by which other programs (the test driver, a screen reader's
 // scripts) find the program's windows and controls. Kept stable: see
 // win32/README.md.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The credits window: the makers' names and addresses; "OK", or a close
 // through the frame, leads back to the main window.
 #pragma once

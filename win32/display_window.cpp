@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/display_window.h"
 
 #include <string_view>
@@ -76,8 +77,8 @@ void DisplayWindow::Announce(const std::wstring& name) {
   }
 }
 
-void DisplayWindow::Place(UINT dpi) {
-  font_ = MakeFont(layout_.font, dpi);
+void DisplayWindow::Place(UINT dpi, HFONT font) {
+  font_ = font;
   const RECT box = ScaledBox(layout_.box, dpi);
   SetWindowPos(hwnd(), nullptr, box.left, box.top, box.right - box.left, box.bottom - box.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
@@ -90,7 +91,7 @@ void DisplayWindow::Paint() {
   RECT client{};
   GetClientRect(hwnd(), &client);
   FillRect(dc, &client, background_.get());
-  const HGDIOBJ oldFont = SelectObject(dc, font_.get());
+  const HGDIOBJ oldFont = SelectObject(dc, font_);
   SetTextColor(dc, ToColorRef(layout_.colour));
   SetBkMode(dc, TRANSPARENT);
   const std::wstring text = Text();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's display: a box of fixed size on its own white, its text
 // top-left in the layout's font. Where the text is wider than the box it
 // breaks at the last blank that fits, and only the first line shows; a run
@@ -30,8 +31,8 @@ class DisplayWindow : public Window {
   // (the result while its note has the focus).
   void Announce(const std::wstring& name);
 
-  // The box and the font at dpi.
-  void Place(UINT dpi);
+  // The box at dpi, and the layout's font for it (owned by the window).
+  void Place(UINT dpi, HFONT font);
 
  protected:
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -40,7 +41,7 @@ class DisplayWindow : public Window {
   void Paint();
 
   const DisplayLayout& layout_;
-  OwnedFont font_;
+  HFONT font_ = nullptr;
   OwnedBrush background_;
   bool dragging_ = false;
   const AccessibleNames* names_ = nullptr;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The distributor's texts, compiled into the program as a resource named
 // after their file under data/.
 #pragma once

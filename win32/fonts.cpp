@@ -1,6 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/fonts.h"
-
-#include <string>
 
 #include "win32/wide_text.h"
 
@@ -28,6 +27,10 @@ bool IsInstalledScalable(const std::wstring& family) {
   return found;
 }
 
+bool SameFont(const FontSpec& a, const FontSpec& b) {
+  return a.face == b.face && a.pixels == b.pixels && a.bold == b.bold;
+}
+
 }  // namespace
 
 RECT ScaledBox(const Box& box, UINT dpi) {
@@ -35,24 +38,51 @@ RECT ScaledBox(const Box& box, UINT dpi) {
           Scaled(box.top + box.height, dpi)};
 }
 
-OwnedFont MakeFont(const FontSpec& font, UINT dpi) {
-  const FontFamilies families = FamiliesOf(font.face);
-  LOGFONTW wanted{};
-  // Negative: the character height, internal leading not counted.
-  wanted.lfHeight = -Scaled(font.pixels, dpi);
-  wanted.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
-  wanted.lfCharSet = DEFAULT_CHARSET;
-  wanted.lfOutPrecision = OUT_TT_PRECIS;
-  wanted.lfPitchAndFamily =
-      static_cast<BYTE>(VARIABLE_PITCH | (families.serif ? FF_ROMAN : FF_SWISS));
+const std::wstring& FontShop::FamilyOf(FontFace face) {
+  for (const auto& [known, family] : families_) {
+    if (known == face) {
+      return family;
+    }
+  }
+  const FontFamilies families = FamiliesOf(face);
+  std::wstring chosen;  // none: the font mapper's choice
   for (const std::string_view family : {families.named, families.standIn}) {
-    const std::wstring name = WideFromLatin1(family);
+    std::wstring name = WideFromLatin1(family);
     if (IsInstalledScalable(name)) {
-      name.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+      chosen = std::move(name);
       break;
     }
   }
-  return OwnedFont(CreateFontIndirectW(&wanted));
+  families_.emplace_back(face, std::move(chosen));
+  return families_.back().second;
+}
+
+HFONT FontShop::Font(const FontSpec& spec, UINT dpi) {
+  for (const Made& made : fonts_) {
+    if (made.dpi == dpi && SameFont(made.spec, spec)) {
+      return made.font.get();
+    }
+  }
+  LOGFONTW wanted{};
+  // Negative: the character height, internal leading not counted.
+  wanted.lfHeight = -Scaled(spec.pixels, dpi);
+  wanted.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  wanted.lfOutPrecision = OUT_TT_PRECIS;
+  wanted.lfPitchAndFamily =
+      static_cast<BYTE>(VARIABLE_PITCH | (FamiliesOf(spec.face).serif ? FF_ROMAN : FF_SWISS));
+  FamilyOf(spec.face).copy(wanted.lfFaceName, LF_FACESIZE - 1);
+  fonts_.push_back({spec, dpi, OwnedFont(CreateFontIndirectW(&wanted))});
+  return fonts_.back().font.get();
+}
+
+std::vector<OwnedFont> FontShop::TakeFonts() {
+  std::vector<OwnedFont> fonts;
+  for (Made& made : fonts_) {
+    fonts.push_back(std::move(made.font));
+  }
+  fonts_.clear();
+  return fonts;
 }
 
 }  // namespace pesolab

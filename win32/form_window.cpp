@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/form_window.h"
 
 #include "win32/control_ids.h"
 #include "win32/fonts.h"
 #include "win32/key_button.h"
+#include "win32/keyboard.h"
 #include "win32/resource_names.h"
 #include "win32/wide_text.h"
 
@@ -13,14 +15,6 @@ constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPC
 
 DWORD FrameStyle(const WindowLayout& layout) {
   return kFrameStyle | (layout.minimizeButton ? WS_MINIMIZEBOX : 0);
-}
-
-bool SameFont(const FontSpec& a, const FontSpec& b) {
-  return a.face == b.face && a.pixels == b.pixels && a.bold == b.bold;
-}
-
-bool KeyHeld(int virtualKey) {
-  return GetKeyState(virtualKey) < 0;
 }
 
 }  // namespace
@@ -39,113 +33,109 @@ FormWindow::FormWindow(const WindowLayout& layout, const DistributorTexts& texts
   const std::wstring className = WindowClassName(layout);
   Create({className.c_str(), WideFromLatin1(layout.caption), FrameStyle(layout), 0, nullptr, 0});
   dpi_ = GetDpiForWindow(hwnd());
+  PlaceFrame({Scaled(layout.outerPlace.x, dpi_), Scaled(layout.outerPlace.y, dpi_)});
+  // Each control is made at its place: nothing moves before the first paint.
   CreateLabels(texts);
   CreateKeys();
-  ApplyDpi(dpi_, nullptr);
+  LoadIcons();
+  if (!pendingHints_.empty()) {
+    // A timer's message comes after the paint messages.
+    SetTimer(hwnd(), kHintsTimer, USER_TIMER_MINIMUM, nullptr);
+  }
 }
 
 FormWindow::~FormWindow() {
   // The controls go before the fonts they were drawn with.
   Destroy();
+  if (keyTheme_ != nullptr) {
+    CloseThemeData(keyTheme_);
+  }
 }
 
 void FormWindow::CreateLabels(const DistributorTexts& texts) {
-  std::vector<std::pair<HWND, std::wstring>> hints;
   for (std::size_t index = 0; index < layout_.labels.size(); ++index) {
     const LabelLayout& label = layout_.labels[index];
-    std::wstring text = label.text.empty()
-                            ? WideFromUtf8(texts.Text(DistributorTextKey(layout_, label)))
-                            : WideFromLatin1(label.text);
-    const COLORREF colour = label.colour ? ToColorRef(*label.colour)
-                                         : (layout_.textColour ? ToColorRef(*layout_.textColour)
-                                                               : GetSysColor(COLOR_WINDOWTEXT));
+    Label made{nullptr, &label,
+               label.text.empty() ? WideFromUtf8(texts.Text(DistributorTextKey(layout_, label)))
+                                  : WideFromLatin1(label.text),
+               label.colour ? ToColorRef(*label.colour)
+                            : (layout_.textColour ? ToColorRef(*layout_.textColour)
+                                                  : GetSysColor(COLOR_WINDOWTEXT))};
+    const RECT box = LabelBox(made);
     // SS_NOTIFY: the label sees the pointer, so its hint can show.
-    const HWND hwnd = CreateWindowExW(
-        0, WC_STATICW, text.c_str(),
-        WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0, 0, 0, 0,
-        this->hwnd(),
+    made.hwnd = CreateWindowExW(
+        0, WC_STATICW, made.text.c_str(),
+        WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, box.left, box.top,
+        box.right - box.left, box.bottom - box.top, hwnd(),
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstLabelId + static_cast<int>(index))),
         GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(made.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Font(label.font)), FALSE);
     if (label.hinted) {
-      hints.emplace_back(hwnd, WideFromUtf8(texts.Text(DistributorHintKey(layout_, label))));
+      pendingHints_.emplace_back(made.hwnd,
+                                 WideFromUtf8(texts.Text(DistributorHintKey(layout_, label))));
     }
-    labels_.push_back({hwnd, &label, std::move(text), colour});
+    labels_.push_back(std::move(made));
   }
-  CreateHints(hints);
 }
 
 void FormWindow::CreateKeys() {
-  std::vector<std::pair<HWND, std::wstring>> hints;
   // Created in tab order.
   for (std::size_t index = 0; index < layout_.keys.size(); ++index) {
     const KeyLayout& key = layout_.keys[index];
     std::wstring caption = WideFromLatin1(key.caption);
-    const HWND hwnd = CreateKeyButton(this->hwnd(), KeyId(index), caption, RECT{});
+    const HWND hwnd =
+        CreateKeyButton(this->hwnd(), KeyId(index), caption, ScaledBox(key.box, dpi_));
     if (!key.hint.empty()) {
-      hints.emplace_back(hwnd, WideFromLatin1(key.hint));
+      pendingHints_.emplace_back(hwnd, WideFromLatin1(key.hint));
     }
+    WatchHover(hwnd, *this);
     keys_.push_back({hwnd, std::move(caption),
                      key.colour ? ToColorRef(*key.colour) : GetSysColor(COLOR_BTNTEXT)});
   }
-  CreateHints(hints);
 }
 
-void FormWindow::CreateHints(const std::vector<std::pair<HWND, std::wstring>>& hints) {
-  if (hints.empty()) {
-    return;
-  }
-  if (hints_ == nullptr) {
-    hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, hwnd(), nullptr,
-                             GetModuleHandleW(nullptr), nullptr);
-    // Unthemed, so that the hint's own colours show.
-    SetWindowTheme(hints_, L"", L"");
-    SendMessageW(hints_, TTM_SETTIPBKCOLOR, ToColorRef(kHintBackground), 0);
-    SendMessageW(hints_, TTM_SETTIPTEXTCOLOR, ToColorRef(kHintText), 0);
-    SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(kHintDelayMs, 0));
-  }
-  for (const auto& [control, text] : hints) {
-    std::wstring copy = text;  // the tooltip keeps a copy of its own
+void FormWindow::CreateHints() {
+  hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                           WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, hwnd(), nullptr, GetModuleHandleW(nullptr),
+                           nullptr);
+  // Unthemed, so that the hint's own colours show.
+  SetWindowTheme(hints_, L"", L"");
+  SendMessageW(hints_, TTM_SETTIPBKCOLOR, ToColorRef(kHintBackground), 0);
+  SendMessageW(hints_, TTM_SETTIPTEXTCOLOR, ToColorRef(kHintText), 0);
+  SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(kHintDelayMs, 0));
+  for (auto& [control, text] : pendingHints_) {
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = hwnd();
     tool.uId = reinterpret_cast<UINT_PTR>(control);
-    tool.lpszText = copy.data();
+    tool.lpszText = text.data();  // the tooltip keeps a copy of its own
     SendMessageW(hints_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
+  pendingHints_.clear();
 }
 
-HFONT FormWindow::Font(const FontSpec& spec) {
-  for (const auto& [made, font] : fonts_) {
-    if (SameFont(made, spec)) {
-      return font.get();
-    }
-  }
-  fonts_.emplace_back(spec, MakeFont(spec, dpi_));
-  return fonts_.back().second.get();
+void FormWindow::PlaceFrame(POINT corner) {
+  RECT frame{0, 0, Scaled(layout_.clientSize.width, dpi_), Scaled(layout_.clientSize.height, dpi_)};
+  AdjustWindowRectExForDpi(&frame, FrameStyle(layout_), FALSE, 0, dpi_);
+  SetWindowPos(hwnd(), nullptr, corner.x, corner.y, frame.right - frame.left,
+               frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void FormWindow::ApplyDpi(UINT dpi, const POINT* corner) {
+void FormWindow::ApplyDpi(UINT dpi, POINT corner) {
   dpi_ = dpi;
   // The old fonts stay until every control has its new one.
-  std::vector<std::pair<FontSpec, OwnedFont>> oldFonts = std::move(fonts_);
-  fonts_.clear();
-  RECT frame{0, 0, Scaled(layout_.clientSize.width, dpi), Scaled(layout_.clientSize.height, dpi)};
-  AdjustWindowRectExForDpi(&frame, FrameStyle(layout_), FALSE, 0, dpi);
-  const POINT place = corner != nullptr ? *corner
-                                        : POINT{Scaled(layout_.outerPlace.x, dpi),
-                                                Scaled(layout_.outerPlace.y, dpi)};
-  SetWindowPos(hwnd(), nullptr, place.x, place.y, frame.right - frame.left,
-               frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  const std::vector<OwnedFont> oldFonts = fonts_.TakeFonts();
+  PlaceFrame(corner);
   for (const Label& label : labels_) {
-    PlaceLabel(label);
+    const RECT box = LabelBox(label);
+    SendMessageW(label.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Font(label.layout->font)), FALSE);
+    SetWindowPos(label.hwnd, nullptr, box.left, box.top, box.right - box.left, box.bottom - box.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
   }
   for (std::size_t index = 0; index < keys_.size(); ++index) {
     const RECT box = ScaledBox(layout_.keys[index].box, dpi);
-    SendMessageW(keys_[index].hwnd, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(Font(layout_.keys[index].font)), FALSE);
     SetWindowPos(keys_[index].hwnd, nullptr, box.left, box.top, box.right - box.left,
                  box.bottom - box.top, SWP_NOZORDER | SWP_NOACTIVATE);
   }
@@ -154,25 +144,43 @@ void FormWindow::ApplyDpi(UINT dpi, const POINT* corner) {
   InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
-void FormWindow::PlaceLabel(const Label& label) {
-  const HFONT font = Font(label.layout->font);
-  SendMessageW(label.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  // Sized to its text, as the label's own auto-size does.
-  const HDC dc = GetDC(label.hwnd);
-  const HGDIOBJ old = SelectObject(dc, font);
+RECT FormWindow::LabelBox(const Label& label) {
+  const HDC dc = GetDC(nullptr);
+  const HGDIOBJ old = SelectObject(dc, Font(label.layout->font));
   SIZE extent{};
   GetTextExtentPoint32W(dc, label.text.c_str(), static_cast<int>(label.text.size()), &extent);
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   SelectObject(dc, old);
-  ReleaseDC(label.hwnd, dc);
+  ReleaseDC(nullptr, dc);
   const int storedWidth = label.layout->storedWidth;
   // Centred on the box the layout was drawn for, top unchanged.
   const int left = storedWidth > 0 ? Scaled(label.layout->place.x, dpi_) +
                                          (Scaled(storedWidth, dpi_) - extent.cx) / 2
                                    : Scaled(label.layout->place.x, dpi_);
-  SetWindowPos(label.hwnd, nullptr, left, Scaled(label.layout->place.y, dpi_), extent.cx,
-               metrics.tmHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  const int top = Scaled(label.layout->place.y, dpi_);
+  return {left, top, left + extent.cx, top + metrics.tmHeight};
+}
+
+void FormWindow::PointerOver(HWND key, bool over) {
+  const HWND hot = over ? key : (hotKey_ == key ? nullptr : hotKey_);
+  if (hot == hotKey_) {
+    return;
+  }
+  for (const HWND changed : {hotKey_, hot}) {
+    if (changed != nullptr) {
+      InvalidateRect(changed, nullptr, FALSE);
+    }
+  }
+  hotKey_ = hot;
+}
+
+HTHEME FormWindow::KeyTheme() {
+  if (!keyThemeOpened_ && !keys_.empty()) {
+    keyTheme_ = OpenThemeData(keys_.front().hwnd, VSCLASS_BUTTON);
+    keyThemeOpened_ = true;
+  }
+  return keyTheme_;
 }
 
 void FormWindow::LoadIcons() {
@@ -248,13 +256,12 @@ bool FormWindow::TranslateKey(const MSG& message) {
   if (message.message != WM_KEYDOWN) {
     return false;
   }
-  const bool control = KeyHeld(VK_CONTROL);
-  const bool alt = KeyHeld(VK_MENU);
+  const auto [control, alt, shift] = HeldModifiers();
   if (message.wParam == VK_TAB && !control && !alt) {
-    MoveFocusInTabOrder(!KeyHeld(VK_SHIFT));
+    MoveFocusInTabOrder(!shift);
     return true;
   }
-  if (message.wParam == VK_RETURN && !control && !alt && !KeyHeld(VK_SHIFT)) {
+  if (message.wParam == VK_RETURN && !control && !alt && !shift) {
     const std::size_t index = KeyIndexOf(GetFocus());
     const bool repeated = (message.lParam & (LPARAM{1} << 30)) != 0;
     if (index < keys_.size() && !repeated) {
@@ -296,7 +303,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       const std::size_t index = KeyIndexOf(item.hwndItem);
       if (index < keys_.size()) {
         DrawKey(item, {keys_[index].caption, Font(layout_.keys[index].font), keys_[index].colour,
-                       background_, dpi_});
+                       background_, KeyTheme(), item.hwndItem == hotKey_, dpi_});
         return TRUE;
       }
       break;
@@ -311,6 +318,11 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_TIMER: {
+      if (wParam == kHintsTimer) {
+        KillTimer(hwnd(), wParam);
+        CreateHints();
+        return 0;
+      }
       const std::size_t index = static_cast<std::size_t>(wParam) - kFirstKeyId;
       if (wParam >= kFirstKeyId && index < keys_.size()) {
         KillTimer(hwnd(), wParam);
@@ -342,10 +354,16 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_DPICHANGED: {
       const auto& suggested = *reinterpret_cast<const RECT*>(lParam);
-      const POINT corner{suggested.left, suggested.top};
-      ApplyDpi(HIWORD(wParam), &corner);
+      ApplyDpi(HIWORD(wParam), {suggested.left, suggested.top});
       return 0;
     }
+    case WM_THEMECHANGED:
+      if (keyTheme_ != nullptr) {
+        CloseThemeData(keyTheme_);
+      }
+      keyTheme_ = nullptr;
+      keyThemeOpened_ = false;
+      break;
     default:
       break;
   }

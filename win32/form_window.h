@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window built from its layout data: the frame, the labels and the keys,
 // the hints, the tab order, and every pixel and font scaled by the screen's
 // dots per inch (again when the window moves to a screen of another). The
@@ -13,12 +14,14 @@
 #include "frontend/distributor_texts.h"
 #include "frontend/window_layouts.h"
 #include "win32/accessible_names.h"
+#include "win32/fonts.h"
 #include "win32/gdi_handles.h"
+#include "win32/key_button.h"
 #include "win32/window.h"
 
 namespace pesolab {
 
-class FormWindow : public Window {
+class FormWindow : public Window, private KeyHover {
  public:
   // Where a window's flow keys, and a close through its frame, lead.
   using Flow = std::function<void(FlowAction)>;
@@ -66,7 +69,7 @@ class FormWindow : public Window {
   virtual void PlaceOwnControls() {}
 
   // The layout's font at the window's dots per inch, made once.
-  HFONT Font(const FontSpec& spec);
+  HFONT Font(const FontSpec& spec) { return fonts_.Font(spec, dpi_); }
   HBRUSH background() const { return background_; }
   void RunFlow(FlowAction action) const { flow_(action); }
 
@@ -83,13 +86,19 @@ class FormWindow : public Window {
     COLORREF colour;
   };
 
+  void PointerOver(HWND key, bool over) override;
   void CreateLabels(const DistributorTexts& texts);
   void CreateKeys();
-  void CreateHints(const std::vector<std::pair<HWND, std::wstring>>& hints);
-  // Fonts, icons, sizes and places for dpi; the window's outer corner at
-  // corner, or at the layout's place scaled when none is given.
-  void ApplyDpi(UINT dpi, const POINT* corner);
-  void PlaceLabel(const Label& label);
+  // The hints show only once the pointer rests: they are made after the
+  // window is first painted.
+  void CreateHints();
+  // The frame's outer corner at corner, its client area the layout's, at dpi_.
+  void PlaceFrame(POINT corner);
+  // Fonts, icons, sizes and places for a new dpi.
+  void ApplyDpi(UINT dpi, POINT corner);
+  // A label's box at dpi_: sized to its text, as a label's auto-size does.
+  RECT LabelBox(const Label& label);
+  HTHEME KeyTheme();
   void LoadIcons();
   void MoveFocusInTabOrder(bool forward);
 
@@ -100,15 +109,21 @@ class FormWindow : public Window {
   OwnedBrush ownBackground_;
   HBRUSH background_ = nullptr;
   COLORREF backgroundColour_ = 0;
-  std::vector<std::pair<FontSpec, OwnedFont>> fonts_;
+  FontShop fonts_;
+  HWND hotKey_ = nullptr;      // the key under the pointer
+  HTHEME keyTheme_ = nullptr;  // the system's look for push buttons, opened on first use
+  bool keyThemeOpened_ = false;
   OwnedIcon bigIcon_;
   OwnedIcon smallIcon_;
   std::vector<Label> labels_;
   std::vector<Key> keys_;
+  std::vector<std::pair<HWND, std::wstring>> pendingHints_;
   HWND hints_ = nullptr;  // the tooltip window, owned by this one
   HWND focus_ = nullptr;  // the control that held the focus when the window was left
 
   static constexpr UINT kDefaultDpi = 96;
+  // Below the keys' pressed-look timers, whose IDs are the keys' control IDs.
+  static constexpr UINT_PTR kHintsTimer = 1;
 };
 
 }  // namespace pesolab

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Owning handles for what the program makes of the system's drawing objects
 // and icons, released when their owner goes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/history_window.h"
 
 #include <array>
@@ -8,6 +9,7 @@
 #include "win32/clipboard.h"
 #include "win32/control_ids.h"
 #include "win32/fonts.h"
+#include "win32/keyboard.h"
 #include "win32/wide_text.h"
 
 namespace pesolab {
@@ -30,10 +32,6 @@ const std::array<Column, 4> kColumns{{
     {L"Quantidade", &ResultRow::amount},
     {L"Resultado", &ResultRow::result},
 }};
-
-bool KeyHeld(int virtualKey) {
-  return GetKeyState(virtualKey) < 0;
-}
 
 HWND CreateChild(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style,
                  int id) {
@@ -170,9 +168,7 @@ bool HistoryWindow::TranslateKey(const MSG& message) {
   if (message.message != WM_KEYDOWN) {
     return false;
   }
-  const bool control = KeyHeld(VK_CONTROL);
-  const bool alt = KeyHeld(VK_MENU);
-  const bool shift = KeyHeld(VK_SHIFT);
+  const auto [control, alt, shift] = HeldModifiers();
   if (message.wParam == VK_ESCAPE && !control && !alt && !shift) {
     SendMessageW(hwnd(), WM_CLOSE, 0, 0);
     return true;

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/input_box.h"
 
 #include <string_view>
 #include <vector>
 
+#include "frontend/window_layouts.h"
 #include "win32/control_ids.h"
 
 namespace pesolab {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal one-line input box: a caption, a prompt, an edit line and OK and
 // Cancel, from a dialog template made in memory. Enter is OK, Escape is
 // Cancel. The edit line takes at most as many characters as the calculator
@@ -6,7 +7,6 @@
 
 #include <string>
 
-#include "frontend/window_layouts.h"  // kInputBoxMaxLength
 #include "win32/windows_api.h"
 
 namespace pesolab {

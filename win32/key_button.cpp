@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/key_button.h"
 
 #include "win32/fonts.h"
@@ -11,17 +12,39 @@ HWND CreateKeyButton(HWND parent, int id, const std::wstring& caption, const REC
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
 }
 
+namespace {
+
+LRESULT CALLBACK HoverProcedure(HWND key, UINT message, WPARAM wParam, LPARAM lParam,
+                                UINT_PTR /*id*/, DWORD_PTR hover) {
+  if (message == WM_MOUSEMOVE) {
+    TRACKMOUSEEVENT leave{sizeof(TRACKMOUSEEVENT), TME_LEAVE, key, 0};
+    TrackMouseEvent(&leave);
+    reinterpret_cast<KeyHover*>(hover)->PointerOver(key, true);
+  } else if (message == WM_MOUSELEAVE) {
+    reinterpret_cast<KeyHover*>(hover)->PointerOver(key, false);
+  }
+  return DefSubclassProc(key, message, wParam, lParam);
+}
+
+}  // namespace
+
+void WatchHover(HWND key, KeyHover& hover) {
+  SetWindowSubclass(key, &HoverProcedure, 0, reinterpret_cast<DWORD_PTR>(&hover));
+}
+
 void DrawKey(const DRAWITEMSTRUCT& item, const KeyLook& look) {
   const HDC dc = item.hDC;
   RECT face = item.rcItem;
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
   const bool focused = (item.itemState & ODS_FOCUS) != 0;
   FillRect(dc, &face, look.background);
-  const HTHEME theme = OpenThemeData(item.hwndItem, VSCLASS_BUTTON);
+  const HTHEME theme = look.theme;
   if (theme != nullptr) {
-    const int state = pressed ? PBS_PRESSED : (focused ? PBS_DEFAULTED : PBS_NORMAL);
+    const int state = pressed    ? PBS_PRESSED
+                      : look.hot ? PBS_HOT
+                      : focused  ? PBS_DEFAULTED
+                                 : PBS_NORMAL;
     DrawThemeBackground(theme, dc, BP_PUSHBUTTON, state, &face, nullptr);
-    CloseThemeData(theme);
   } else {
     DrawFrameControl(dc, &face, DFC_BUTTON,
                      DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0) | DFCS_ADJUSTRECT);

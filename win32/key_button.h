@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys: the system's push buttons, drawn by the program so that their
 // captions take the layout's font and colour over the system's button face.
 // The focus frame shows whenever a key holds the focus, not only after a
@@ -15,11 +16,24 @@ struct KeyLook {
   HFONT font;
   COLORREF colour;
   HBRUSH background;  // the window's, around the button face's corners
+  HTHEME theme;       // the system's look for push buttons; null: the classic look
+  bool hot;           // the pointer is over the key
   UINT dpi;
 };
 
 // Creates a key button, a tab stop, at rect on parent.
 HWND CreateKeyButton(HWND parent, int id, const std::wstring& caption, const RECT& rect);
+
+// Tells hover about the pointer coming over key and leaving it; hover must
+// outlive the key.
+class KeyHover {
+ public:
+  virtual void PointerOver(HWND key, bool over) = 0;
+
+ protected:
+  ~KeyHover() = default;
+};
+void WatchHover(HWND key, KeyHover& hover);
 
 // Answers WM_DRAWITEM for a key.
 void DrawKey(const DRAWITEMSTRUCT& item, const KeyLook& look);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbers/system_decimal_mark.h"
 #include "win32/program.h"
 #include "win32/windows_api.h"
@@ -8,15 +9,6 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
                                                                         ICC_WIN95_CLASSES |
                                                                         ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
-  // For the accessibility service; one thread, the windows' own.
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  int code = 0;
-  {
-    pesolab::PesolabProgram program(pesolab::SystemDecimalMark());
-    code = program.Run();
-  }
-  if (SUCCEEDED(com)) {
-    CoUninitialize();
-  }
-  return code;
+  pesolab::PesolabProgram program(pesolab::SystemDecimalMark());
+  return program.Run();
 }

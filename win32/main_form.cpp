@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/main_form.h"
 
 #include <utility>
@@ -5,6 +6,7 @@
 #include "frontend/formula_paste.h"
 #include "frontend/key_work.h"
 #include "win32/clipboard.h"
+#include "win32/keyboard.h"
 #include "win32/wide_text.h"
 
 namespace pesolab {
@@ -14,18 +16,6 @@ namespace {
 constexpr UINT kPressedLookMs = 100;
 
 enum MenuCommand : UINT { kCopy = 1, kHistory };
-
-bool KeyHeld(int virtualKey) {
-  return GetKeyState(virtualKey) < 0;
-}
-
-bool IsHighSurrogate(wchar_t unit) {
-  return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(wchar_t unit) {
-  return unit >= 0xDC00 && unit <= 0xDFFF;
-}
 
 }  // namespace
 
@@ -51,7 +41,7 @@ TPesolabForm001::TPesolabForm001(const DistributorTexts& texts, char decimalMark
 }
 
 void TPesolabForm001::PlaceOwnControls() {
-  display_.Place(dpi());
+  display_.Place(dpi(), Font(layout().display->font));
 }
 
 void TPesolabForm001::UseAccessibleNames(const AccessibleNames& names) {
@@ -108,9 +98,7 @@ bool TPesolabForm001::TranslateKey(const MSG& message) {
     return FormWindow::TranslateKey(message);
   }
   const WPARAM key = message.wParam;
-  const bool control = KeyHeld(VK_CONTROL);
-  const bool alt = KeyHeld(VK_MENU);
-  const bool shift = KeyHeld(VK_SHIFT);
+  const auto [control, alt, shift] = HeldModifiers();
   if ((control && !alt && key == 'C') || (control && !shift && key == VK_INSERT)) {
     CopyDisplay();
   } else if ((control && !alt && key == 'V') || (shift && !control && key == VK_INSERT)) {
@@ -128,17 +116,17 @@ bool TPesolabForm001::TranslateKey(const MSG& message) {
 }
 
 bool TPesolabForm001::TypeCharacter(wchar_t unit) {
-  if (IsHighSurrogate(unit)) {
-    highSurrogate_ = unit;
+  const auto utf16 = static_cast<char16_t>(unit);
+  if (IsHighSurrogate(utf16)) {
+    highSurrogate_ = utf16;
     return true;
   }
-  char32_t character = unit;
-  if (IsLowSurrogate(unit)) {
+  char32_t character = utf16;
+  if (IsLowSurrogate(utf16)) {
     if (highSurrogate_ == 0) {
       return false;
     }
-    character = 0x10000 + ((static_cast<char32_t>(highSurrogate_) - 0xD800) << 10) +
-                (static_cast<char32_t>(unit) - 0xDC00);
+    character = JoinSurrogates(highSurrogate_, utf16);
   }
   highSurrogate_ = 0;
   // Control characters (Tab, Return and the like) are not typing, and Space
@@ -188,6 +176,9 @@ void TPesolabForm001::ShowDisplayMenu(LPARAM place) {
 }
 
 LRESULT TPesolabForm001::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETTINGCHANGE && wParam == SPI_SETSCREENREADER) {
+    events_.screenReaderStarted();
+  }
   if (message == WM_CONTEXTMENU && reinterpret_cast<HWND>(wParam) == display_.hwnd()) {
     ShowDisplayMenu(lParam);
     return 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the display, the two institution labels and the keys.
 // "Créditos" and "Saída" lead on through the flow. Beside the clicks it takes
 // the keyboard: a typed formula presses the same keys (without taking the
@@ -21,6 +22,8 @@ class TPesolabForm001 final : public FormWindow {
  public:
   struct Events {
     std::function<void()> historyRequested;
+    // The system says a screen reader has started.
+    std::function<void()> screenReaderStarted;
     // A note over a result has opened: the row for the history, without its time.
     std::function<void(const ResultRow&)> resultShown;
   };
@@ -57,7 +60,7 @@ class TPesolabForm001 final : public FormWindow {
   ResultWatch watch_;
   Calculator calculator_;
   TypedInput input_;
-  wchar_t highSurrogate_ = 0;  // the first half of a character typed in two
+  char16_t highSurrogate_ = 0;  // the first half of a character typed in two
 };
 
 }  // namespace pesolab

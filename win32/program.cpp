@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/program.h"
 
 #include "win32/distributor_texts_resource.h"
@@ -9,6 +10,7 @@ PesolabProgram::PesolabProgram(char decimalMark)
     : texts_(DistributorTextsFromResource()),
       mainForm_(texts_, decimalMark, [this](FlowAction action) { Flow(action); },
                 {.historyRequested = [this] { ShowHistory(); },
+                 .screenReaderStarted = [this] { NameControls(); },
                  .resultShown = [this](const ResultRow& row) { RecordResult(row); }}) {}
 
 TCredito& PesolabProgram::credito() {
@@ -29,6 +31,21 @@ TAtent& PesolabProgram::atent() {
     }
   }
   return *atent_;
+}
+
+bool PesolabProgram::ScreenReaderRuns() {
+  BOOL runs = FALSE;
+  return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &runs, 0) != FALSE && runs != FALSE;
+}
+
+void PesolabProgram::NameControls() {
+  if (names_) {
+    return;
+  }
+  names_.emplace();
+  for (FormWindow* form : Forms()) {
+    form->UseAccessibleNames(*names_);
+  }
 }
 
 std::vector<FormWindow*> PesolabProgram::Forms() {
@@ -117,8 +134,9 @@ bool PesolabProgram::TranslateKey(const MSG& message) {
 int PesolabProgram::Run() {
   mainForm_.Show();
   UpdateWindow(mainForm_.hwnd());
-  names_.emplace();
-  mainForm_.UseAccessibleNames(*names_);
+  if (ScreenReaderRuns()) {
+    NameControls();
+  }
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (!TranslateKey(message)) {

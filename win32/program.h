@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's three windows, the flow between them, and its run: the main
 // window shown, the message loop until the main window closes. The main
 // window is created first; the credits and notice windows, which hold nothing
@@ -32,6 +33,8 @@ class PesolabProgram {
   // Each creates its window when first asked for.
   TCredito& credito();
   TAtent& atent();
+  static bool ScreenReaderRuns();
+  void NameControls();
   // The windows that exist, the main one first.
   std::vector<FormWindow*> Forms();
   // The keyboard's messages go to the window they are for before dispatch.
@@ -47,7 +50,8 @@ class PesolabProgram {
   ResultHistory results_;
   // Ours, not one of the three: it stands beside the main window only.
   std::unique_ptr<HistoryWindow> history_;
-  // Made once the main window is painted: the service loads libraries of its own.
+  // Made once a screen reader runs, after the main window is painted: the
+  // service brings COM, which start-up would otherwise wait for.
   std::optional<AccessibleNames> names_;
 };
 

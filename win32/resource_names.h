@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files under data/ are compiled in as resources named after them:
 // "icons/main-window.svg" is the icon MAIN_WINDOW, "pesolab-texts.txt" the
 // data PESOLAB_TEXTS (win32/CMakeLists.txt names them by the same rule).

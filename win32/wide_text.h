@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's wide strings (UTF-16 on Windows) to and from the calculator's
 // Latin-1 and outside UTF-8, through the one text module.
 #pragma once

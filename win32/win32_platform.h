@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's display and modal boxes on Windows: the display window,
 // MessageBoxW boxes and the input box, modal over the main window.
 #pragma once

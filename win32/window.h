@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window of the program's own class: the system's messages for it reach
 // Handle of the object that made it. The object owns the window and
 // destroys it when it goes.

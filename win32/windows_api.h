@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows headers, with the settings every source here shares: wide
 // (UTF-16) calls, Windows 10 as the oldest system, no min/max macros.
 #pragma once

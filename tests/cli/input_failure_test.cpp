@@ -3,6 +3,7 @@
 // failure is told and ends the run with exit code 2, never as the input's end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <istream>

@@ -51,7 +51,8 @@ else
   pids+=($!)
   got=""
   for _ in $(seq 150); do
-    got=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$work/wayland.log" |
+    # libwayland writes interface@id, 1.23 and later interface#id.
+    got=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$work/wayland.log" |
       head -n1)
     [[ -n "$got" ]] && break
     kill -0 "${pids[-1]}" 2>/dev/null || break

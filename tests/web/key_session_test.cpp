@@ -116,6 +116,8 @@ TEST(KeySession, WorkThatThrowsLeavesTheSessionAsItWas) {
       {{"H", "2", "O"}, {}, "mg < >  mmol", 1},
       {{"H", "2", "O", "mg < >  mmol"}, {"1000"}, "", 2},
       {{"H", "2", "O", "mg < >  mmol"}, {"1000", std::nullopt}, "", 3},
+      // At the result's note, which the history has just been told of.
+      {{"H", "2", "O", "Massa Molar"}, {}, "", 3},
   };
   for (const Failure& failure : failures) {
     KeySession session('.');
@@ -128,6 +130,7 @@ TEST(KeySession, WorkThatThrowsLeavesTheSessionAsItWas) {
         ASSERT_TRUE(s->Answer(answer));
       }
       s->TakeEvents();
+      s->TakeResults();
     }
     int steps = 0;
     session.SetStepHook([&] {
@@ -141,12 +144,14 @@ TEST(KeySession, WorkThatThrowsLeavesTheSessionAsItWas) {
     EXPECT_THROW(work(session), std::bad_alloc) << failure.failingKey;
     session.SetStepHook(nullptr);
     EXPECT_TRUE(session.TakeEvents().empty());
+    EXPECT_TRUE(session.TakeResults().empty());
     EXPECT_EQ(session.BoxOpen(), untouched.BoxOpen()) << failure.failingKey;
     EXPECT_EQ(session.display(), untouched.display());
     EXPECT_EQ(session.state(), untouched.state());
     // The same work again does what it would have done.
     EXPECT_EQ(work(session), work(untouched));
     EXPECT_EQ(session.TakeEvents(), untouched.TakeEvents());
+    EXPECT_EQ(session.TakeResults(), untouched.TakeResults());
     EXPECT_EQ(session.BoxOpen(), untouched.BoxOpen());
     EXPECT_EQ(SessionReplyJson({}, session), SessionReplyJson({}, untouched));
   }
@@ -356,6 +361,39 @@ TEST(SessionJson, DistributorTextsAreReadByTheCore) {
                                  "credits.Label4 = Pa\xC3\xADs\xC2\xA0\n= no key\nno equals\n"
                                  "url = x=1\nmain.Label2 = later\n"),
             "{\"credits.Label4\":\"Pa\xC3\xADs\",\"main.Label2\":\"later\",\"url\":\"x=1\"}");
+}
+
+// Each answer runs the key again from its start, past the notes already
+// shown: each result is recorded once, with the formula and the amount.
+TEST(KeySession, EachResultIsRecordedOnceForTheHistory) {
+  KeySession session('.');
+  PressAll(session, {"H", "2", "O"});
+  ASSERT_TRUE(session.Press(KeyCaptioned("mg < >  mmol")));
+  std::vector<ResultRow> rows;
+  const std::optional<std::string> ok;
+  for (const std::optional<std::string>& answer :
+       {std::optional<std::string>("1000"), ok, ok, ok}) {
+    ASSERT_TRUE(session.BoxOpen());
+    ASSERT_TRUE(session.Answer(answer));
+    for (ResultRow& row : session.TakeResults()) {
+      rows.push_back(std::move(row));
+    }
+  }
+  EXPECT_FALSE(session.BoxOpen());
+  EXPECT_EQ(rows, (std::vector<ResultRow>{{"", "H2O", "1000", "18.0148000000 g/mol"},
+                                          {"", "H2O", "1000", "55.5099140706 mmol"}}));
+
+  ASSERT_TRUE(session.Press(KeyCaptioned("1")));  // refused: no element keyed, no result
+  ASSERT_TRUE(session.Answer(std::nullopt));
+  EXPECT_TRUE(session.TakeResults().empty());
+
+  ResultHistory history;
+  history.Add({"14:03:27", "H2O", "", "18.0148000000 g/mol"});
+  history.Add({"14:03:30", "H2O", "1000", "55.5099140706 mmol"});
+  EXPECT_EQ(
+      HistoryJson(history),
+      R"([{"time":"14:03:27","formula":"H2O","amount":"","result":"18.0148000000 g/mol"},)"
+      R"({"time":"14:03:30","formula":"H2O","amount":"1000","result":"55.5099140706 mmol"}])");
 }
 
 }  // namespace

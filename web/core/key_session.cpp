@@ -16,7 +16,15 @@ struct BoxWaits {};
 }  // namespace
 
 KeySession::KeySession(char decimalMark)
-    : calculator_(*this, decimalMark), input_(calculator_, *this) {}
+    : watch_(*this,
+             [this](const ResultRow& row) {
+               // A run again after an answer passes the notes already handed out.
+               if (runEvents_.size() >= pending_->handedOut.size()) {
+                 results_.push_back(row);
+               }
+             }),
+      calculator_(watch_, decimalMark),
+      input_(calculator_, watch_) {}
 
 bool KeySession::Press(const CalculatorKey& key) {
   return Start({Work::Kind::kPress, &key, 0, {}});
@@ -49,11 +57,12 @@ struct KeySession::Saved {
   std::optional<PendingWork> pending;
   TypedResult finished;
   std::size_t events;
+  std::size_t results;
 };
 
 template <typename Body>
 void KeySession::AllOrNothing(Body body) {
-  Saved saved{Save(), pending_, finished_, events_.size()};
+  Saved saved{Save(), pending_, finished_, events_.size(), results_.size()};
   try {
     body();
   } catch (...) {
@@ -67,6 +76,7 @@ void KeySession::Restore(Saved& saved) {
   pending_ = std::move(saved.pending);
   finished_ = saved.finished;
   events_.erase(events_.begin() + static_cast<std::ptrdiff_t>(saved.events), events_.end());
+  results_.resize(saved.results);
 }
 
 void KeySession::Step() const {
@@ -106,6 +116,10 @@ std::vector<PlatformEvent> KeySession::TakeEvents() {
   return std::exchange(events_, {});
 }
 
+std::vector<ResultRow> KeySession::TakeResults() {
+  return std::exchange(results_, {});
+}
+
 TypedResult KeySession::Perform(const Work& work) {
   switch (work.kind) {
     case Work::Kind::kPress:
@@ -117,7 +131,7 @@ TypedResult KeySession::Perform(const Work& work) {
     case Work::Kind::kPaste:
       break;
   }
-  const PasteResult pasted = PasteFormula(input_, *this, work.text);
+  const PasteResult pasted = PasteFormula(input_, watch_, work.text);
   if (pasted.stop) {
     // The message names the character as pasted: UTF-8 already.
     runEvents_.push_back({PlatformEvent::Kind::kInfo, PasteStopMessage(*pasted.stop),
@@ -130,6 +144,7 @@ TypedResult KeySession::Perform(const Work& work) {
 void KeySession::Run() {
   PendingWork& pending = *pending_;
   Restore(pending.start);
+  watch_.BeginKey();
   runEvents_.clear();
   answersUsed_ = 0;
   pending.lastBoxOpen = false;

@@ -23,6 +23,7 @@
 #include "calc/key_table.h"
 #include "calc/platform.h"
 #include "frontend/platform_event.h"
+#include "frontend/result_history.h"
 #include "frontend/typed_input.h"
 
 namespace pesolab {
@@ -51,6 +52,9 @@ class KeySession : private Platform {
   // What happened since the last call, in order; while a box is open the
   // last one is that box.
   std::vector<PlatformEvent> TakeEvents();
+  // The results shown since the last call, as the history records them
+  // (without their time), each once however often its key is run again.
+  std::vector<ResultRow> TakeResults();
   // How the last finished work ended: a beep to signal, the key to show pressed.
   bool Beeped() const { return finished_.effect == TypedEffect::kBeep; }
   const CalculatorKey* ReachedKey() const { return finished_.key; }
@@ -115,8 +119,11 @@ class KeySession : private Platform {
   std::size_t answersUsed_ = 0;
   TypedResult finished_;
   std::optional<PendingWork> pending_;
-  Calculator calculator_;  // its platform is this session
-  TypedInput input_;       // works on calculator_
+  // Between the calculator and this session: spots the results.
+  ResultWatch watch_;
+  std::vector<ResultRow> results_;  // not yet taken
+  Calculator calculator_;           // its platform is watch_, then this session
+  TypedInput input_;                // works on calculator_
   std::function<void()> stepHook_;
 };
 

@@ -46,12 +46,13 @@ void Colour(std::string& out, std::string_view name, std::optional<Rgb> colour) 
   out += ',';
 }
 
-// The families to ask for, as CSS names them: the named one, its stand-in,
-// then the generic kind.
+// The families to ask for, as CSS names them: the stand-in first, since the
+// page carries it and so measures the same on every machine, then the
+// generic kind for a character it lacks.
 std::string CssFamilies(FontFace face) {
   const FontFamilies families = FamiliesOf(face);
   std::string css;
-  css.append("\"").append(families.named).append("\", \"").append(families.standIn).append("\", ");
+  css.append("\"").append(families.standIn).append("\", ");
   css += families.serif ? "serif" : "sans-serif";
   return css;
 }

@@ -73,6 +73,21 @@ std::string SessionReplyJson(std::span<const PlatformEvent> events, const KeySes
   return out;
 }
 
+std::string HistoryJson(const ResultHistory& history) {
+  std::string out = "[";
+  for (const ResultRow& row : history.rows()) {
+    out += out.size() == 1 ? "{" : ",{";
+    out += "\"time\":";
+    AppendLatin1AsJsonString(out, row.time);
+    AppendLatin1Field(out, "formula", row.formula);
+    AppendLatin1Field(out, "amount", row.amount);
+    AppendLatin1Field(out, "result", row.result);
+    out += '}';
+  }
+  out += ']';
+  return out;
+}
+
 std::string CalculatorKeysJson() {
   std::string out = "[";
   for (const CalculatorKey& key : CalculatorKeys()) {

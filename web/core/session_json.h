@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "frontend/result_history.h"
 #include "web/core/key_session.h"
 
 namespace pesolab {
@@ -16,6 +17,10 @@ namespace pesolab {
 // present) that the work failed and the session is as it was before it.
 std::string SessionReplyJson(std::span<const PlatformEvent> events, const KeySession& session,
                              bool workFailed = false);
+
+// The history's rows, oldest first: [{"time":"14:03:27","formula":"H2O",
+// "amount":"","result":"18.0148000000 g/mol"}, ...].
+std::string HistoryJson(const ResultHistory& history);
 
 // The keys the calculator handles: [{"control":"Button2","caption":"H",
 // "kind":"element","name":"Hidrogênio"}, ...], in the key table's order.

@@ -6,6 +6,19 @@
 (() => {
   const TITLE_BAR = 22;
   const FRAME = 4;
+  // The smallest touch target (WCAG 2.2) for which the exact layout is kept;
+  // below it the phone layout takes over, whose keys are at least PHONE_KEY.
+  const EXACT_KEY = 24;
+  const PHONE_KEY = 44;
+  // The widest result the display shows, in its font's em: 13 characters and
+  // " mmol", so that the phone layout's display always holds it whole.
+  const RESULT_EMS = 10;
+  const LONG_PRESS_MS = 500;
+
+  // The smallest side of any key in a window's exact layout.
+  function smallestKeySide(layout) {
+    return Math.min(...layout.keys.map((key) => Math.min(key.box[2], key.box[3])));
+  }
 
   // "," or "." from ?decimal=, else the separator of the browser's language.
   function decimalMark() {
@@ -60,6 +73,7 @@
       }
       this.restart = this.buildRestart();
       this.wireBoxes();
+      this.wireHistory();
       document.addEventListener("keydown", (event) => this.onKeyDown(event));
       document.addEventListener("paste", (event) => this.onPaste(event));
       window.addEventListener("resize", () => this.fitToViewport());
@@ -98,6 +112,15 @@
         client.append(display);
         this.display = display;
       }
+      const phone = layout.display ? pesolabPhoneLayout.places(layout) : null;
+      const phonePlace = (element, control) => {
+        if (phone) {
+          pesolabPhoneLayout.apply(element, phone.places.get(control));
+        }
+      };
+      if (layout.display) {
+        phonePlace(this.display, layout.display.control);
+      }
       for (const label of layout.labels) {
         const element = document.createElement("span");
         element.className = "label";
@@ -112,6 +135,7 @@
         if (label.hinted) {
           this.addHint(element, this.texts.get(key + ".hint") || "");
         }
+        phonePlace(element, label.control);
         client.append(element);
       }
       for (const key of layout.keys) {
@@ -130,6 +154,7 @@
         if (key.name !== "" && key.name !== key.caption) {
           button.setAttribute("aria-label", key.name);
         }
+        phonePlace(button, key.control);
         button.addEventListener("click", () => this.onKey(key));
         if (name === "main") {
           button.addEventListener("focus", () => { this.lastMainFocus = button; });
@@ -140,16 +165,28 @@
       frame.append(title, client);
       scaler.append(frame);
       this.stage.append(scaler);
-      return { scaler, frame, layout, firstKey: client.querySelector(".key") };
+      if (phone) {
+        client.style.setProperty("--key-rows", String(phone.keyRows));
+      }
+      return { scaler, frame, client, layout, firstKey: client.querySelector(".key") };
     }
 
     // A hint shows where the pointer has rested on its control for the
     // layout's delay, in the layout's colours, as the desktop toolkit's does.
+    // A finger shows it by resting on the control; that press is then no click.
     addHint(element, text) {
       element.dataset.hint = text;
       element.setAttribute("aria-description", text);
       let timer = null;
       let at = null;
+      let longPressed = false;
+      const showAt = (x, y) => {
+        this.hint.textContent = text;
+        this.hint.hidden = false;
+        const room = document.documentElement.clientWidth - this.hint.offsetWidth;
+        this.hint.style.left = Math.max(0, Math.min(x, room)) + "px";
+        this.hint.style.top = y + 20 + "px";
+      };
       const hide = () => {
         clearTimeout(timer);
         timer = null;
@@ -161,15 +198,34 @@
         }
         at = [event.clientX, event.clientY];
         clearTimeout(timer);
-        timer = setTimeout(() => {
-          this.hint.textContent = text;
-          this.hint.style.left = at[0] + "px";
-          this.hint.style.top = at[1] + 20 + "px";
-          this.hint.hidden = false;
-        }, this.layout.hint.delayMs);
+        timer = setTimeout(() => showAt(at[0], at[1]), this.layout.hint.delayMs);
       });
       element.addEventListener("pointerleave", hide);
-      element.addEventListener("pointerdown", hide);
+      element.addEventListener("pointerdown", (event) => {
+        hide();
+        longPressed = false;
+        if (event.pointerType === "touch") {
+          const box = element.getBoundingClientRect();
+          timer = setTimeout(() => {
+            longPressed = true;
+            showAt(box.left, box.top - 56);
+          }, LONG_PRESS_MS);
+        }
+      });
+      element.addEventListener("pointerup", () => clearTimeout(timer));
+      element.addEventListener("pointercancel", hide);
+      element.addEventListener("contextmenu", (event) => {
+        if (longPressed) {
+          event.preventDefault();
+        }
+      });
+      element.addEventListener("click", (event) => {
+        if (longPressed) {
+          longPressed = false;
+          event.stopImmediatePropagation();
+          setTimeout(hide, 1500);
+        }
+      });
     }
 
     buildHint() {
@@ -215,22 +271,62 @@
       }
     }
 
-    // Each window scales as a whole to the browser window, keeping its proportions.
-    fitToViewport() {
-      if (this.current === null || this.current === undefined) {
-        return;
-      }
-      const win = this.windows[this.current];
-      const width = win.layout.width + FRAME;
-      const height = win.layout.height + TITLE_BAR + FRAME;
+    // The scale at which a window's exact layout fits the browser window.
+    exactScale(layout) {
+      const width = layout.width + FRAME;
+      const height = layout.height + TITLE_BAR + FRAME;
       // The whole window in view where the screen allows; on a narrow screen
       // its width counts, and the page scrolls.
       const across = (document.documentElement.clientWidth - 16) / width;
       const down = (window.innerHeight - 16) / height;
-      const scale = Math.min(2, Math.max(across < 1 ? across : Math.min(across, down), 0.3));
+      return Math.min(2, Math.max(across < 1 ? across : Math.min(across, down), 0.3));
+    }
+
+    // Each window scales as a whole to the browser window, keeping its
+    // proportions, unless that makes the main window's keys too small to
+    // touch: then the phone layout fills the screen.
+    fitToViewport() {
+      if (this.current === null || this.current === undefined) {
+        return;
+      }
+      const main = this.layout.windows.main;
+      const phone = this.exactScale(main) * smallestKeySide(main) < EXACT_KEY;
+      if (phone !== this.phone) {
+        this.phone = phone;
+        document.body.classList.toggle("phone", phone);
+        for (const element of document.querySelectorAll("[data-hint]")) {
+          if (phone) {
+            element.title = element.dataset.hint;
+          } else {
+            element.removeAttribute("title");
+          }
+        }
+      }
+      const win = this.windows[this.current];
+      if (phone) {
+        win.frame.style.transform = "";
+        win.scaler.style.width = "";
+        win.scaler.style.height = "";
+        if (win.layout.display) {
+          this.fitPhoneDisplay(win);
+        }
+        return;
+      }
+      const scale = this.exactScale(win.layout);
       win.frame.style.transform = "scale(" + scale + ")";
-      win.scaler.style.width = width * scale + "px";
-      win.scaler.style.height = height * scale + "px";
+      win.scaler.style.width = (win.layout.width + FRAME) * scale + "px";
+      win.scaler.style.height = (win.layout.height + TITLE_BAR + FRAME) * scale + "px";
+    }
+
+    // The display's font as large as the layout's where the widest result
+    // still fits on its one line.
+    fitPhoneDisplay(win) {
+      const inner = this.display.clientWidth - 8;
+      const pixels = Math.min(win.layout.display.font.pixels, Math.floor(inner / RESULT_EMS));
+      win.client.style.setProperty("--display-size", pixels + "px");
+      win.client.style.setProperty("--phone-key", PHONE_KEY + "px");
+      pesolabPhoneLayout.centreLabels(win.layout, [...win.client.querySelectorAll(".label")],
+                                      win.client.clientWidth - 8);
     }
 
     startAfresh() {
@@ -266,6 +362,9 @@
       if (event.ctrlKey || event.metaKey) {
         if (event.key === "c" || event.key === "C") {
           this.copyDisplay(event);
+        } else if (event.key === "h" || event.key === "H") {
+          event.preventDefault();
+          this.showHistory();
         }
         return;
       }
@@ -355,7 +454,124 @@
         this.answer(this.inputBox, false, "");
       };
       document.getElementById("input-cancel").addEventListener("click", cancelInput);
+      const point = document.getElementById("input-point");
+      // The edit line keeps the focus, and a phone its keypad.
+      point.addEventListener("pointerdown", (event) => event.preventDefault());
+      point.addEventListener("click", () => this.typePoint());
       this.inputBox.addEventListener("cancel", cancelInput);
+    }
+
+    // The display's menu ("Copiar", "Histórico...") on a right click or a
+    // long press, and the history of this visit's results, as on the desktop.
+    wireHistory() {
+      this.historyBox = document.getElementById("history-box");
+      this.menu = document.getElementById("display-menu");
+      const openMenu = (x, y) => {
+        if (this.openBox) {
+          return;
+        }
+        this.menu.hidden = false;
+        const room = document.documentElement.clientWidth - this.menu.offsetWidth;
+        this.menu.style.left = Math.max(0, Math.min(x, room)) + "px";
+        this.menu.style.top = y + "px";
+        this.menu.querySelector("button").focus();
+      };
+      this.display.addEventListener("contextmenu", (event) => {
+        event.preventDefault();
+        openMenu(event.clientX, event.clientY);
+      });
+      let timer = null;
+      this.display.addEventListener("pointerdown", (event) => {
+        if (event.pointerType === "touch") {
+          const at = [event.clientX, event.clientY];
+          timer = setTimeout(() => openMenu(at[0], at[1]), LONG_PRESS_MS);
+        }
+      });
+      for (const type of ["pointerup", "pointercancel", "pointerleave"]) {
+        this.display.addEventListener(type, () => clearTimeout(timer));
+      }
+      const closeMenu = () => { this.menu.hidden = true; };
+      document.addEventListener("pointerdown", (event) => {
+        if (!this.menu.contains(event.target)) {
+          closeMenu();
+        }
+      });
+      this.menu.addEventListener("keydown", (event) => {
+        if (event.key === "Escape") {
+          event.stopPropagation();
+          closeMenu();
+        }
+      });
+      document.getElementById("menu-copy").addEventListener("click", () => {
+        closeMenu();
+        this.writeClipboard(this.display.textContent);
+      });
+      document.getElementById("menu-history").addEventListener("click", () => {
+        closeMenu();
+        this.showHistory();
+      });
+      document.getElementById("history-copy").addEventListener("click", () => {
+        this.writeClipboard(this.calculator.historyText());
+      });
+      document.getElementById("history-clear").addEventListener("click", () => {
+        this.calculator.clearHistory();
+        this.fillHistory();
+      });
+      const closeHistory = (event) => {
+        event.preventDefault();
+        this.historyBox.close();
+        this.openBox = null;
+        if (this.lastMainFocus) {
+          this.lastMainFocus.focus({ preventScroll: true });
+        }
+      };
+      document.getElementById("history-close").addEventListener("click", closeHistory);
+      this.historyBox.addEventListener("cancel", closeHistory);
+    }
+
+    fillHistory() {
+      const rows = JSON.parse(this.calculator.history()).map((row) => {
+        const line = document.createElement("tr");
+        for (const text of [row.time, row.formula, row.amount, row.result]) {
+          const cell = document.createElement("td");
+          cell.textContent = text;
+          line.append(cell);
+        }
+        return line;
+      });
+      const body = this.historyBox.querySelector("tbody");
+      body.textContent = "";
+      body.append(...rows);
+    }
+
+    showHistory() {
+      if (this.openBox || this.current !== "main") {
+        return;
+      }
+      this.fillHistory();
+      this.openBox = "history";
+      this.historyBox.showModal();
+      const rows = this.historyBox.querySelector(".history-rows");
+      rows.scrollTop = rows.scrollHeight;
+      document.getElementById("history-close").focus();
+    }
+
+    writeClipboard(text) {
+      if (text !== "" && navigator.clipboard) {
+        navigator.clipboard.writeText(text).catch(() => {});
+      }
+    }
+
+    // "." where the caret is, within the edit line's length.
+    typePoint() {
+      const edit = this.inputEdit;
+      const start = edit.selectionStart === null ? edit.value.length : edit.selectionStart;
+      const end = edit.selectionEnd === null ? start : edit.selectionEnd;
+      if (edit.maxLength < 0 || edit.value.length - (end - start) < edit.maxLength) {
+        edit.setRangeText(".", start, end, "end");
+        edit.dispatchEvent(new Event("input", { bubbles: true }));
+      }
+      edit.focus();
     }
 
     // Work the core could not finish (memory ran out, say) changed nothing:
@@ -423,7 +639,8 @@
     message.id = "failure";
     message.setAttribute("role", "alert");
     message.textContent = text;
-    stage.replaceChildren(message);
+    stage.textContent = "";
+    stage.append(message);
     stage.removeAttribute("aria-busy");
   }
 
@@ -431,6 +648,28 @@
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
     fail("O Pesolab precisa de WebAssembly, que este navegador não tem ou tem desligado: " +
          "ligue-o nas configurações do navegador ou abra a página noutro navegador.");
+    return;
+  }
+
+  // Served over http(s), the page installs as an app and works offline; a
+  // page opened as a file has neither (browsers refuse both there).
+  if (/^https?:$/.test(location.protocol)) {
+    const manifest = document.createElement("link");
+    manifest.rel = "manifest";
+    manifest.href = "pesolab.webmanifest";
+    document.head.append(manifest);
+    if ("serviceWorker" in navigator) {
+      navigator.serviceWorker.register("service-worker.js").catch(() => {});
+    }
+  }
+
+  const update = " Atualize o navegador: o Pesolab funciona a partir do " +
+    (window.pesolabBrowsers || "") + ".";
+  // The boxes are modal dialogs; without them the first box would stop the page.
+  if (typeof HTMLDialogElement !== "function" ||
+      typeof HTMLDialogElement.prototype.showModal !== "function") {
+    fail("Este navegador não tem o elemento <dialog>, com que o Pesolab mostra as suas " +
+         "caixas de mensagem." + update);
     return;
   }
 
@@ -450,8 +689,9 @@
   }
 
   // The core is loaded from here, so that a file that is missing is told
-  // apart from one that is there but does not run (cut short, say: this
-  // script, of the same JavaScript, did run).
+  // apart from one that is there but does not run: cut short, or written in
+  // JavaScript newer than the browser's (which then lacks that edition's
+  // built-ins too, replaceAll among them).
   const script = document.createElement("script");
   script.src = "pesolab-core.js";
   script.addEventListener("error", () => {
@@ -459,6 +699,11 @@
   });
   script.addEventListener("load", () => {
     if (typeof PesolabCore !== "function") {
+      if (typeof String.prototype.replaceAll !== "function") {
+        fail("Este navegador é antigo demais para o Pesolab: não entende o JavaScript de " +
+             "pesolab-core.js." + update);
+        return;
+      }
       fail("O Pesolab não pôde ser carregado: o arquivo pesolab-core.js está danificado " +
            "(incompleto ou alterado); copie-o de novo ao lado desta página.");
       return;

@@ -7,6 +7,8 @@ Runs with Debian's chromium and chromedriver; the page is opened as a file,
 the way a copied folder is used offline.
 """
 import argparse
+import functools
+import http.server
 import json
 import os
 import pathlib
@@ -15,6 +17,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -42,7 +45,7 @@ if (message.open) {
 } else if (input.open) {
   box = {kind: "ask", caption: $("input-caption").textContent, text: $("input-prompt").textContent,
          value: $("input-edit").value,
-         buttons: [...input.querySelectorAll("button")].map((b) => b.textContent)};
+         buttons: [...input.querySelectorAll(".box-buttons button")].map((b) => b.textContent)};
 }
 return {display: $("Label1").textContent, box: box, windows: shown,
         restart: !$("restart").hidden};
@@ -52,7 +55,7 @@ return {display: $("Label1").textContent, box: box, windows: shown,
 class Browser:
     """One headless Chromium with a fresh profile."""
 
-    def __init__(self, lang="en-US", width=1280, height=800):
+    def __init__(self, lang="en-US", width=1280, height=800, env=None):
         self.profile = tempfile.mkdtemp(prefix="pesolab-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
@@ -65,7 +68,8 @@ class Browser:
         for argument in arguments:
             options.add_argument(argument)
         options.add_experimental_option("prefs", {"intl.accept_languages": lang})
-        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        service = Service("/usr/bin/chromedriver", env=env)
+        self.driver = webdriver.Chrome(service=service, options=options)
 
     def close(self):
         self.driver.quit()
@@ -117,8 +121,71 @@ class Browser:
             path.parent.mkdir(parents=True, exist_ok=True)
             self.driver.save_screenshot(str(path))
 
+# Every control of a window (display, labels, keys) with its box on the screen
+# and whether its text overflows it.
+BOXES_SCRIPT = """
+return [...document.querySelectorAll("#" + arguments[0] + " .client > *")].map((e) => {
+  const r = e.getBoundingClientRect();
+  return {id: e.id, left: r.left, top: r.top, right: r.right, bottom: r.bottom,
+          key: e.classList.contains("key"), label: e.classList.contains("label"),
+          clipped: e.classList.contains("key") && e.scrollWidth > e.clientWidth};
+});
+"""
 
-class PageTest(unittest.TestCase):
+# The display's text: how many lines it takes and whether it lies inside the box.
+DISPLAY_TEXT_SCRIPT = """
+const display = document.getElementById("Label1");
+const range = document.createRange();
+range.selectNodeContents(display);
+const lines = new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size;
+const text = range.getBoundingClientRect(), box = display.getBoundingClientRect();
+return {lines: lines, inside: text.left >= box.left - 0.5 && text.right <= box.right + 0.5 &&
+        text.top >= box.top - 0.5 && text.bottom <= box.bottom + 0.5};
+"""
+
+
+# The labels of a window whose letters overlap (the short names' hyphens
+# are drawn over each other on purpose).
+LETTERS_OVERLAP_SCRIPT = """
+const letters = [];
+for (const label of document.querySelectorAll("#" + arguments[0] + " .client > .label")) {
+  const text = label.firstChild;
+  for (let i = 0; text && i < text.length; ++i) {
+    if (!/[\\s-]/.test(text.data[i])) {
+      const range = document.createRange();
+      range.setStart(text, i);
+      range.setEnd(text, i + 1);
+      const r = range.getBoundingClientRect();
+      letters.push({id: label.id, left: r.left, top: r.top, right: r.right, bottom: r.bottom});
+    }
+  }
+}
+return letters;
+"""
+
+
+def overlapping(boxes):
+    """The pairs of boxes that share any area (labels: their letters)."""
+    pairs = []
+    for i, a in enumerate(boxes):
+        for b in boxes[i + 1:]:
+            if a["id"] == b["id"] or (a.get("label") and b.get("label")):
+                continue
+            if (min(a["right"], b["right"]) - max(a["left"], b["left"]) > 0.5 and
+                    min(a["bottom"], b["bottom"]) - max(a["top"], b["top"]) > 0.5):
+                pairs.append((a["id"], b["id"]))
+    return pairs
+
+
+
+def overlapping_letters(driver, window):
+    letters = driver.execute_script(LETTERS_OVERLAP_SCRIPT, window)
+    return sorted({pair for pair in overlapping(letters)})
+
+
+
+class OneBrowser(unittest.TestCase):
+    """One browser for all the tests of a class."""
     browser = None
 
     @classmethod
@@ -129,6 +196,8 @@ class PageTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.browser.close()
 
+
+class PageTest(OneBrowser):
     def setUp(self):
         self.browser.open()
 
@@ -272,6 +341,49 @@ class Keyboard(PageTest):
         self.assertEqual(self.browser.driver.execute_script("return window.copied"),
                          ["H2O", "18.0148000000 g/mol"])
 
+    def test_the_display_menu_copies_and_shows_the_history(self):
+        driver = self.browser.driver
+        driver.execute_script("""
+            window.copied = [];
+            Object.defineProperty(navigator, "clipboard", {value: {
+                writeText: (text) => { window.copied.push(text); return Promise.resolve(); }}});""")
+        self.press("H", "2", "O", "Massa Molar")
+        self.browser.ok()
+        self.browser.ok()
+        self.press("H", "2", "O", "mg < >  mmol")
+        self.browser.answer("1000")
+        for _ in range(3):
+            self.browser.ok()
+        self.press("1")  # no result: the box asks for an element first
+        self.browser.ok()
+        self.press("C")
+
+        menu = driver.find_element(By.ID, "display-menu")
+        ActionChains(driver).context_click(driver.find_element(By.ID, "Label1")).perform()
+        self.assertTrue(menu.is_displayed())
+        self.assertEqual([b.text for b in menu.find_elements(By.TAG_NAME, "button")],
+                         ["Copiar", "Histórico..."])
+        self.browser.click("menu-copy")
+        self.assertFalse(menu.is_displayed())
+        ActionChains(driver).context_click(driver.find_element(By.ID, "Label1")).perform()
+        self.browser.click("menu-history")
+        rows = driver.execute_script("""return [...document.querySelectorAll(
+            "#history-table tbody tr")].map((tr) => [...tr.cells].map((td) => td.textContent));""")
+        self.assertEqual([row[1:] for row in rows], [
+            ["H2O", "", "18.0148000000 g/mol"], ["H2O", "1000", "18.0148000000 g/mol"],
+            ["H2O", "1000", "55.5099140706 mmol"]])
+        for row in rows:
+            self.assertRegex(row[0], r"^\d\d:\d\d:\d\d$")
+        self.browser.click("history-copy")
+        self.assertEqual(driver.execute_script("return window.copied"), [
+            "C", "".join(f"{row[0]}\t{row[1]}\t{row[2]}\t{row[3]}\n" for row in rows)])
+        self.browser.click("history-clear")
+        self.assertEqual(driver.find_elements(By.CSS_SELECTOR, "#history-table tbody tr"), [])
+        self.browser.keys(Keys.ESCAPE)
+        self.assertFalse(driver.find_element(By.ID, "history-box").is_displayed())
+        self.browser.keys("N")  # the keys work again
+        self.expect_no_box("CN")
+
     def test_a_pasted_formula_is_typed(self):
         paste = """
             const data = new DataTransfer();
@@ -384,16 +496,53 @@ class Windows(PageTest):
                 ActionChains(driver).move_to_element(
                     driver.find_element(By.ID, "Label1")).perform()
 
-    def test_a_page_without_its_core_says_so(self):
-        broken = tempfile.mkdtemp(prefix="pesolab-web-broken-")
+    def test_a_page_that_cannot_start_says_why(self):
+        # The core missing, or there but written in JavaScript too new for the
+        # browser: here not JavaScript at all, in a browser made to lack the
+        # built-ins of the edition the core is written in.
+        cases = [(None, "falta o arquivo pesolab-core.js"),
+                 ("var PesolabCore = () => {} ?? ;\n", "antigo demais para o Pesolab")]
+        driver = self.browser.driver
+        old = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "delete String.prototype.replaceAll;"})
+        for core, text in cases:
+            with self.subTest(core=core):
+                broken = tempfile.mkdtemp(prefix="pesolab-web-broken-")
+                try:
+                    for name in ("index.html", "pesolab-fonts.css", "pesolab.css",
+                                 "phone-layout.js", "pesolab.js", "texts.js"):
+                        shutil.copy(pathlib.Path(OPTIONS.site, name), broken)
+                    if core is not None:
+                        pathlib.Path(broken, "pesolab-core.js").write_text(core)
+                    self.browser.driver.get(pathlib.Path(broken, "index.html").as_uri())
+                    message = self.wait_for_failure()
+                    self.assertIn(text, message)
+                    if core is not None:
+                        self.assertRegex(message, r"a partir do Chrome \d+, do Firefox \d+ e do "
+                                                  r"Safari \d+\.\d+\.$")
+                finally:
+                    shutil.rmtree(broken, ignore_errors=True)
+        driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", old)
+
+    def test_a_browser_without_dialog_is_told_so(self):
+        driver = self.browser.driver
+        added = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "delete HTMLDialogElement.prototype.showModal;"})
         try:
-            for name in ("index.html", "pesolab.css", "pesolab.js", "texts.js"):
-                shutil.copy(pathlib.Path(OPTIONS.site, name), broken)
-            self.browser.driver.get(pathlib.Path(broken, "index.html").as_uri())
-            message = self.browser.driver.find_element(By.ID, "failure").text
-            self.assertIn("falta o arquivo pesolab-core.js", message)
+            driver.get(pathlib.Path(OPTIONS.site, "index.html").resolve().as_uri())
+            message = self.wait_for_failure()
+            self.assertIn("não tem o elemento <dialog>", message)
+            self.assertIn("Atualize o navegador", message)
         finally:
-            shutil.rmtree(broken, ignore_errors=True)
+            driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", added)
+
+    def wait_for_failure(self):
+        for _ in range(250):
+            found = self.browser.driver.find_elements(By.ID, "failure")
+            if found:
+                return found[0].text
+            time.sleep(0.02)
+        self.fail("no failure message")
 
     def test_a_tap_is_a_click(self):
         driver = self.browser.driver
@@ -447,9 +596,314 @@ class Windows(PageTest):
             driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
+class Phones(OneBrowser):
+    """Upright phones get the phone layout, a landscape phone the exact one;
+    each is used through to a molar mass and a conversion."""
+
+    SCREENS = [  # width, height, touch, layout, smallest key side
+        (360, 740, False, "phone", 44),
+        (390, 844, True, "phone", 44),
+        (740, 360, False, "exact", 24),
+    ]
+
+    def tap(self, control):
+        driver = self.browser.driver
+        x, y = driver.execute_script(
+            "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+            "return [r.left + r.width / 2, r.top + r.height / 2];", control)
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                               {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def press(self, touch, *controls):
+        for control in controls:
+            if touch:
+                self.tap(control)
+            else:
+                self.browser.click(control)
+
+    def wait_for_box(self, text):
+        for _ in range(100):
+            box = self.browser.state()["box"]
+            if box is not None and box["text"] == text:
+                return self.browser.state()
+            time.sleep(0.02)
+        self.fail(f"no box {text!r}: {self.browser.state()!r}")
+
+    def check_window(self, window, smallest):
+        driver = self.browser.driver
+        width = driver.execute_script("return document.documentElement.clientWidth")
+        self.assertLessEqual(driver.execute_script(
+            "return document.documentElement.scrollWidth"), width, "no scrolling across")
+        boxes = driver.execute_script(BOXES_SCRIPT, window)
+        for box in boxes:
+            self.assertGreaterEqual(box["left"], -0.5, box["id"])
+            self.assertLessEqual(box["right"], width + 0.5, box["id"])
+            self.assertFalse(box["clipped"], box["id"] + "'s caption is cut off")
+            if box["key"]:
+                self.assertGreaterEqual(round(box["right"] - box["left"], 1), smallest, box["id"])
+                self.assertGreaterEqual(round(box["bottom"] - box["top"], 1), smallest, box["id"])
+        self.assertEqual(overlapping(boxes), [])
+        self.assertEqual(overlapping_letters(driver, window), [])
+        return boxes
+
+    def test_keys_sizes_and_a_molar_mass_and_conversion(self):
+        driver = self.browser.driver
+        for width, height, touch, layout, smallest in self.SCREENS:
+            with self.subTest(screen=f"{width}x{height}"):
+                driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
+                driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                       {"enabled": touch, "maxTouchPoints": 1})
+                try:
+                    self.browser.open()
+                    phone = driver.execute_script("return document.body.classList.contains('phone')")
+                    self.assertEqual("phone" if phone else "exact", layout)
+                    boxes = self.check_window("PesolabForm001", smallest)
+                    self.assertEqual([b["id"] for b in boxes if b["key"]][:3],
+                                     ["Button1", "Button2", "Button3"], "the same order")
+                    if phone:
+                        # Digits and result keys in the lower half, under the thumb.
+                        lower = {b["id"]: b["top"] >= height / 2 for b in boxes}
+                        self.assertTrue(all(lower[c] for c in ("Button4", "Button13", "Button15",
+                                                               "Button17", "Button46")))
+                        self.assertEqual(driver.find_element(By.ID, "Button2").get_attribute(
+                            "title"), "Hidrogênio")
+
+                    self.press(touch, "Button2", "Button5", "Button3", "Button15")
+                    self.wait_for_box(BLANK_COUNT)
+                    self.browser.ok()
+                    state = self.wait_for_box("Anote o resultado e clique OK.")
+                    self.assertEqual(state["display"], "18.0148000000 g/mol")
+                    self.assertEqual(driver.execute_script(DISPLAY_TEXT_SCRIPT),
+                                     {"lines": 1, "inside": True}, "the result whole")
+                    self.browser.screenshot(f"page-{width}x{height}-result.png")
+                    self.browser.ok()
+
+                    # 0.5 mmol, the point from the box's own key where a keypad may lack it.
+                    self.press(touch, "Button2", "Button5", "Button3", "Button46")
+                    self.wait_for_box("Entre com a quantidade de matéria, em mmols. ")
+                    point = driver.find_element(By.ID, "input-point")
+                    self.assertEqual(point.is_displayed(), phone or touch)
+                    edit = driver.find_element(By.ID, "input-edit")
+                    edit.send_keys(Keys.CONTROL, "a")
+                    edit.send_keys("0")
+                    if point.is_displayed():
+                        point.click()
+                    else:
+                        edit.send_keys(".")
+                    edit.send_keys("5")
+                    self.assertEqual(edit.get_attribute("value"), "0.5")
+                    self.browser.screenshot(f"page-{width}x{height}-input-box.png")
+                    self.browser.click("input-ok")
+                    self.browser.ok()
+                    self.wait_for_box("Anote a massa molar e clique OK.")
+                    self.browser.ok()
+                    state = self.wait_for_box("Anote a massa em miligramas e clique OK.")
+                    self.assertEqual(state["display"], "9.00740000000 mg")
+                    self.browser.ok()
+                    self.press(touch, "Button2", "Button5", "Button3")
+                    self.browser.screenshot(f"page-{width}x{height}.png")
+
+                    self.browser.click("Button19")  # Créditos
+                    self.check_window("Credito", smallest)
+                    self.browser.screenshot(f"page-{width}x{height}-credits.png")
+                    self.browser.click("Credito-Button1")
+                    self.browser.click("Button14")  # Saída
+                    self.check_window("Atent", smallest)
+                finally:
+                    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+                    driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def test_a_long_press_shows_the_hint_and_presses_nothing(self):
+        driver = self.browser.driver
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 390, "height": 844, "deviceScaleFactor": 1, "mobile": True})
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                               {"enabled": True, "maxTouchPoints": 1})
+        try:
+            self.browser.open()
+            x, y = driver.execute_script(
+                "const r = document.getElementById('Button20').getBoundingClientRect();"
+                "return [r.left + r.width / 2, r.top + r.height / 2];")
+            driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                   {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+            time.sleep(0.8)
+            hint = driver.find_element(By.ID, "hint")
+            self.assertTrue(hint.is_displayed())
+            self.assertEqual(driver.execute_script("return arguments[0].textContent", hint),
+                             "Nitrogênio")
+            driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+            time.sleep(0.1)
+            self.assertEqual(self.browser.state()["display"], "", "the long press is no click")
+            self.tap("Button20")
+            for _ in range(50):
+                if self.browser.state()["display"] == "N":
+                    break
+                time.sleep(0.02)
+            self.assertEqual(self.browser.state()["display"], "N")
+
+            # A long press on the display opens its menu.
+            x, y = driver.execute_script(
+                "const r = document.getElementById('Label1').getBoundingClientRect();"
+                "return [r.left + r.width / 2, r.top + r.height / 2];")
+            driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                   {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+            time.sleep(0.8)
+            driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+            self.assertTrue(driver.find_element(By.ID, "display-menu").is_displayed())
+            self.tap("menu-history")
+            self.assertTrue(driver.find_element(By.ID, "history-box").is_displayed())
+            self.browser.screenshot("page-390x844-history.png")
+        finally:
+            driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+            driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+class Served(unittest.TestCase):
+    """Over http the page is an app: a valid manifest, and a service worker
+    that serves the page's own files with the network cut."""
+
+    def setUp(self):
+        handler = functools.partial(QuietHandler, directory=str(OPTIONS.site))
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+        self.browser = Browser()
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/index.html"
+
+    def tearDown(self):
+        self.browser.close()
+        self.stop_server()
+
+    def stop_server(self):
+        if self.server is not None:
+            self.server.shutdown()
+            self.server.server_close()
+            self.thread.join()
+            self.server = None
+
+    def open(self):
+        driver = self.browser.driver
+        driver.get(self.url)
+        for _ in range(500):
+            if driver.execute_script("return document.body.dataset.ready === 'true'"):
+                return
+            time.sleep(0.02)
+        self.fail("the page never became ready: " + repr(driver.get_log("browser")))
+
+    def test_the_manifest_names_the_app(self):
+        self.open()
+        manifest = self.browser.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        self.assertEqual(manifest["errors"], [])
+        data = json.loads(manifest["data"])
+        self.assertEqual((data["lang"], data["display"], data["short_name"]),
+                         ("pt-BR", "standalone", "Pesolab"))
+        for icon in data["icons"]:
+            with self.subTest(icon=icon["src"]):
+                self.assertTrue(pathlib.Path(OPTIONS.site, icon["src"]).is_file())
+
+    def test_the_page_works_with_the_network_cut(self):
+        driver = self.browser.driver
+        self.open()
+        kept = driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            navigator.serviceWorker.ready
+              .then(() => caches.open("pesolab"))
+              .then((cache) => cache.keys())
+              .then((keys) => done(keys.map((request) => new URL(request.url).pathname)));""")
+        # The browser keeps the worker itself.
+        site = sorted("/" + str(path.relative_to(OPTIONS.site)) for path in
+                      pathlib.Path(OPTIONS.site).rglob("*") if path.is_file() and
+                      path.name != "service-worker.js")
+        self.assertEqual(sorted(set(kept) - {"/"}), site, "every file of the page, nothing else")
+        self.stop_server()
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        self.open()
+        for control in ("Button2", "Button5", "Button3", "Button15"):
+            self.browser.click(control)
+        self.browser.ok()
+        self.assertEqual(self.browser.state()["display"], "18.0148000000 g/mol")
+
+    def test_a_page_opened_as_a_file_has_neither(self):
+        self.browser.open()
+        self.assertEqual(self.browser.driver.execute_script(
+            "return [document.querySelectorAll('link[rel=manifest]').length,"
+            " !!navigator.serviceWorker && !!navigator.serviceWorker.controller]"), [0, False])
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class OtherFonts(unittest.TestCase):
+    """A machine with DejaVu only: the page draws with its own fonts, so the
+    result and its unit fit the display and no labels run into each other."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.fonts = tempfile.mkdtemp(prefix="pesolab-fontconfig-")
+        config = pathlib.Path(cls.fonts, "fonts.conf")
+        config.write_text(f"""<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>{cls.fonts}/cache</cachedir>
+</fontconfig>
+""")
+        cls.browser = Browser(env={**os.environ, "FONTCONFIG_FILE": str(config)})
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        shutil.rmtree(cls.fonts, ignore_errors=True)
+
+    def font_of(self, selector):
+        driver = self.browser.driver
+        driver.execute_cdp_cmd("DOM.enable", {})
+        driver.execute_cdp_cmd("CSS.enable", {})
+        root = driver.execute_cdp_cmd("DOM.getDocument", {})["root"]["nodeId"]
+        node = driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": root, "selector": selector})
+        fonts = driver.execute_cdp_cmd("CSS.getPlatformFontsForNode", {"nodeId": node["nodeId"]})
+        return [(font["familyName"], font["isCustomFont"]) for font in fonts["fonts"]]
+
+    def test_the_page_uses_its_own_fonts(self):
+        driver = self.browser.driver
+        self.browser.open()
+        driver.execute_script("""
+            const probe = document.createElement("span");
+            probe.id = "probe";
+            probe.style.fontFamily = '"Liberation Mono", monospace';
+            probe.textContent = "x";
+            document.body.append(probe);""")
+        self.assertTrue(self.font_of("#probe")[0][0].startswith("DejaVu"),
+                        "the machine has no Liberation fonts")
+        cases = [("#Button2", "Liberation Serif"), ("#PesolabForm001-Label2", "Liberation Serif"),
+                 ("#PesolabForm001 .titlebar", "Liberation Sans")]
+        for selector, family in cases:
+            with self.subTest(selector=selector):
+                self.assertEqual(self.font_of(selector), [(family, True)])
+        for control in ("Button2", "Button5", "Button3", "Button15"):
+            self.browser.click(control)
+        self.browser.ok()
+        self.assertEqual(self.browser.state()["display"], "18.0148000000 g/mol")
+        self.assertEqual(self.font_of("#Label1"), [("Liberation Serif", True)])
+        self.assertEqual(driver.execute_script(DISPLAY_TEXT_SCRIPT), {"lines": 1, "inside": True},
+                         "the result and its unit in the display")
+        self.browser.ok()
+        self.assertEqual(overlapping_letters(driver, "PesolabForm001"), [])
+        self.browser.click("Button19")
+        self.assertEqual(overlapping_letters(driver, "Credito"), [])
+        self.browser.click("Credito-Button1")
+        self.browser.click("Button14")
+        self.assertEqual(overlapping_letters(driver, "Atent"), [])
+
+
 def copy_of_site(folder):
     """The page's files in folder, to be broken there."""
-    for name in ("index.html", "pesolab.css", "pesolab.js", "texts.js", "pesolab-core.js"):
+    for name in ("index.html", "pesolab-fonts.css", "pesolab.css", "phone-layout.js", "pesolab.js",
+                 "texts.js", "pesolab-core.js"):
         shutil.copy(pathlib.Path(OPTIONS.site, name), folder)
     return pathlib.Path(folder, "index.html").as_uri()
 
@@ -674,7 +1128,9 @@ def main():
     finally:
         shutil.rmtree(copy, ignore_errors=True)
     result = program.result
-    failed = len(result.failures) + len(result.errors)
+    # A failing subtest reports its test once for each failing case.
+    failed = len({getattr(test, "test_case", test).id()
+                  for test, _ in result.failures + result.errors})
     print(f"page tests: {result.testsRun - failed} passed, {failed} failed")
     return 0 if result.wasSuccessful() else 1
 

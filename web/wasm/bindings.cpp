@@ -3,7 +3,10 @@
 // the windows' layouts (web/core/layout_json.h).
 #include <emscripten/bind.h>
 
+#include <array>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include "numbers/system_decimal_mark.h"
 #include "text/latin1.h"
@@ -59,7 +62,25 @@ class WebCalculator {
     });
   }
 
-  std::string Reply() { return SessionReplyJson(session_.TakeEvents(), session_); }
+  std::string Reply() {
+    for (ResultRow& row : session_.TakeResults()) {
+      row.time = ClockTime();
+      history_.Add(std::move(row));
+    }
+    return SessionReplyJson(session_.TakeEvents(), session_);
+  }
+
+  // The results of this visit, for the page's history window.
+  std::string History() const { return HistoryJson(history_); }
+  void ClearHistory() { history_.Clear(); }
+  // Every row as the desktop's history window copies selected rows, UTF-8.
+  std::string HistoryText() const {
+    std::vector<const ResultRow*> rows;
+    for (const ResultRow& row : history_.rows()) {
+      rows.push_back(&row);
+    }
+    return Latin1ToUtf8(TabSeparated(rows));
+  }
 
  private:
   // No exception leaves the core for the page's script: work that fails
@@ -79,7 +100,18 @@ class WebCalculator {
     return Reply();
   }
 
+  // The browser's local time of day, "14:03:27".
+  static std::string ClockTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::array<char, 16> text{};
+    std::strftime(text.data(), text.size(), "%H:%M:%S", &local);
+    return text.data();
+  }
+
   KeySession session_;
+  ResultHistory history_;
 };
 
 std::string KeysJson() {
@@ -103,7 +135,10 @@ EMSCRIPTEN_BINDINGS(pesolab) {
       .function("escape", &WebCalculator::Escape)
       .function("paste", &WebCalculator::Paste)
       .function("answer", &WebCalculator::Answer)
-      .function("reply", &WebCalculator::Reply);
+      .function("reply", &WebCalculator::Reply)
+      .function("history", &WebCalculator::History)
+      .function("clearHistory", &WebCalculator::ClearHistory)
+      .function("historyText", &WebCalculator::HistoryText);
   emscripten::function("keys", &KeysJson);
   emscripten::function("layout", &LayoutJson);
   emscripten::function("texts", &TextsJson);

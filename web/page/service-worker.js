@@ -1,0 +1,37 @@
+// Keeps the page's own files, and nothing else, so that a page once opened
+// over http(s) opens again without a network. The network comes first, so
+// that a newer page shows as soon as the server has it; the kept copy
+// answers when the network does not.
+"use strict";
+
+const CACHE = "pesolab";
+const FILES = [
+  "./", "index.html", "pesolab-fonts.css", "pesolab.css", "texts.js", "pesolab-core.js",
+  "phone-layout.js", "pesolab.js", "pesolab.webmanifest",
+  "icons/pesolab-128.png", "icons/pesolab-256.png", "icons/application.svg",
+];
+const OWN = new Set(FILES.map((file) => new URL(file, self.registration.scope).href));
+
+self.addEventListener("install", (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES))
+    .then(() => self.skipWaiting()));
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil(self.clients.claim());
+});
+
+self.addEventListener("fetch", (event) => {
+  const url = new URL(event.request.url);
+  url.search = "";  // ?decimal=, for one
+  if (event.request.method !== "GET" || !OWN.has(url.href)) {
+    return;
+  }
+  event.respondWith(fetch(event.request).then((response) => {
+    if (response.ok) {
+      const copy = response.clone();
+      event.waitUntil(caches.open(CACHE).then((cache) => cache.put(url.href, copy)));
+    }
+    return response;
+  }).catch(() => caches.match(url.href).then((kept) => kept || Response.error())));
+});
