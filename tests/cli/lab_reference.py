@@ -131,10 +131,10 @@ def number_text(rng, digits, decimals):
 
 
 def run(cli, args, lines=None):
-    # A cross build names the emulator that runs its programs (words).
+    # A cross build's program runs behind its emulator, named (words) in PESOLAB_EMULATOR.
     emulator = os.environ.get("PESOLAB_EMULATOR", "").split()
-    done = subprocess.run(emulator + [cli, "--decimal-mark", "."] + args, input=lines,
-                          capture_output=True, text=True, check=False)
+    done = subprocess.run(emulator + [cli, "--decimal-mark", "."] + args, input=lines, capture_output=True,
+                          text=True, check=False)
     return done.stdout
 
 
