@@ -6,20 +6,21 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTime>
 #include <QVBoxLayout>
 #include <algorithm>
-
 #include <utility>
 #include <vector>
-#include "ui/key_button.h"
 
+#include "ui/key_button.h"
 #include "ui/latin1.h"
 
 namespace pesolab {
 namespace {
 
-// A table whose Ctrl+C copies whole selected rows, not the current cell.
+// A table whose Ctrl+C copies whole selected rows, not the current cell, and
+// whose first Down goes to the newest row, the last.
 class HistoryTable : public QTableWidget {
  public:
   HistoryTable(HistoryWindow& window) : QTableWidget(0, 4, &window), window_(window) {}
@@ -28,6 +29,12 @@ class HistoryTable : public QTableWidget {
   void keyPressEvent(QKeyEvent* event) override {
     if (event->matches(QKeySequence::Copy)) {
       window_.CopySelection();
+      event->accept();
+      return;
+    }
+    if (event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier &&
+        selectionModel()->selectedRows().isEmpty() && rowCount() > 0) {
+      selectRow(rowCount() - 1);
       event->accept();
       return;
     }
@@ -128,6 +135,18 @@ void HistoryWindow::CopySelection() {
 }
 
 void HistoryWindow::Clear() {
+  // One row goes without a question; more are asked about, "Cancelar" first.
+  if (history_.rows().size() > 1) {
+    QMessageBox ask(QMessageBox::Question, windowTitle(),
+                    QStringLiteral("Apagar as %1 linhas do histórico?").arg(history_.rows().size()),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    ask.button(QMessageBox::Ok)->setText(QStringLiteral("Apagar"));
+    ask.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    ask.setDefaultButton(QMessageBox::Cancel);
+    if (ask.exec() != QMessageBox::Ok) {
+      return;
+    }
+  }
   history_.Clear();
   table_->setRowCount(0);
 }

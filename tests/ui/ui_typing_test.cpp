@@ -471,8 +471,12 @@ class UiTypingTest : public QObject {
     QCOMPARE(table.item(2, 2)->text(), U("1000"));
     QVERIFY(table.item(2, 3)->text().endsWith(U(" mmol")));
 
-    // Reached by keyboard: the table holds the focus; Ctrl+A, Ctrl+C.
+    // Reached by keyboard: the table holds the focus; the first Down goes
+    // to the newest row; Ctrl+A, Ctrl+C.
     QCOMPARE(QApplication::focusWidget(), &table);
+    PressKey(Qt::Key_Down);
+    QCOMPARE(table.selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(table.selectionModel()->selectedRows().front().row(), 2);
     PressKey(Qt::Key_A, Qt::ControlModifier);
     PressKey(Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QApplication::clipboard()->text().split(U("\n"));
@@ -486,9 +490,21 @@ class UiTypingTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&form()));
     QCOMPARE(QApplication::focusWidget(), focused);
 
-    // "Limpar" of the history empties it, not the calculator.
-    QTest::mouseClick(history().findChild<QPushButton*>(QStringLiteral("HistoryClear")),
-                      Qt::LeftButton);
+    // "Limpar" of the history asks before it deletes more than one row, and
+    // empties the history, not the calculator.
+    auto* clear = history().findChild<QPushButton*>(QStringLiteral("HistoryClear"));
+    {
+      ModalAnswerer answerer({Answer{Answer::Action::kCancel, {}}}, nullptr);
+      QTest::mouseClick(clear, Qt::LeftButton);
+      QCOMPARE(int(answerer.seen().size()), 1);
+      QCOMPARE(answerer.seen()[0].text, U("Apagar as 3 linhas do histórico?"));
+      QCOMPARE(table.rowCount(), 3);
+    }
+    {
+      ModalAnswerer answerer(Oks(1), nullptr);
+      QTest::mouseClick(clear, Qt::LeftButton);
+      QCOMPARE(int(answerer.seen().size()), 1);
+    }
     QCOMPARE(table.rowCount(), 0);
     QVERIFY(program_->results().rows().empty());
     QCOMPARE(display(), U("O"));
