@@ -23,7 +23,8 @@ namespace {
 // whose first Down goes to the newest row, the last.
 class HistoryTable : public QTableWidget {
  public:
-  HistoryTable(HistoryWindow& window) : QTableWidget(0, 4, &window), window_(window) {}
+  HistoryTable(HistoryWindow& window)
+      : QTableWidget(0, static_cast<int>(std::size(kResultColumns)), &window), window_(window) {}
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -45,7 +46,7 @@ class HistoryTable : public QTableWidget {
   HistoryWindow& window_;
 };
 
-QTableWidgetItem* Cell(const std::string& latin1) {
+QTableWidgetItem* Cell(std::string_view latin1) {
   auto* item = new QTableWidgetItem(ToQString(latin1));
   item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
   return item;
@@ -61,8 +62,11 @@ HistoryWindow::HistoryWindow(ResultHistory& rows)
   resize(520, 300);
 
   table_->setObjectName(QStringLiteral("HistoryTable"));
-  table_->setHorizontalHeaderLabels({QStringLiteral("Hora"), QStringLiteral("Fórmula"),
-                                     QStringLiteral("Quantidade"), QStringLiteral("Resultado")});
+  QStringList headings;
+  for (const std::string_view heading : kResultColumns) {
+    headings << ToQString(heading);
+  }
+  table_->setHorizontalHeaderLabels(headings);
   table_->setAccessibleName(QStringLiteral("Resultados"));
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -102,21 +106,30 @@ void HistoryWindow::Record(ResultHistory& rows, ResultRow row) {
 }
 
 void HistoryWindow::Add(ResultRow row) {
-  if (history_.rows().size() == ResultHistory::kMaxRows) {
+  const bool completes = row.completesLast && table_->rowCount() > 0;
+  if (!completes && history_.rows().size() == ResultHistory::kMaxRows) {
     table_->removeRow(0);
   }
   Record(history_, std::move(row));
-  AppendRow(history_.rows().back());
+  if (completes) {
+    FillRow(table_->rowCount() - 1, history_.rows().back());
+  } else {
+    AppendRow(history_.rows().back());
+  }
 }
 
 void HistoryWindow::AppendRow(const ResultRow& row) {
   const int at = table_->rowCount();
   table_->insertRow(at);
-  table_->setItem(at, 0, Cell(row.time));
-  table_->setItem(at, 1, Cell(row.formula));
-  table_->setItem(at, 2, Cell(row.amount));
-  table_->setItem(at, 3, Cell(row.result));
+  FillRow(at, row);
   table_->scrollToBottom();
+}
+
+void HistoryWindow::FillRow(int at, const ResultRow& row) {
+  int column = 0;
+  for (const std::string_view text : Columns(row)) {
+    table_->setItem(at, column++, Cell(text));
+  }
 }
 
 void HistoryWindow::CopySelection() {
