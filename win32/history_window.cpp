@@ -26,11 +26,15 @@ struct Column {
   const wchar_t* title;
   std::string ResultRow::*text;
 };
-const std::array<Column, 4> kColumns{{
+// The shared columns (kResultColumns): numbers and units apart.
+const std::array<Column, 7> kColumns{{
     {L"Hora", &ResultRow::time},
     {L"Fórmula", &ResultRow::formula},
+    {L"Massa molar (g/mol)", &ResultRow::molarMass},
     {L"Quantidade", &ResultRow::amount},
+    {L"Unidade", &ResultRow::amountUnit},
     {L"Resultado", &ResultRow::result},
+    {L"Unidade", &ResultRow::resultUnit},
 }};
 
 HWND CreateChild(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style,
