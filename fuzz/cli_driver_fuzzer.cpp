@@ -24,30 +24,12 @@ namespace {
 
 // Words an argument byte can stand for, so that most inputs reach a command.
 constexpr std::string_view kWords[] = {
-    "mass",
-    "mg-to-mmol",
-    "mmol-to-mg",
-    "composition",
-    "solution",
-    "keys",
-    "-",
-    "--format",
-    "json",
-    "tsv",
-    "text",
-    "--jobs",
-    "2",
-    "--state",
-    "--decimal-mark",
-    ",",
-    "H2O",
-    "Ca(OH)2",
-    "1000",
-    "0.5",
-    "--show-keys",
-    "--line-buffered",
-    "--",
-    "--help",
+    "mass",      "mg-to-mmol", "mmol-to-mg", "composition", "solution",       "dilution",
+    "empirical", "keys",       "-",          "--format",    "json",           "tsv",
+    "text",      "--jobs",     "2",          "--state",     "--decimal-mark", ",",
+    "H2O",       "Ca(OH)2",    "1000",       "0.5",         "0.1mol/L",       "250 mL",
+    "?",         "C=40,0",     "O=resto",    "M=180.16",    "--show-keys",    "--line-buffered",
+    "--",        "--help",
 };
 constexpr std::size_t kWordCount = std::size(kWords);
 
