@@ -17,18 +17,31 @@ constexpr std::uint64_t kMaxCount = 9'999'999'999'999;  // 13 digits
 // bullet, the dot operator and the bullet operator.
 constexpr std::string_view kDots[] = {"\xC2\xB7", "\xE2\x80\xA2", "\xE2\x8B\x85", "\xE2\x88\x99"};
 
+// Length of the dot of more than one byte that rest starts with, or 0. Out
+// of line, so that SeparatorLength stays small enough to inline.
+[[gnu::noinline]] std::size_t DotLength(std::string_view rest) {
+  for (const std::string_view dot : kDots) {
+    if (rest.starts_with(dot)) {
+      return dot.size();
+    }
+  }
+  return 0;
+}
+
 // Length of the separator at text[at], or 0.
 std::size_t SeparatorLength(std::string_view text, std::size_t at) {
   // Every other dot takes more than one byte: an ASCII byte is "." or "*" or none.
   if (IsAscii(text[at])) {
     return text[at] == '.' || text[at] == '*' ? 1 : 0;
   }
-  for (const std::string_view dot : kDots) {
-    if (text.substr(at).starts_with(dot)) {
-      return dot.size();
-    }
-  }
-  return 0;
+  return DotLength(text.substr(at));
+}
+
+// BlankLength for a character of more than one byte. Out of line, so that
+// BlankLength stays small enough to inline.
+[[gnu::noinline]] std::size_t DecodedBlankLength(std::string_view text, std::size_t at) {
+  const Utf8Char decoded = DecodeUtf8Char(text, at);
+  return decoded.length != 0 && IsWhiteSpace(decoded.code) ? decoded.length : 0;
 }
 
 constexpr std::size_t kSubscriptLength = 3;
@@ -81,8 +94,7 @@ std::size_t BlankLength(std::string_view text, std::size_t at) {
   if (IsAscii(text[at])) {
     return IsAsciiWhiteSpace(text[at]) ? 1 : 0;
   }
-  const Utf8Char decoded = DecodeUtf8Char(text, at);
-  return decoded.length != 0 && IsWhiteSpace(decoded.code) ? decoded.length : 0;
+  return DecodedBlankLength(text, at);
 }
 
 std::string_view FormulaErrorText(FormulaErrorKind kind) {
@@ -261,7 +273,7 @@ class FormulaExpander::Scan {
     terms_.push_back({key, count.value, symbolAt, count.offset, count.length, count.stride, false});
     // Every term shows at least its symbol: past 255 of them with no group
     // open, nothing later can change whether or where the display overflows.
-    full_ = groups_.empty() && terms_.size() > kShortStringMax;
+    full_ = terms_.size() > kShortStringMax && groups_.empty();
     return std::nullopt;
   }
 
