@@ -133,9 +133,10 @@ Opções:
                      "prompt" e "default"; "state" com um membro por campo)
                      ou, em tsv, uma linha event, text, caption, prompt,
                      default.
-  --show-keys        (uma fórmula só) em vez dos resultados, as teclas que a
-                     fórmula digita e a tecla de resultado, uma por linha: um
-                     roteiro para keys, para digitar o mesmo no programa.
+  --show-keys        (uma fórmula só, sem --format) em vez dos resultados, as
+                     teclas que a fórmula digita e a tecla de resultado, uma
+                     por linha: um roteiro para keys, para digitar o mesmo no
+                     programa.
   --state            (keys) o estado da calculadora depois de cada tecla.
   --line-buffered    (lote e keys) cada resposta escrita logo que fica pronta,
                      para um programa que responde linha a linha; num

@@ -24,4 +24,10 @@ bool IsElementSymbol(std::string_view symbol) {
   return std::find(kSymbols.begin(), kSymbols.end(), symbol) != kSymbols.end();
 }
 
+bool StartsATwoLetterSymbol(char capital) {
+  return std::any_of(kSymbols.begin(), kSymbols.end(), [capital](std::string_view symbol) {
+    return symbol.size() == 2 && symbol.front() == capital;
+  });
+}
+
 }  // namespace pesolab

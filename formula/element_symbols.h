@@ -10,4 +10,8 @@ namespace pesolab {
 // Whether symbol (case as written: "He", "Y") is an element's symbol.
 bool IsElementSymbol(std::string_view symbol);
 
+// Whether some element's two-letter symbol starts with capital: on a key
+// (Al) or not (Xe, Dy), so that a small letter after it can be read with it.
+bool StartsATwoLetterSymbol(char capital);
+
 }  // namespace pesolab

@@ -30,23 +30,7 @@ std::size_t SeparatorLength(std::string_view text, std::size_t at) {
   return 0;
 }
 
-// A subscript digit ("₂", U+2080 to U+2089) at text[at]: its value, or -1.
-int SubscriptDigitAt(std::string_view text, std::size_t at) {
-  if (at + 2 < text.size() && text[at] == '\xE2' && text[at + 1] == '\x82') {
-    const auto last = static_cast<unsigned char>(text[at + 2]);
-    if (last >= 0x80 && last <= 0x89) {
-      return last - 0x80;
-    }
-  }
-  return -1;
-}
 constexpr std::size_t kSubscriptLength = 3;
-
-bool IsBlank(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-         c == 0x3000;
-}
 
 // The character before text[end] starts at the returned offset.
 std::size_t PreviousCharacter(std::string_view text, std::size_t end) {
@@ -55,17 +39,6 @@ std::size_t PreviousCharacter(std::string_view text, std::size_t end) {
     --at;
   }
   return at;
-}
-
-// Characters (UTF-8 lead bytes) before offset, plus one.
-std::size_t PositionOf(std::string_view text, std::size_t offset) {
-  std::size_t position = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      ++position;
-    }
-  }
-  return position;
 }
 
 std::size_t DecimalDigits(std::uint64_t value) {
@@ -79,12 +52,32 @@ std::size_t DecimalDigits(std::uint64_t value) {
 
 }  // namespace
 
+int SubscriptDigitAt(std::string_view text, std::size_t at) {
+  if (at + 2 < text.size() && text[at] == '\xE2' && text[at + 1] == '\x82') {
+    const auto last = static_cast<unsigned char>(text[at + 2]);
+    if (last >= 0x80 && last <= 0x89) {
+      return last - 0x80;
+    }
+  }
+  return -1;
+}
+
+std::size_t PositionOf(std::string_view text, std::size_t offset) {
+  std::size_t position = 1;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      ++position;
+    }
+  }
+  return position;
+}
+
 std::size_t BlankLength(std::string_view text, std::size_t at) {
   if (at >= text.size()) {
     return 0;
   }
   const Utf8Char decoded = DecodeUtf8Char(text, at);
-  return decoded.length != 0 && IsBlank(decoded.code) ? decoded.length : 0;
+  return decoded.length != 0 && IsWhiteSpace(decoded.code) ? decoded.length : 0;
 }
 
 std::string_view FormulaErrorText(FormulaErrorKind kind) {

@@ -73,6 +73,13 @@ std::string_view FormulaErrorText(FormulaErrorKind kind);
 // The blank (a Unicode space: White_Space) at text[at]: its length in bytes, or 0.
 std::size_t BlankLength(std::string_view text, std::size_t at);
 
+// The subscript digit ("₂", U+2080 to U+2089) at text[at]: its value, or -1.
+int SubscriptDigitAt(std::string_view text, std::size_t at);
+
+// The position of text[offset] as errors count it: characters (UTF-8 lead
+// bytes) before it, plus one.
+std::size_t PositionOf(std::string_view text, std::size_t offset);
+
 // The symbol named by a kElementNotOnKeys error at text[offset]: one or two letters.
 std::string_view ForeignSymbolAt(std::string_view text, std::size_t offset);
 

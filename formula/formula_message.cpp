@@ -22,13 +22,32 @@ bool ReasonNamesCharacter(FormulaErrorKind kind) {
   return kind == FormulaErrorKind::kUnknownCharacter || kind == FormulaErrorKind::kElementNotOnKeys;
 }
 
+namespace {
+
+std::string SaidOf(std::string subject, FormulaErrorKind kind) {
+  subject += ' ';
+  AppendLatin1AsUtf8(subject, FormulaErrorText(kind));
+  return subject;
+}
+
+}  // namespace
+
+std::string UnknownCharacterReason(std::string_view utf8Character) {
+  return SaidOf(NamedCharacter(utf8Character, 0), FormulaErrorKind::kUnknownCharacter);
+}
+
+std::string NotOnKeysReason(std::string_view symbol) {
+  return SaidOf("\"" + std::string(symbol) + "\"", FormulaErrorKind::kElementNotOnKeys);
+}
+
 std::string FormulaErrorReason(std::string_view formula, const FormulaError& error) {
-  std::string reason;
   if (error.kind == FormulaErrorKind::kUnknownCharacter) {
-    reason = NamedCharacter(formula, error.offset) + " ";
-  } else if (error.kind == FormulaErrorKind::kElementNotOnKeys) {
-    reason = "\"" + std::string(ForeignSymbolAt(formula, error.offset)) + "\" ";
+    return SaidOf(NamedCharacter(formula, error.offset), error.kind);
   }
+  if (error.kind == FormulaErrorKind::kElementNotOnKeys) {
+    return NotOnKeysReason(ForeignSymbolAt(formula, error.offset));
+  }
+  std::string reason;
   AppendLatin1AsUtf8(reason, FormulaErrorText(error.kind));
   return reason;
 }

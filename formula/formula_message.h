@@ -14,6 +14,12 @@ namespace pesolab {
 // invisível <U+00A0>", "o caractere de controle \x09").
 std::string NamedCharacter(std::string_view utf8, std::size_t offset);
 
+// "\"x\" não é símbolo de elemento, ...": said of one character (UTF-8).
+std::string UnknownCharacterReason(std::string_view utf8Character);
+
+// "\"He\" não está entre os 58 elementos do programa".
+std::string NotOnKeysReason(std::string_view symbol);
+
 // What is wrong, without the position: "grupo aberto e não fechado"; said of
 // the character or the symbol where the error is about one:
 // "\"Z\" não é símbolo de elemento, ..." , "\"He\" não está entre os 58 ...".

@@ -20,7 +20,7 @@ TypedResult RunKeyWork(ResultWatch& watch, const std::function<TypedResult()>& w
   } catch (...) {
     showFault("Unknown error.");
   }
-  return {TypedEffect::kPressed, nullptr, std::nullopt};
+  return {TypedEffect::kPressed};
 }
 
 }  // namespace pesolab

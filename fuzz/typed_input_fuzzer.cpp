@@ -1,5 +1,5 @@
-// Any mix of typed characters, Backspace, clicks, result keys and pastes on
-// the typed-input layer. After every step the formula it tracks is what the
+// Any mix of typed characters, Backspace, Enter, Escape, clicks, result keys
+// and pastes on the typed-input layer. After every step the formula it tracks is what the
 // display shows, key for key, and clicking those keys on a fresh calculator
 // gives the same display and the same formula fields: typing and taking back
 // never leave a state that clicking could not.
@@ -10,7 +10,6 @@
 
 #include "calc/calculator.h"
 #include "calc/key_table.h"
-#include "frontend/formula_paste.h"
 #include "frontend/typed_input.h"
 #include "fuzz/fuzz_require.h"
 #include "numbers/short_string.h"
@@ -22,6 +21,8 @@ namespace {
 // Steps, one byte each: these select an action, every other byte is typed
 // as the character of that Latin-1 code.
 constexpr std::uint8_t kBackspace = 0x08;
+constexpr std::uint8_t kEnter = 0x0D;
+constexpr std::uint8_t kEscape = 0x1B;
 constexpr std::uint8_t kClick = 0x11;        // the next byte picks the key
 constexpr std::uint8_t kPaste = 0x12;        // the bytes up to the next 0x00 are pasted
 constexpr std::uint8_t kCommandKeys = 0x01;  // 0x01 to 0x04: "Massa Molar" ... "Limpar"
@@ -62,6 +63,10 @@ void Run(const std::uint8_t* data, std::size_t size) {
     const std::uint8_t step = data[at];
     if (step == kBackspace) {
       input.Backspace();
+    } else if (step == kEnter) {
+      input.Enter();
+    } else if (step == kEscape) {
+      input.Escape();
     } else if (step >= kCommandKeys && step < kCommandKeys + std::size(kCommands)) {
       platform.QueueAnswer("250");
       input.Press(CommandKey(kCommands[step - kCommandKeys]));
@@ -74,7 +79,7 @@ void Run(const std::uint8_t* data, std::size_t size) {
         ++end;
       }
       const std::string_view text(reinterpret_cast<const char*>(data + at + 1), end - at - 1);
-      PasteFormula(input, platform, text);
+      input.Paste(text);
       at = end;
     } else {
       input.Type(static_cast<char32_t>(step));

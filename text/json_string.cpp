@@ -1,6 +1,7 @@
 #include "text/json_string.h"
 
 #include "text/latin1.h"
+#include "text/utf8.h"
 
 namespace pesolab {
 namespace {
@@ -16,9 +17,13 @@ void AppendUnicodeEscape(std::string& out, unsigned code) {
 
 void AppendJsonString(std::string& out, std::string_view utf8) {
   out += '"';
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(utf8[i]);
-    switch (byte) {
+  for (std::size_t at = 0; at < utf8.size();) {
+    // A byte that starts no well-formed character becomes U+FFFD: a JSON
+    // text is UTF-8, whatever the input held.
+    const Utf8Char decoded = DecodeUtf8CharOrReplacement(utf8, at);
+    const std::string_view bytes = Utf8CharBytes(utf8, at, decoded);
+    at += decoded.length;
+    switch (decoded.code) {
       case '"':
         out += "\\\"";
         continue;
@@ -43,15 +48,10 @@ void AppendJsonString(std::string& out, std::string_view utf8) {
       default:
         break;
     }
-    if (byte < 0x20 || byte == 0x7F) {
-      AppendUnicodeEscape(out, byte);
-    } else if (byte == 0xC2 && i + 1 < utf8.size() &&
-               static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
-               static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
-      // U+0080-U+009F, encoded as C2 80 to C2 9F.
-      AppendUnicodeEscape(out, static_cast<unsigned char>(utf8[++i]));
+    if (decoded.code < 0x20 || (decoded.code >= 0x7F && decoded.code <= 0x9F)) {
+      AppendUnicodeEscape(out, static_cast<unsigned>(decoded.code));
     } else {
-      out += utf8[i];
+      out += bytes;
     }
   }
   out += '"';

@@ -67,6 +67,28 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+void AppendUtf8(std::string& out, char32_t code) {
+  if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+    code = 0xFFFD;
+  }
+  const auto put = [&out](char32_t bits) { out += static_cast<char>(bits); };
+  if (code < 0x80) {
+    put(code);
+  } else if (code < 0x800) {
+    put(0xC0 | (code >> 6));
+    put(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    put(0xE0 | (code >> 12));
+    put(0x80 | ((code >> 6) & 0x3F));
+    put(0x80 | (code & 0x3F));
+  } else {
+    put(0xF0 | (code >> 18));
+    put(0x80 | ((code >> 12) & 0x3F));
+    put(0x80 | ((code >> 6) & 0x3F));
+    put(0x80 | (code & 0x3F));
+  }
+}
+
 Utf8Char DecodeUtf8CharOrReplacement(std::string_view text, std::size_t at) {
   const Utf8Char decoded = DecodeUtf8Char(text, at);
   return decoded.length == 0 ? Utf8Char{kReplacementCharacter, 1} : decoded;

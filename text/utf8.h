@@ -20,6 +20,9 @@ Utf8Char DecodeUtf8Char(std::string_view text, std::size_t at);
 
 bool IsValidUtf8(std::string_view text);
 
+// Appends code in UTF-8; a surrogate or a code past U+10FFFF as U+FFFD.
+void AppendUtf8(std::string& out, char32_t code);
+
 // For a reader that goes on past malformed text: each byte that starts no
 // well-formed character stands for one U+FFFD.
 inline constexpr char32_t kReplacementCharacter = U'\uFFFD';

@@ -1,6 +1,7 @@
 #include "ui/credits_form.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 #include "frontend/window_layouts.h"
 #include "ui/form_builder.h"
@@ -18,6 +19,14 @@ TCredito::TCredito(const TextCatalog& texts) {
 void TCredito::Button1Click() {
   hide();
   emit backRequested();
+}
+
+void TCredito::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    Button1Click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TCredito::closeEvent(QCloseEvent* event) {

@@ -22,6 +22,8 @@ class TCredito : public QWidget {
  protected:
   // A close through the frame goes back, as "OK" does.
   void closeEvent(QCloseEvent* event) override;
+  // Escape too.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace pesolab

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace pesolab {
 
@@ -14,6 +15,28 @@ DisplayLabel::DisplayLabel(QWidget* parent) : QLabel(parent) {
 
 DisplayLabel::~DisplayLabel() {
   EndDrag();
+}
+
+void DisplayLabel::ShowEnd(bool showEnd) {
+  if (showEnd != showEnd_) {
+    showEnd_ = showEnd;
+    update();
+  }
+}
+
+void DisplayLabel::paintEvent(QPaintEvent* event) {
+  const QRect room = contentsRect();
+  // A text with blanks breaks into lines as a label's does; only a run of
+  // characters without blanks is wider than the box on its one line.
+  if (!showEnd_ || text().contains(QLatin1Char(' ')) ||
+      fontMetrics().horizontalAdvance(text()) <= room.width()) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.setFont(font());
+  painter.drawText(room, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, text());
 }
 
 void DisplayLabel::mousePressEvent(QMouseEvent* event) {

@@ -9,8 +9,10 @@
 #include <QTime>
 #include <QVBoxLayout>
 #include <algorithm>
+
 #include <utility>
 #include <vector>
+#include "ui/key_button.h"
 
 #include "ui/latin1.h"
 
@@ -45,7 +47,7 @@ QTableWidgetItem* Cell(const std::string& latin1) {
 }  // namespace
 
 HistoryWindow::HistoryWindow(ResultHistory& rows)
-    : history_(rows), table_(new HistoryTable(*this)), clear_(new QPushButton(this)) {
+    : history_(rows), table_(new HistoryTable(*this)), clear_(new KeyButton(this)) {
   setObjectName(QStringLiteral("Historico"));
   setWindowTitle(QStringLiteral("Histórico"));
   setWindowFlags(Qt::Window);

@@ -1,6 +1,7 @@
 #include "ui/key_button.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTimer>
 
 namespace pesolab {
@@ -29,6 +30,22 @@ void KeyButton::EndPressedLook() {
 void KeyButton::focusInEvent(QFocusEvent* event) {
   window()->setAttribute(Qt::WA_KeyboardFocusChange);
   QPushButton::focusInEvent(event);
+}
+
+void KeyButton::paintEvent(QPaintEvent* event) {
+  QPushButton::paintEvent(event);
+  if (!hasFocus()) {
+    return;
+  }
+  constexpr int kFrameWidth = 2;
+  constexpr int kInset = 3;  // inside the button's own border
+  QPainter painter(this);
+  QPen pen(QColor(0, 0, 128), kFrameWidth);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  const int half = kFrameWidth / 2;
+  painter.drawRect(rect().adjusted(kInset + half, kInset + half, -kInset - half, -kInset - half));
 }
 
 void KeyButton::mousePressEvent(QMouseEvent* event) {

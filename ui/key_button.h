@@ -1,6 +1,7 @@
-// A push button that Enter and Return click as Space does, and that can show
+// A push button that Enter and Return click as Space does, that can show
 // itself pressed for a moment without being clicked (a key the keyboard
-// reached).
+// reached), and whose focus frame is plain to see: 2 pixels of navy inside
+// its border, far above 3:1 against any light button face.
 #pragma once
 
 #include <QPushButton>
@@ -23,6 +24,7 @@ class KeyButton : public QPushButton {
   // The focus frame shows from the start and after a click, not only after
   // a Tab: a keyboard user always sees what Enter will press.
   void focusInEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // A real press takes over from the look: its release must find the key down.

@@ -31,6 +31,8 @@ struct MenuEntry {
 };
 constexpr MenuEntry kDisplayMenu[] = {
     {"Copiar", 0, &TPesolabForm001::CopyDisplay},
+    {"mg < >  mmol", Qt::Key_M, &TPesolabForm001::Button17Click},
+    {"mmol < > mg", Qt::Key_G, &TPesolabForm001::Button46Click},
     {"Histórico...", Qt::Key_H, &TPesolabForm001::historyRequested},
     {"Laboratório...", Qt::Key_L, &TPesolabForm001::labRequested},
 };
@@ -117,17 +119,19 @@ void TPesolabForm001::CreateDisplay() {
   const QSize size(layout.box.width, layout.box.height);
   display_->setGeometry(QRect(QPoint(layout.box.left, layout.box.top), size));
   display_->setFixedSize(size);
-  // The accessible name stays the label's text, so a screen reader reads the
-  // formula; a result is announced by name (AnnounceResult).
+  // The accessible name is the label's text, so a screen reader reads the
+  // formula and each result (QtPlatform::SetDisplayText).
   display_->setAccessibleDescription(QStringLiteral("Visor"));
   display_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(display_, &QWidget::customContextMenuRequested, this, &TPesolabForm001::ShowDisplayMenu);
+  pendingLine_ = new PendingLine(*this, display_->geometry());
 }
 
 void TPesolabForm001::CreateKeys() {
   // Created in tab order, which Qt's focus chain then follows.
   for (const KeyLayout& layout : MainWindowLayout().keys) {
     KeyButton& key = AddKey(*this, layout);
+    key.installEventFilter(this);
     if (layout.key != nullptr) {
       buttons_.insert(layout.key, &key);
     }
@@ -168,6 +172,8 @@ void TPesolabForm001::Button14Click() {
 void TPesolabForm001::Press(const CalculatorKey& key) {
   // A click stays silent even where it changes nothing.
   Run([this, &key] { return input_.Press(key); });
+  pendingLine_->Show(input_.PendingText(), {});
+  display_->ShowEnd(false);
 }
 
 TypedResult TPesolabForm001::Run(const std::function<TypedResult()>& work) {
@@ -175,6 +181,16 @@ TypedResult TPesolabForm001::Run(const std::function<TypedResult()>& work) {
 }
 
 void TPesolabForm001::Answer(const TypedResult& result) {
+  pendingLine_->Show(input_.PendingText(), result.note);
+  display_->ShowEnd(input_.Typing());
+  if (!result.refusal.empty()) {
+    QApplication::beep();
+    emit beeped();
+    QMessageBox box(QMessageBox::Information, ToQString(messages::kProgramCaption),
+                    QString::fromStdString(result.refusal), QMessageBox::Ok, this);
+    box.exec();
+    return;
+  }
   if (result.effect == TypedEffect::kBeep) {
     QApplication::beep();
     emit beeped();
@@ -190,8 +206,46 @@ void TPesolabForm001::ShowPressed(const CalculatorKey* key) {
   }
 }
 
+bool TPesolabForm001::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    return TypingKeyOnKey(static_cast<const QKeyEvent&>(*event));
+  }
+  if (event->type() == QEvent::KeyRelease && spaceTaken_ &&
+      static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Space) {
+    spaceTaken_ = false;
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool TPesolabForm001::TypingKeyOnKey(const QKeyEvent& event) {
+  if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
+    // The focus moves: from now on Enter and Space press the key it reaches.
+    input_.EndTyping();
+    return false;
+  }
+  if (!input_.Typing() || (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    return false;
+  }
+  if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
+    if (!event.isAutoRepeat()) {
+      Answer(Run([this] { return input_.Enter(); }));
+    }
+    return true;
+  }
+  if (event.key() == Qt::Key_Space) {
+    // A blank keys nothing: it must not press the focused key in the middle
+    // of a formula.
+    spaceTaken_ = true;
+    Answer(Run([this] { return input_.Type(U' '); }));
+    return true;
+  }
+  return false;
+}
+
 void TPesolabForm001::keyPressEvent(QKeyEvent* event) {
-  // Space and Enter never come here: the focused key takes them.
+  // Space and Enter come here only after typing (eventFilter); otherwise the
+  // focused key takes them.
   if (event->matches(QKeySequence::Copy)) {
     CopyDisplay();
   } else if (event->matches(QKeySequence::Paste)) {
@@ -199,7 +253,7 @@ void TPesolabForm001::keyPressEvent(QKeyEvent* event) {
   } else if (const MenuEntry* entry = EntryOfShortcut(*event)) {
     (this->*entry->act)();
   } else if (event->key() == Qt::Key_Escape && IsTyping(*event)) {
-    Answer(Run([this] { return input_.Press(CommandKey(KeyKind::kClear)); }));
+    Answer(Run([this] { return input_.Escape(); }));
   } else if (event->key() == Qt::Key_Backspace && IsTyping(*event)) {
     Answer(Run([this] { return input_.Backspace(); }));
   } else if (!IsTyping(*event) || !TypeText(event->text())) {
@@ -223,22 +277,27 @@ bool TPesolabForm001::TypeText(const QString& text) {
 }
 
 void TPesolabForm001::CopyDisplay() {
+  if (display_->text().isEmpty()) {
+    // Nothing to copy: what the clipboard holds stays.
+    QApplication::beep();
+    emit beeped();
+    return;
+  }
   QApplication::clipboard()->setText(display_->text());
 }
 
 void TPesolabForm001::PasteFormula() {
-  const QByteArray text = QApplication::clipboard()->text().toUtf8();
-  PasteResult pasted;
-  Run([this, &text, &pasted] {
-    pasted = pesolab::PasteFormula(input_, watch_, std::string_view(text.data(), text.size()));
-    return TypedResult{TypedEffect::kPressed, pasted.lastKey, std::nullopt};
-  });
-  ShowPressed(pasted.lastKey);
-  if (pasted.stop) {
-    QMessageBox box(QMessageBox::Information, ToQString(messages::kProgramCaption),
-                    QString::fromStdString(PasteStopMessage(*pasted.stop)), QMessageBox::Ok, this);
-    box.exec();
+  // Qt reads the clipboard whole and offers no bounded wait; what it gives
+  // is refused unconverted when it is too large to be a formula.
+  const QString text = QApplication::clipboard()->text();
+  if (static_cast<std::size_t>(text.size()) > kMaxPasteBytes) {
+    TypedResult refused;
+    refused.refusal = PasteTooLargeMessage();
+    Answer(refused);
+    return;
   }
+  const QByteArray utf8 = text.toUtf8();
+  Answer(Run([this, &utf8] { return input_.Paste(std::string_view(utf8.data(), utf8.size())); }));
 }
 
 void TPesolabForm001::ShowDisplayMenu(const QPoint& place) {
@@ -256,11 +315,8 @@ void TPesolabForm001::ShowDisplayMenu(const QPoint& place) {
 }
 
 void TPesolabForm001::AnnounceResult(const ResultRow& row) {
-  // The note box takes the focus: the display's name tells a screen reader
-  // the result while the box is open; it is the label's text again after.
-  display_->setAccessibleName(ToQString(row.result));
-  QAccessibleEvent named(display_, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&named);
+  // The display's name is the result already (QtPlatform::SetDisplayText)
+  // and was announced when it was written: once per result.
   emit resultShown(row);
 }
 

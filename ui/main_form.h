@@ -2,8 +2,10 @@
 // "Créditos" and "Saída" hide it and ask for the next window by a signal.
 // Beside the clicks it takes the keyboard: a typed formula presses the same
 // keys (without taking the focus), Backspace takes back the last key, Escape
-// is "Limpar", Ctrl+C copies the display, Ctrl+V types the clipboard and
-// Ctrl+H asks for the history, Ctrl+L for the lab.
+// drops what is typed but not keyed or is "Limpar", Enter after typing gives
+// the molar mass (Enter and Space after a click press the focused key),
+// Ctrl+C copies the display, Ctrl+V pastes a formula whole, and the display's
+// menu entries have their Ctrl shortcuts (history, lab, the conversions).
 #pragma once
 
 #include <QHash>
@@ -16,6 +18,7 @@
 #include "frontend/typed_input.h"
 #include "ui/display_label.h"
 #include "ui/key_button.h"
+#include "ui/pending_line.h"
 #include "ui/qt_platform.h"
 #include "ui/text_catalog.h"
 
@@ -32,7 +35,7 @@ class TPesolabForm001 : public QWidget {
 
   // Copies the display's text to the clipboard.
   void CopyDisplay();
-  // Types the clipboard's text.
+  // Keys the clipboard's formula whole, or says why not.
   void PasteFormula();
 
   void Button15Click();  // "Massa Molar"
@@ -56,6 +59,8 @@ class TPesolabForm001 : public QWidget {
   // The application's main window: closing it ends the program.
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Enter and Space on a key after typing are the keyboard's, not the key's.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateDisplay();
@@ -64,8 +69,10 @@ class TPesolabForm001 : public QWidget {
   // Runs one key's work as the event loop does a click's: a fault shows the
   // fault box, nothing escapes.
   TypedResult Run(const std::function<TypedResult()>& work);
-  // Answers a key the keyboard reached: a beep, or its key shown pressed.
+  // Answers a key the keyboard reached: a beep, or its key shown pressed,
+  // the refusal's box, and the line under the display.
   void Answer(const TypedResult& result);
+  bool TypingKeyOnKey(const QKeyEvent& event);
   void ShowPressed(const CalculatorKey* key);
   bool TypeText(const QString& text);
   void ShowDisplayMenu(const QPoint& place);
@@ -73,6 +80,8 @@ class TPesolabForm001 : public QWidget {
   void ShowFault(const QString& text);
 
   DisplayLabel* display_;
+  PendingLine* pendingLine_ = nullptr;
+  bool spaceTaken_ = false;  // the press of Space was typing: so is its release
   QtPlatform platform_;
   ResultWatch watch_;
   Calculator calculator_;

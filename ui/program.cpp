@@ -2,8 +2,18 @@
 
 #include <QApplication>
 #include <QRect>
+#include <QScreen>
+
+#include "frontend/window_placement.h"
 
 namespace pesolab {
+namespace {
+
+ScreenRect ToScreenRect(const QRect& rect) {
+  return {rect.left(), rect.top(), rect.width(), rect.height()};
+}
+
+}  // namespace
 
 PesolabProgram::PesolabProgram(char decimalMark)
     : texts_(TextCatalog::FromResource()),
@@ -82,11 +92,21 @@ void PesolabProgram::ShowLab(const QString& formula) {
 
 void PesolabProgram::ShowHistory() {
   HistoryWindow& window = history();
-  if (!historyPlaced_) {
-    // Beside the main window, top edges level.
-    const QRect main = mainForm_.frameGeometry();
-    window.move(main.right() + 9, main.top());
+  const QRect available = mainForm_.screen()->availableGeometry();
+  // Before it is first shown the window has no frame yet: the main window's
+  // tells how much the frame adds.
+  const QSize frameAdds = mainForm_.frameGeometry().size() - mainForm_.size();
+  const ScreenRect frame{window.x(), window.y(), window.width() + frameAdds.width(),
+                         window.height() + frameAdds.height()};
+  const ScreenRect screen = ToScreenRect(available);
+  if (!historyPlaced_ || !Contains(screen, frame)) {
+    const ScreenRect placed = PlaceBeside(ToScreenRect(mainForm_.frameGeometry()), frame, screen);
+    window.move(placed.left, placed.top);
     historyPlaced_ = true;
+  }
+  // Ctrl+H and the menu bring a minimized window back, not only raise it.
+  if (window.isMinimized()) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
   }
   ShowWindow(window);
 }

@@ -47,11 +47,12 @@ std::string_view QtPlatform::DisplayText() const {
 }
 
 void QtPlatform::SetDisplayText(std::string_view text) {
-  // A result's spoken name ends with the result: the label's text is read again.
-  if (!display_.accessibleName().isEmpty()) {
-    display_.setAccessibleName({});
-  }
-  display_.setText(ToQString(text));
+  // The display's accessible name is its text, set first: the name change
+  // then goes out once (a label whose name is unset sends its own as well),
+  // so a screen reader hears a result once.
+  const QString shown = ToQString(text);
+  display_.setAccessibleName(shown);
+  display_.setText(shown);
 }
 
 void QtPlatform::ShowInfo(std::string_view text) {

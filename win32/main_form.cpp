@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "frontend/formula_paste.h"
 #include "frontend/key_work.h"
 #include "win32/clipboard.h"
 #include "win32/keyboard.h"
@@ -106,7 +105,7 @@ bool TPesolabForm001::TranslateKey(const MSG& message) {
   } else if (control && !alt && !shift && key == 'H') {
     events_.historyRequested();
   } else if (key == VK_ESCAPE && !control && !alt) {
-    Answer(Run([this] { return input_.Press(CommandKey(KeyKind::kClear)); }));
+    Answer(Run([this] { return input_.Escape(); }));
   } else if (key == VK_BACK && !control && !alt) {
     Answer(Run([this] { return input_.Backspace(); }));
   } else {
@@ -144,14 +143,11 @@ void TPesolabForm001::CopyDisplay() {
 
 void TPesolabForm001::PasteFormula() {
   const std::string text = Utf8FromWide(ClipboardText(hwnd()));
-  PasteResult pasted;
-  Run([this, &text, &pasted] {
-    pasted = pesolab::PasteFormula(input_, watch_, text);
-    return TypedResult{TypedEffect::kPressed, pasted.lastKey, std::nullopt};
-  });
-  ShowPressed(pasted.lastKey);
-  if (pasted.stop) {
-    ShowProgramNote(hwnd(), WideFromUtf8(PasteStopMessage(*pasted.stop)));
+  const TypedResult pasted = Run([this, &text] { return input_.Paste(text); });
+  if (!pasted.refusal.empty()) {
+    ShowProgramNote(hwnd(), WideFromUtf8(pasted.refusal));
+  } else {
+    Answer(pasted);
   }
 }
 

@@ -1,3 +1,5 @@
+// Pasted formulas: keyed whole as the command line reads them, or refused
+// with the reason and nothing changed.
 #include "frontend/formula_paste.h"
 
 #include <gtest/gtest.h>
@@ -5,120 +7,194 @@
 #include <string>
 #include <string_view>
 
-#include "tests/support/calculator_fixture.h"
+#include "tests/frontend/typing_session.h"
 
 namespace pesolab {
 namespace {
 
-TEST(FormulaPasteTest, TypesTheTextOrStopsAtTheFirstCharacterThatIsNoPartOfAFormula) {
+using Pasting = TypingSession;
+
+std::string Repeated(std::string_view text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) {
+    repeated += text;
+  }
+  return repeated;
+}
+
+TEST(FormulaPasteTest, KeysTheWholeFormulaOrRefusesItWithTheReason) {
   struct Case {
-    std::string_view pasted;  // UTF-8
+    std::string pasted;  // UTF-8
     std::string_view display;
-    std::size_t stopPosition;  // 0: no stop
-    std::string_view stopCharacter;
+    std::string_view refusal;  // empty: keyed
   };
   const Case kCases[] = {
-      {"H2O", "H2O", 0, ""},
-      {"  NaCl\r\n", "NaCl", 0, ""},
-      {"H₂SO₄", "H2SO4", 0, ""},
-      {"H2O x", "H2O", 4, " "},
-      {"NaCl!", "NaCl", 5, "!"},
-      {"C6H12O6é", "C6H12O6", 8, "é"},
-      {"Hx", "H", 2, "x"},
-      {"A2", "", 2, "2"},     // no box for a digit with nothing keyed
-      {"2H", "H2", 0, ""},    // a leading coefficient
-      {"NaA", "Na", 3, "A"},  // a letter left waiting
-      {"H\xff", "H", 2, "\uFFFD"},
-      {"  ", "", 0, ""},
-      {"→H", "", 1, "→"},
-      // Group formulas: the keys the command-line driver presses, or nothing.
-      {"Ca(OH)2", "CaO2H2", 0, ""},
-      {"CuSO4·5H2O", "CuSO4H10O5", 0, ""},
-      {"CuSO4.5H2O\n", "CuSO4H10O5", 0, ""},
-      {"K4[Fe(CN)6]", "K4FeC6N6", 0, ""},
-      {"2H₂O", "H4O2", 0, ""},
-      {"Ca(OH)0", "", 7, "0"},
-      {" Ca(OH", "", 4, "("},
-      {"Ca(Xy)2", "", 4, "X"},
-      {"H2O·", "", 4, "·"},
+      {"H2O", "H2O", ""},
+      {"  NaCl\r\n", "NaCl", ""},
+      {"\u00A0H2O\u2003\u3000", "H2O", ""},
+      {"H₂SO₄", "H2SO4", ""},
+      {"Ca(OH)2", "CaO2H2", ""},
+      {"CuSO4 · 5H2O", "CuSO4H10O5", ""},
+      {"CuSO4•5H2O\n", "CuSO4H10O5", ""},
+      {"K4[Fe(CN)6]", "K4FeC6N6", ""},
+      {"2H₂O", "H4O2", ""},
+      // Capitals that start symbols but are none: never another compound.
+      {"ZNO", "",
+       "Colagem interrompida no caractere 1: \"Z\" não é símbolo de elemento, algarismo, "
+       "parêntese, colchete nem separador (· . *)."},
+      {"CACL2", "",
+       "Colagem interrompida no caractere 2: \"A\" não é símbolo de elemento, algarismo, "
+       "parêntese, colchete nem separador (· . *)."},
+      {"FE2O3", "",
+       "Colagem interrompida no caractere 2: \"E\" não é símbolo de elemento, algarismo, "
+       "parêntese, colchete nem separador (· . *)."},
+      {"MGO", "",
+       "Colagem interrompida no caractere 1: \"M\" não é símbolo de elemento, algarismo, "
+       "parêntese, colchete nem separador (· . *)."},
+      {"NAC", "",
+       "Colagem interrompida no caractere 2: \"A\" não é símbolo de elemento, algarismo, "
+       "parêntese, colchete nem separador (· . *)."},
+      // Elements no key has.
+      {"He", "",
+       "Colagem interrompida no caractere 1: \"He\" não está entre os 58 elementos do "
+       "programa."},
+      {"Y2O3", "",
+       "Colagem interrompida no caractere 1: \"Y\" não está entre os 58 elementos do "
+       "programa."},
+      // All or nothing, plain formulas too.
+      {"Cu SO4", "",
+       "Colagem interrompida no caractere 3: \" \" não é símbolo de elemento, algarismo, "
+       "parêntese, colchete nem separador (· . *)."},
+      {"H12345678901234567890", "",
+       "Colagem interrompida no caractere 15 (\"4\"): número com mais de 13 algarismos."},
+      {"Ca(OH", "", "Colagem interrompida no caractere 3 (\"(\"): grupo aberto e não fechado."},
+      {"CaOH)2", "",
+       "Colagem interrompida no caractere 5 (\")\"): fecha um grupo que não foi aberto."},
+      {Repeated("Cl", 130), "",
+       "Colagem interrompida no caractere 255 (\"C\"): a fórmula digitada nas teclas passa "
+       "dos 255 caracteres do visor."},
+      // Characters that cannot be seen are named, never written raw.
+      {"H2O\u00A0H", "",
+       "Colagem interrompida no caractere 4: o caractere invisível <U+00A0> não é símbolo de "
+       "elemento, algarismo, parêntese, colchete nem separador (· . *)."},
+      {"H\u200FO", "",
+       "Colagem interrompida no caractere 2: o caractere invisível <U+200F> não é símbolo de "
+       "elemento, algarismo, parêntese, colchete nem separador (· . *)."},
+      {"H\tO", "",
+       "Colagem interrompida no caractere 2: o caractere de controle \\x09 não é símbolo de "
+       "elemento, algarismo, parêntese, colchete nem separador (· . *)."},
+      {"H\nO", "",
+       "Colagem interrompida no caractere 2: o caractere de controle \\x0a não é símbolo de "
+       "elemento, algarismo, parêntese, colchete nem separador (· . *)."},
+      {std::string("H\0O", 3), "",
+       "Colagem interrompida no caractere 2: o caractere de controle \\x00 não é símbolo de "
+       "elemento, algarismo, parêntese, colchete nem separador (· . *)."},
+      {"H\xff", "",
+       "Colagem interrompida no caractere 2 (o caractere de controle \\xff): o "
+       "texto não é UTF-8 válido."},
   };
   for (const Case& c : kCases) {
-    RecordingPlatform platform;
-    Calculator calculator(platform, '.');
-    TypedInput input(calculator, platform);
-    const PasteResult result = PasteFormula(input, platform, c.pasted);
-    SCOPED_TRACE(std::string(c.pasted));
-    EXPECT_EQ(platform.DisplayText(), c.display);
-    for (const PlatformEvent& event : platform.events()) {
+    SCOPED_TRACE(c.pasted);
+    Pasting pasting;
+    const TypedResult result = pasting.input.Paste(c.pasted);
+    EXPECT_EQ(pasting.platform.DisplayText(), c.display);
+    EXPECT_EQ(result.refusal, c.refusal);
+    for (const PlatformEvent& event : pasting.platform.events()) {
       EXPECT_EQ(event.kind, PlatformEvent::Kind::kDisplay);
     }
-    ASSERT_EQ(result.stop.has_value(), c.stopPosition != 0);
-    if (result.stop) {
-      EXPECT_EQ(result.stop->position, c.stopPosition);
-      EXPECT_EQ(result.stop->character, c.stopCharacter);
+    if (!c.refusal.empty()) {
+      EXPECT_EQ(result.effect, TypedEffect::kBeep);
+      EXPECT_TRUE(pasting.platform.events().empty());
+      EXPECT_EQ(pasting.calculator.state(), CalcState{});
     }
-    EXPECT_FALSE(input.IsWaiting());
   }
 }
 
-TEST(FormulaPasteTest, ContinuesTheFormulaBeingKeyedAndNamesTheLastKey) {
-  RecordingPlatform platform;
-  Calculator calculator(platform, '.');
-  TypedInput input(calculator, platform);
-  input.Type(U'N');
-  const PasteResult result = PasteFormula(input, platform, "aCl");
-  EXPECT_EQ(platform.DisplayText(), "NaCl");
-  ASSERT_NE(result.lastKey, nullptr);
-  EXPECT_EQ(result.lastKey->caption, "Cl");
+TEST(FormulaPasteTest, BlankTextOnlyBeeps) {
+  for (const std::string_view blank : {"", "  ", "\r\n", "\u00A0\u2009"}) {
+    Pasting pasting;
+    const TypedResult result = pasting.input.Paste(blank);
+    EXPECT_EQ(result.effect, TypedEffect::kBeep);
+    EXPECT_EQ(result.refusal, "");
+    EXPECT_TRUE(pasting.platform.events().empty());
+  }
 }
 
-TEST(FormulaPasteTest, GroupFormulaPressesTheKeysOfItsExpansion) {
-  RecordingPlatform platform;
-  Calculator calculator(platform, '.');
-  TypedInput input(calculator, platform);
-  EXPECT_FALSE(PasteFormula(input, platform, "Al2(SO4)3").stop.has_value());
+TEST(FormulaPasteTest, PressesTheKeysThatClickingTheFormulaPresses) {
+  Pasting pasting;
+  const TypedResult result = pasting.input.Paste("Al2(SO4)3");
+  ASSERT_EQ(result.effect, TypedEffect::kPressed);
+  ASSERT_NE(result.key, nullptr);
+  EXPECT_EQ(result.key->caption, "2");
   RecordingPlatform clickedPlatform;
   Calculator clicked(clickedPlatform, '.');
   for (std::string_view caption : {"Al", "2", "S", "3", "O", "1", "2"}) {
     DispatchKey(clicked, Key(caption));
   }
-  EXPECT_EQ(platform.DisplayText(), clickedPlatform.DisplayText());
-  EXPECT_EQ(calculator.state(), clicked.state());
+  EXPECT_EQ(pasting.platform.DisplayText(), clickedPlatform.DisplayText());
+  EXPECT_EQ(pasting.calculator.state(), clicked.state());
   // Taken back key by key like typed keys.
-  input.Backspace();
-  EXPECT_EQ(platform.DisplayText(), "Al2S3O1");
+  pasting.input.Backspace();
+  EXPECT_EQ(pasting.platform.DisplayText(), "Al2S3O1");
 }
 
-TEST(FormulaPasteTest, GroupFormulaThatWouldNotFitTypesNothing) {
-  RecordingPlatform platform;
-  Calculator calculator(platform, '.');
-  TypedInput input(calculator, platform);
+TEST(FormulaPasteTest, ContinuesTheFormulaOnTheDisplayButNeverItsLastCount) {
+  Pasting pasting;
+  pasting.input.Type(U'N');
+  pasting.input.Type(U'a');
+  EXPECT_EQ(pasting.input.Paste("Cl").effect, TypedEffect::kPressed);
+  EXPECT_EQ(pasting.platform.DisplayText(), "NaCl");
+  // "2O" after H would read as a coefficient; a count of H is typed instead.
+  Pasting counted;
+  counted.input.Type(U'H');
+  EXPECT_EQ(counted.input.Paste("2O").refusal,
+            "Colagem interrompida no caractere 1 (\"2\"): um número vem depois de um elemento "
+            "ou de um grupo, ou no começo de uma parte.");
+  EXPECT_EQ(counted.platform.DisplayText(), "H");
+  Pasting grouped;
+  grouped.input.Type(U'C');
+  grouped.input.Type(U'a');
+  EXPECT_EQ(grouped.input.Paste("(OH)2").refusal, "");
+  EXPECT_EQ(grouped.platform.DisplayText(), "CaO2H2");
+}
+
+TEST(FormulaPasteTest, FormulaThatWouldNotFitAfterTheDisplayKeysNothing) {
+  Pasting pasting;
   for (int i = 0; i < 125; ++i) {
-    input.Type(U'C');
-    input.Type(U'2');
+    pasting.input.Type(U'C');
+    pasting.input.Type(U'2');
   }
-  ASSERT_EQ(platform.DisplayText().size(), 250u);
-  const PasteResult result = PasteFormula(input, platform, "Ca(OH)2");  // 6 more
-  ASSERT_TRUE(result.stop.has_value());
-  EXPECT_EQ(result.stop->position, 1u);
-  EXPECT_EQ(platform.DisplayText().size(), 250u);
-  EXPECT_FALSE(PasteFormula(input, platform, "(OH)2").stop.has_value());  // 4 more fit
-  EXPECT_EQ(platform.DisplayText().size(), 254u);
+  ASSERT_EQ(pasting.platform.DisplayText().size(), 250u);
+  const CalcState before = pasting.calculator.state();
+  EXPECT_NE(pasting.input.Paste("Ca(OH)2").refusal, "");  // 6 more
+  EXPECT_EQ(pasting.platform.DisplayText().size(), 250u);
+  EXPECT_EQ(pasting.calculator.state(), before);
+  EXPECT_EQ(pasting.input.Paste("(OH)2").refusal, "");  // 4 more fit
+  EXPECT_EQ(pasting.platform.DisplayText().size(), 254u);
 }
 
-TEST(FormulaPasteTest, EmptyTextAfterAWaitingLetterTypesNothing) {
-  RecordingPlatform platform;
-  Calculator calculator(platform, '.');
-  TypedInput input(calculator, platform);
-  input.Type(U'E');
-  EXPECT_FALSE(PasteFormula(input, platform, " \n").stop.has_value());
-  EXPECT_TRUE(input.IsWaiting());
-  EXPECT_EQ(input.Type(U'u').effect, TypedEffect::kPressed);
-  EXPECT_EQ(platform.DisplayText(), "Eu");
+TEST(FormulaPasteTest, TextPastTheSizeLimitIsRefusedUnread) {
+  Pasting pasting;
+  std::string text(kMaxPasteBytes - 3, ' ');
+  text += "H2O";
+  EXPECT_EQ(pasting.input.Paste(text).refusal, "");
+  EXPECT_EQ(pasting.platform.DisplayText(), "H2O");
+  text += ' ';
+  const TypedResult refused = pasting.input.Paste(text);
+  EXPECT_EQ(refused.refusal, "Colagem recusada: o texto passa de 64 KB e não cabe no visor.");
+  EXPECT_EQ(pasting.platform.DisplayText(), "H2O");
 }
 
-TEST(FormulaPasteTest, StopMessage) {
-  EXPECT_EQ(PasteStopMessage({3, "x"}), "Colagem interrompida no caractere 3: \"x\".");
+// With a letter waiting or a formula being collected, a paste joins what is
+// typed, as an input method's composition takes it.
+TEST(FormulaPasteTest, JoinsTheTextBeingTyped) {
+  Pasting pasting;
+  pasting.input.Type(U'A');
+  EXPECT_EQ(pasting.input.Paste("l2(SO4)3").effect, TypedEffect::kCollecting);
+  EXPECT_EQ(pasting.input.PendingText(), "Al2(SO4)3");
+  EXPECT_EQ(pasting.platform.DisplayText(), "");
+  pasting.input.Enter();
+  EXPECT_EQ(pasting.platform.DisplayText(), "Al2S3O12");
 }
 
 }  // namespace

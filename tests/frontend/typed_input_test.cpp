@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ char EffectLetter(TypedEffect effect) {
       return 'W';
     case TypedEffect::kTakenBack:
       return 'T';
+    case TypedEffect::kCollecting:
+      return 'C';
     case TypedEffect::kBeep:
       return 'B';
   }
@@ -90,14 +93,20 @@ TEST(TypedInputTest, CharactersGiveTheirKeyPressesAndTheClickedState) {
       {U"Naa", "PJB", {"Na"}},
       {U"N2a", "PPB", {"N", "2"}},
       {U"a", "B", {}},
-      {U"Xe", "BB", {}},
+      {U"Xe", "WB", {}},  // xenon: no key
       {U"H 2", "PBP", {"H", "2"}},
       {U"H+é", "PBB", {"H"}},
-      // A waiting letter is dropped by any other character.
+      // A waiting letter is dropped by any other character, which is not
+      // typed either: ZNO never keys NO.
       {U"Ax", "WB", {}},
-      {U"AU", "WP", {"U"}},
-      {U"HA2", "PWP", {"H", "2"}},
+      {U"AU", "WB", {}},
+      {U"HA2", "PWB", {"H"}},
       {U"NAa", "PWB", {"N"}},
+      {U"ZNO", "WBP", {"O"}},
+      {U"HEO", "PWB", {"H"}},
+      {U"MGO", "WBP", {"O"}},
+      {U"He", "PB", {"H"}},
+      {U"Y2", "WB", {}},
       // Taking back keys, whole keys.
       {U"C\bO", "PTP", {"O"}},
       {U"Na\b", "PJT", {}},
@@ -127,11 +136,10 @@ TEST(TypedInputTest, DigitWithNothingKeyedGetsTheBoxAsAClickDoes) {
   EXPECT_EQ(typed.platform.events(),
             std::vector<PlatformEvent>{Info("Clíque no símbolo do elemento."_latin1)});
   EXPECT_EQ(typed.platform.DisplayText(), "");
-  // A waiting letter does not count as keyed.
+  // A digit after a waiting letter drops both, without a box.
   typed.platform.ForgetEvents();
-  EXPECT_EQ(typed.Type(U"A5"), "WP");
-  EXPECT_EQ(typed.platform.events(),
-            std::vector<PlatformEvent>{Info("Clíque no símbolo do elemento."_latin1)});
+  EXPECT_EQ(typed.Type(U"A5"), "WB");
+  EXPECT_TRUE(typed.platform.events().empty());
 }
 
 TEST(TypedInputTest, TakingBackOpensNoBoxAndKeepsTheConversionFields) {
@@ -187,6 +195,124 @@ TEST(TypedInputTest, EscapeOnNothingAndRefusedKeysBeep) {
   typed.Type(U"H1234567890123");
   EXPECT_EQ(typed.Type(U"4"), "B");  // a fourteenth digit is refused silently
   EXPECT_EQ(typed.platform.DisplayText(), "H1234567890123");
+}
+
+// What a typed character that keys nothing says beside the display.
+TEST(TypedInputTest, RefusedCharactersSayWhy) {
+  struct Case {
+    std::u32string_view typed;  // the last character is the refused one
+    std::string_view note;
+  };
+  constexpr std::string_view kNoSymbol =
+      " não é símbolo de elemento, algarismo, parêntese, colchete nem separador (· . *)";
+  const std::string z = "\"Z\"" + std::string(kNoSymbol);
+  const std::string x = "\"x\"" + std::string(kNoSymbol);
+  const std::string blank = "\" \"" + std::string(kNoSymbol);
+  const Case kCases[] = {
+      {U"ZN", z},
+      {U"He", "\"He\" não está entre os 58 elementos do programa"},
+      {U"Ar", "\"Ar\" não está entre os 58 elementos do programa"},
+      {U"Xe", "\"Xe\" não está entre os 58 elementos do programa"},
+      {U"Y2", "\"Y\" não está entre os 58 elementos do programa"},
+      {U"Kr", "\"Kr\" não está entre os 58 elementos do programa"},
+      {U"Hx", x},
+      {U"H ", blank},
+  };
+  for (const Case& c : kCases) {
+    Keyboard typed;
+    typed.Type(c.typed.substr(0, c.typed.size() - 1));
+    const TypedResult result = typed.input.Type(c.typed.back());
+    EXPECT_EQ(result.effect, TypedEffect::kBeep);
+    EXPECT_EQ(result.note, c.note);
+  }
+}
+
+TEST(TypedInputTest, WaitingLetterIsThePendingText) {
+  Keyboard typed;
+  typed.Type(U"NaA");
+  EXPECT_EQ(typed.input.PendingText(), "A");
+  EXPECT_EQ(typed.Type(U"\b"), "T");
+  EXPECT_EQ(typed.input.PendingText(), "");
+  EXPECT_EQ(typed.platform.DisplayText(), "Na");
+  // Enter with a letter waiting computes nothing.
+  typed.Type(U"Z");
+  typed.platform.ForgetEvents();
+  EXPECT_EQ(typed.input.Enter().effect, TypedEffect::kBeep);
+  EXPECT_TRUE(typed.platform.events().empty());
+}
+
+// Brackets, dots and subscripts collect the formula until Enter, which keys
+// what the same text pasted keys.
+TEST(TypedInputTest, GroupFormulasTypedKeyWhatTheyKeyPasted) {
+  struct Case {
+    std::u32string_view typed;
+    std::string_view pasted;  // UTF-8, the same text
+    std::string_view display;
+  };
+  const Case kCases[] = {
+      {U"Ca(OH)2", "Ca(OH)2", "CaO2H2"},
+      {U"CuSO4·5H2O", "CuSO4·5H2O", "CuSO4H10O5"},
+      {U"CuSO4.5H2O", "CuSO4.5H2O", "CuSO4H10O5"},
+      {U"CuSO4 · 5H2O", "CuSO4 · 5H2O", "CuSO4H10O5"},
+      {U"H₂O", "H₂O", "H2O"},
+      {U"K4[Fe(CN)6]", "K4[Fe(CN)6]", "K4FeC6N6"},
+      {U"(NH4)2SO4", "(NH4)2SO4", "N2H8SO4"},
+  };
+  for (const Case& c : kCases) {
+    Keyboard typed;
+    typed.Type(c.typed);
+    EXPECT_TRUE(typed.input.IsCollecting());
+    const TypedResult entered = typed.input.Enter();
+    EXPECT_EQ(entered.refusal, "");
+    Keyboard pasted;
+    pasted.input.Paste(c.pasted);
+    EXPECT_EQ(typed.platform.DisplayText(), c.display);
+    EXPECT_EQ(pasted.platform.DisplayText(), c.display);
+    EXPECT_EQ(typed.calculator.state(), pasted.calculator.state());
+    EXPECT_EQ(typed.input.PendingText(), "");
+  }
+}
+
+TEST(TypedInputTest, CollectedFormulaIsShownTakenBackDroppedOrRefused) {
+  Keyboard typed;
+  EXPECT_EQ(typed.Type(U"Ca(O"), "PJCC");
+  EXPECT_EQ(typed.input.PendingText(), "Ca(O");
+  EXPECT_EQ(typed.platform.DisplayText(), "Ca");  // nothing keyed yet
+  EXPECT_EQ(typed.Type(U"\b\b"), "TT");           // back to the keyed formula
+  EXPECT_FALSE(typed.input.IsCollecting());
+  typed.Type(U"(OH");
+  const CalcState before = typed.calculator.state();
+  const TypedResult refused = typed.input.Enter();
+  EXPECT_EQ(refused.refusal,
+            "Fórmula recusada no caractere 3 (\"(\"): grupo aberto e não fechado.");
+  EXPECT_EQ(typed.input.PendingText(), "Ca(OH");  // kept, to be mended
+  EXPECT_EQ(typed.calculator.state(), before);
+  EXPECT_EQ(typed.input.Escape().effect, TypedEffect::kTakenBack);
+  EXPECT_EQ(typed.input.PendingText(), "");
+  EXPECT_EQ(typed.platform.DisplayText(), "Ca");
+  // A click drops it too; the click does what it always does.
+  typed.Type(U"(");
+  typed.input.Press(Key("H"));
+  EXPECT_EQ(typed.input.PendingText(), "");
+  EXPECT_EQ(typed.platform.DisplayText(), "CaH");
+}
+
+TEST(TypedInputTest, EnterAfterTypingGivesTheMolarMassAndClicksEndTyping) {
+  Keyboard typed;
+  EXPECT_FALSE(typed.input.Typing());
+  typed.Type(U"H2O");
+  EXPECT_TRUE(typed.input.Typing());
+  const TypedResult result = typed.input.Enter();
+  EXPECT_EQ(result.key, &Key("Massa Molar"));
+  const std::vector<PlatformEvent>& events = typed.platform.events();
+  EXPECT_NE(std::find(events.begin(), events.end(), Info("Anote o resultado e clique OK.")),
+            events.end());
+  EXPECT_EQ(typed.platform.DisplayText(), "");
+  typed.input.Press(Key("C"));
+  EXPECT_FALSE(typed.input.Typing());
+  typed.Type(U"O");
+  typed.input.EndTyping();
+  EXPECT_FALSE(typed.input.Typing());
 }
 
 // 127 "C2" fill 254 characters of the display.

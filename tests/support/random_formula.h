@@ -11,7 +11,10 @@ namespace pesolab {
 
 class RandomFormula {
  public:
-  explicit RandomFormula(unsigned seed) : random_(seed) {}
+  // countOfOne false: no count is a written 1, which the expansion keys as
+  // nothing where typing presses the 1 key (H1O and HO weigh the same).
+  explicit RandomFormula(unsigned seed, bool countOfOne = true)
+      : random_(seed), lowestCount_(countOfOne ? 1 : 2) {}
 
   std::string Next() {
     std::string formula;
@@ -35,7 +38,7 @@ class RandomFormula {
   void Count(std::string& formula) {
     const int kind = Between(0, 3);
     if (kind == 1) {
-      formula += std::to_string(Between(1, 9));
+      formula += std::to_string(Between(lowestCount_, 9));
     } else if (kind == 2) {
       formula += std::to_string(Between(10, 999));
     }
@@ -60,6 +63,7 @@ class RandomFormula {
   }
 
   std::mt19937 random_;
+  int lowestCount_;
 };
 
 }  // namespace pesolab

@@ -27,5 +27,27 @@ TEST(JsonStringTest, EscapesOnlyQuotesBackslashesAndControls) {
   }
 }
 
+// Whatever bytes come in (an argument is any bytes), the JSON text that goes
+// out is UTF-8: a byte that starts no character becomes U+FFFD.
+TEST(JsonStringTest, MalformedUtf8BecomesReplacementCharacters) {
+  struct Case {
+    std::string_view utf8;
+    std::string_view json;
+  };
+  constexpr Case kCases[] = {
+      {"b\x80\xa2N", "\"b\xEF\xBF\xBD\xEF\xBF\xBDN\""},
+      {"H\xC3", "\"H\xEF\xBF\xBD\""},
+      {"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+      {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+      {"\xC2\x85 \xE2\x80\xAE", "\"\\u0085 \xE2\x80\xAE\""},
+      {"\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""},
+  };
+  for (const Case& c : kCases) {
+    std::string out;
+    AppendJsonString(out, c.utf8);
+    EXPECT_EQ(out, c.json) << c.utf8;
+  }
+}
+
 }  // namespace
 }  // namespace pesolab

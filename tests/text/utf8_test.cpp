@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 namespace pesolab {
@@ -50,6 +51,23 @@ TEST(DecodeUtf8CharTest, TakesWellFormedCharactersAndRefusesEveryOtherForm) {
     if (c.length != 0) {
       EXPECT_EQ(decoded.code, c.code) << testing::PrintToString(c.text);
     }
+  }
+}
+
+// Every well-formed length, written and read back; what UTF-8 cannot carry
+// becomes U+FFFD.
+TEST(Utf8Test, AppendsEachCodeAndReadsItBack) {
+  for (const char32_t code : {U'H', U'\u00B7', U'\u2082', U'\U0001F600', U'\u007F', U'\u0080'}) {
+    std::string text;
+    AppendUtf8(text, code);
+    const Utf8Char decoded = DecodeUtf8Char(text, 0);
+    EXPECT_EQ(decoded.code, code);
+    EXPECT_EQ(decoded.length, text.size());
+  }
+  for (const char32_t bad : {char32_t{0xD800}, char32_t{0x110000}}) {
+    std::string text;
+    AppendUtf8(text, bad);
+    EXPECT_EQ(text, "\uFFFD");
   }
 }
 

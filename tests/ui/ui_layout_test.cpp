@@ -293,7 +293,9 @@ class UiLayoutTest : public QObject {
   }
 
   void MainWindowHasNoOtherControls() {
-    QStringList expected = {"Label1", "Label2", "Label3"};
+    // The line under the display shows only while something is typed.
+    QVERIFY(Child<QLabel>(program_->mainForm(), "PendingLine")->isHidden());
+    QStringList expected = {"Label1", "Label2", "Label3", "PendingLine"};
     for (const KeyRow& row : kMainWindowKeys) {
       expected << QString::fromLatin1(row.control);
     }

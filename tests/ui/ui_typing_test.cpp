@@ -8,9 +8,12 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <random>
@@ -36,6 +39,19 @@ QString U(const char* text) {
 std::vector<Answer> Oks(int count, const char* typed = "") {
   return std::vector<Answer>(static_cast<std::size_t>(count),
                              Answer{Answer::Action::kOk, U(typed)});
+}
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // Types text as the keyboard does: every key event goes to the widget that
@@ -106,14 +122,146 @@ class UiTypingTest : public QObject {
     QCOMPARE(display(), U("NaCl"));
     QCOMPARE(QApplication::focusWidget(), c);
     QTRY_VERIFY(!Key("Button20")->isDown() && !Key("Button30")->isDown());
-    // Enter still clicks the focused key, and a click right after the key was
-    // typed is not lost to the pressed look.
-    PressKey(Qt::Key_Return);
-    QCOMPARE(display(), U("NaClC"));
+    // A click right after the key was typed is not lost to the pressed look.
     TypeKeys(U("H"));
     QTest::mouseClick(Key("Button2"), Qt::LeftButton);
-    QCOMPARE(display(), U("NaClCHH"));
+    QCOMPARE(display(), U("NaClHH"));
     QCOMPARE(QApplication::focusWidget(), Key("Button2"));
+    // After a click, Enter and Space press the focused key as always.
+    PressKey(Qt::Key_Return);
+    PressKey(Qt::Key_Space);
+    QCOMPARE(display(), U("NaClHHHH"));
+  }
+
+  // After typing, Enter (and the keypad's) gives the molar mass, never the
+  // focused key, and a typed blank presses nothing.
+  void EnterAfterTypingGivesTheMolarMass_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("enterModifiers");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("H2O") << U("H2O") << int(Qt::NoModifier) << U("18.0148000000 g/mol") << 0;
+    QTest::newRow("Na Cl") << U("Na Cl") << int(Qt::NoModifier) << U("58.4429999999 g/mol") << 1;
+    QTest::newRow("Fe2 O3, keypad")
+        << U("Fe2 O3") << int(Qt::KeypadModifier) << U("159.686999999 g/mol") << 1;
+  }
+  void EnterAfterTypingGivesTheMolarMass() {
+    QFETCH(QString, typed);
+    QFETCH(int, enterModifiers);
+    QFETCH(QString, result);
+    QFETCH(int, beeps);
+    QSignalSpy beeped(&form(), &TPesolabForm001::beeped);
+    for (const QChar c : typed) {
+      if (c == QLatin1Char(' ')) {
+        PressKey(Qt::Key_Space);
+      } else {
+        TypeKeys(QString(c));
+      }
+    }
+    QCOMPARE(int(beeped.count()), beeps);
+    ModalAnswerer answerer(Oks(2), &form().display());
+    QTest::keyClick(QApplication::focusWidget(),
+                    enterModifiers == int(Qt::KeypadModifier) ? Qt::Key_Enter : Qt::Key_Return,
+                    Qt::KeyboardModifiers(enterModifiers));
+    QVERIFY(!answerer.seen().empty());
+    QCOMPARE(answerer.seen().back().text, U("Anote o resultado e clique OK."));
+    QCOMPARE(answerer.seen().back().display, result);
+    QCOMPARE(display(), U(""));
+    QCOMPARE(form().focusWidget(), Key("Button1"));
+  }
+
+  // Brackets, dots and subscripts collect the formula in the line under the
+  // display until Enter keys it whole; Escape drops it. A waiting capital
+  // shows there too, and a refused element says why.
+  void TheLineUnderTheDisplayShowsWhatIsTyped() {
+    auto* line = form().findChild<QLabel*>(QStringLiteral("PendingLine"));
+    QVERIFY(line->isHidden());
+    TypeKeys(U("NaA"));
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(), U("A"));
+    PressKey(Qt::Key_Backspace);
+    QVERIFY(line->isHidden());
+    QCOMPARE(display(), U("Na"));
+    PressKey(Qt::Key_Escape);
+    TypeKeys(U("Ca(OH)2"));
+    QCOMPARE(line->text(), U("Ca(OH)2"));
+    QCOMPARE(display(), U("Ca"));
+    PressKey(Qt::Key_Return);
+    QCOMPARE(display(), U("CaO2H2"));
+    QVERIFY(line->isHidden());
+    PressKey(Qt::Key_Escape);
+    TypeKeys(U("CuSO4·5H2O"));
+    PressKey(Qt::Key_Escape);
+    QCOMPARE(display(), U("CuSO4"));
+    QVERIFY(line->isHidden());
+    QSignalSpy beeped(&form(), &TPesolabForm001::beeped);
+    TypeKeys(U("He"));
+    QCOMPARE(int(beeped.count()), 1);
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->accessibleName(), U("\"He\" não está entre os 58 elementos do programa"));
+    TypeKeys(U("2"));
+    QVERIFY(line->isHidden());
+  }
+
+  // Typed, a formula wider than the display shows its end; the text is the
+  // same. Clicked, it shows its start as always.
+  void ALongTypedFormulaShowsItsEnd() {
+    const QString start(30, QLatin1Char('C'));
+    TypeKeys(start + U("H"));
+    const QImage endingH = form().display().grab().toImage();
+    PressKey(Qt::Key_Backspace);
+    TypeKeys(U("O"));
+    QCOMPARE(display(), start + U("O"));
+    const QImage endingO = form().display().grab().toImage();
+    QVERIFY(endingH != endingO);
+    QTest::mouseClick(Key("Button3"), Qt::LeftButton);  // O, clicked
+    const QImage clicked = form().display().grab().toImage();
+    QTest::mouseClick(Key("Button2"), Qt::LeftButton);  // H
+    QVERIFY(form().display().grab().toImage() == clicked);
+  }
+
+  void EmptyClipboardAndEmptyDisplayBeep() {
+    QSignalSpy beeped(&form(), &TPesolabForm001::beeped);
+    ModalAnswerer answerer({}, &form().display());
+    for (const QString& text : {U(""), U("  \n"), U("\u00A0")}) {
+      QApplication::clipboard()->setText(text);
+      PressKey(Qt::Key_V, Qt::ControlModifier);
+    }
+    auto* image = new QMimeData;
+    image->setImageData(QImage(4, 4, QImage::Format_RGB32));
+    QApplication::clipboard()->setMimeData(image);
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(int(beeped.count()), 4);
+    QCOMPARE(int(answerer.seen().size()), 0);
+    // Ctrl+C with nothing on the display keeps what the clipboard holds.
+    QApplication::clipboard()->setText(U("keep"));
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(int(beeped.count()), 5);
+    QCOMPARE(QApplication::clipboard()->text(), U("keep"));
+  }
+
+  void TheConversionsHaveShortcuts() {
+    for (const Qt::Key key : {Qt::Key_M, Qt::Key_G}) {
+      TypeKeys(U("H2O"));
+      ModalAnswerer answerer(Oks(5, "1000"), &form().display());
+      PressKey(key, Qt::ControlModifier);
+      QVERIFY(std::any_of(answerer.seen().begin(), answerer.seen().end(),
+                          [](const SeenBox& box) { return box.kind == testing::BoxKind::kInput; }));
+      const QString unit = key == Qt::Key_M ? U(" mmol") : U(" mg");
+      QVERIFY(std::any_of(answerer.seen().begin(), answerer.seen().end(),
+                          [&](const SeenBox& box) { return box.display.endsWith(unit); }));
+      Reactivate();
+    }
+  }
+
+  void ClipboardPastTheSizeLimitIsRefusedAtOnce() {
+    QApplication::clipboard()->setText(QString(64 * 1024 + 1, QLatin1Char('H')));
+    ModalAnswerer answerer(Oks(1), &form().display());
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(int(answerer.seen().size()), 1);
+    QCOMPARE(answerer.seen()[0].text,
+             U("Colagem recusada: o texto passa de 64 KB e não cabe no visor."));
+    QCOMPARE(display(), U(""));
   }
 
   void TypedKeysThatChangeNothingBeep_data() {
@@ -176,14 +324,30 @@ class UiTypingTest : public QObject {
     QTest::newRow("subscripts") << U("H₂O") << U("H2O") << U("");
     QTest::newRow("a group formula") << U("CuSO4·5H2O") << U("CuSO4H10O5") << U("");
     QTest::newRow("a faulty group formula")
-        << U("Ca(OH)0") << U("") << U("Colagem interrompida no caractere 7: \"0\".");
+        << U("Ca(OH)0") << U("")
+        << U("Colagem interrompida no caractere 7 (\"0\"): número zero (as teclas o contariam "
+             "como 1).");
     QTest::newRow("a blank inside")
-        << U("H2O e") << U("H2O") << U("Colagem interrompida no caractere 4: \" \".");
-    QTest::newRow("a letter of no symbol")
-        << U("NaXe") << U("Na") << U("Colagem interrompida no caractere 3: \"X\".");
+        << U("H2O e") << U("")
+        << U("Colagem interrompida no caractere 4: \" \" não é símbolo de elemento, algarismo, "
+             "parêntese, colchete nem separador (· . *).");
+    QTest::newRow("capitals")
+        << U("ZNO") << U("")
+        << U("Colagem interrompida no caractere 1: \"Z\" não é símbolo de "
+             "elemento, algarismo, parêntese, colchete nem separador (· . *).");
+    QTest::newRow("an element no key has")
+        << U("NaXe") << U("")
+        << U("Colagem interrompida no caractere 3: \"Xe\" não está entre os 58 elementos do "
+             "programa.");
+    QTest::newRow("a line end inside")
+        << U("H2\nO") << U("")
+        << U("Colagem interrompida no caractere 3: o caractere de controle \\x0a não é símbolo de "
+             "elemento, algarismo, parêntese, colchete nem separador (· . *).");
     // A character outside Latin-1 shows as itself, as on the web page.
     QTest::newRow("a character outside Latin-1")
-        << U("H2O→") << U("H2O") << U("Colagem interrompida no caractere 4: \"→\".");
+        << U("H2O→") << U("")
+        << U("Colagem interrompida no caractere 4: \"→\" não é símbolo de elemento, algarismo, "
+             "parêntese, colchete nem separador (· . *).");
   }
   void PasteTypesTheClipboardAndStopsAtAForeignCharacter() {
     QFETCH(QString, clipboard);
@@ -256,10 +420,15 @@ class UiTypingTest : public QObject {
     for (QAction* action : menu->actions()) {
       texts << action->text();
     }
-    QCOMPARE(texts, (QStringList{U("Copiar"), U("Histórico..."), U("Laboratório...")}));
+    QCOMPARE(texts, (QStringList{U("Copiar"), U("mg < >  mmol"), U("mmol < > mg"),
+                                 U("Histórico..."), U("Laboratório...")}));
+    // The conversions are shortcuts too, shown in the menu.
+    QCOMPARE(menu->actions()[1]->shortcut(), QKeySequence(Qt::ControlModifier | Qt::Key_M));
+    QCOMPARE(menu->actions()[2]->shortcut(), QKeySequence(Qt::ControlModifier | Qt::Key_G));
+    QVERIFY(menu->actions()[1]->isShortcutVisibleInContextMenu());
     menu->actions()[0]->trigger();
     QCOMPARE(QApplication::clipboard()->text(), U("CO2"));
-    menu->actions()[1]->trigger();
+    menu->actions()[3]->trigger();
     QTRY_VERIFY(history().isVisible());
     menu->close();
   }
@@ -409,6 +578,20 @@ class UiTypingTest : public QObject {
       auto* key = w.window->findChild<QPushButton*>(w.focused);
       QTRY_VERIFY(key->hasFocus());
       const QImage focused = key->grab().toImage();
+      // A frame 2 pixels wide, 3 pixels inside the border, at least 3:1
+      // against the key's face.
+      const QColor face = key->palette().color(QPalette::Button);
+      for (const QPoint at :
+           {QPoint(3, key->height() / 2), QPoint(4, key->height() / 2), QPoint(key->width() / 2, 3),
+            QPoint(key->width() - 5, key->height() / 2)}) {
+        const QColor frame = focused.pixelColor(at);
+        QVERIFY2(ContrastRatio(frame, face) >= 3.0,
+                 qPrintable(QStringLiteral("%1 at %2,%3: %4 on %5")
+                                .arg(w.window->objectName())
+                                .arg(at.x())
+                                .arg(at.y())
+                                .arg(frame.name(), face.name())));
+      }
       key->clearFocus();
       const QImage unfocused = key->grab().toImage();
       QVERIFY2(focused != unfocused, qPrintable(w.window->objectName()));

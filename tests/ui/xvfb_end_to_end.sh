@@ -132,7 +132,9 @@ xdotool windowfocus --sync "$box" key Return
 sleep 0.3
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+c
-expect_clipboard ""
+# Nothing on the display: Ctrl+C beeps and the clipboard keeps the result.
+sleep 0.3
+expect_clipboard "58.4429999999 g/mol"
 
 click_control "$main" 112 72 73 33   # H
 click_control "$main" 456 32 41 33   # 2

@@ -299,7 +299,7 @@ TEST(KeySession, TypingFollowsTheKeyboardRules) {
   EXPECT_FALSE(session.BoxOpen());
 }
 
-TEST(KeySession, APasteTypesTheFormulaAndTellsWhereItStopped) {
+TEST(KeySession, APasteKeysTheWholeFormulaOrTellsWhyNot) {
   KeySession session('.');
   ASSERT_TRUE(session.Paste(" H\u2082O\n"));
   EXPECT_EQ(session.display(), "H2O");
@@ -307,14 +307,50 @@ TEST(KeySession, APasteTypesTheFormulaAndTellsWhereItStopped) {
   session.TakeEvents();
 
   ASSERT_TRUE(session.Paste("CxO"));
-  EXPECT_EQ(session.display(), "H2OC");
+  EXPECT_EQ(session.display(), "H2O");
   ASSERT_TRUE(session.BoxOpen());
   const PlatformEvent box = session.TakeEvents().back();
   EXPECT_EQ(box.kind, Kind::kInfo);
   EXPECT_EQ(box.caption, "Pesolab");
-  EXPECT_NE(box.text.find("\"x\""), std::string::npos) << box.text;
+  EXPECT_EQ(box.text,
+            "Colagem interrompida no caractere 2: \"x\" não é símbolo de elemento, "
+            "algarismo, parêntese, colchete nem separador (· . *).");
+  EXPECT_TRUE(session.Beeped());
   ASSERT_TRUE(session.Answer(std::nullopt));
   EXPECT_FALSE(session.BoxOpen());
+  EXPECT_EQ(session.display(), "H2O");
+}
+
+// Typed ZNO never keys NO; a group formula typed is collected until Enter,
+// which keys it as pasted; Enter after typing is the molar mass.
+TEST(KeySession, TypingFollowsTheSharedRulesWithEnterAndEscape) {
+  KeySession session('.');
+  for (const char32_t c : std::u32string_view(U"ZNO")) {
+    ASSERT_TRUE(session.Type(c));
+  }
+  EXPECT_EQ(session.display(), "O");
+  ASSERT_TRUE(session.Escape());
+  EXPECT_EQ(session.display(), "");
+  for (const char32_t c : std::u32string_view(U"Ca(OH)2")) {
+    ASSERT_TRUE(session.Type(c));
+  }
+  EXPECT_EQ(session.PendingText(), "Ca(OH)2");
+  EXPECT_EQ(session.display(), "Ca");
+  ASSERT_TRUE(session.Enter());
+  EXPECT_EQ(session.display(), "CaO2H2");
+  EXPECT_EQ(session.PendingText(), "");
+  EXPECT_TRUE(session.Typing());
+  session.TakeEvents();
+  ASSERT_TRUE(session.Enter());
+  ASSERT_TRUE(session.BoxOpen());
+  EXPECT_EQ(session.TakeEvents().back(), Info("Anote o resultado e clique OK."));
+  EXPECT_EQ(session.display(), "74.0918000000 g/mol");
+  ASSERT_TRUE(session.Answer(std::nullopt));
+  EXPECT_EQ(session.display(), "");
+  ASSERT_TRUE(session.Type(U'H'));
+  ASSERT_TRUE(session.Type(U'e'));
+  EXPECT_TRUE(session.Beeped());
+  EXPECT_EQ(session.Note(), "\"He\" não está entre os 58 elementos do programa");
 }
 
 // The box names a character outside Latin-1 as it was pasted, on the page
@@ -325,13 +361,13 @@ TEST(KeySession, APasteStopShowsTheCharacterItselfInUtf8) {
   ASSERT_TRUE(session.BoxOpen());
   const std::vector<PlatformEvent> events = session.TakeEvents();
   ASSERT_FALSE(events.empty());
-  EXPECT_EQ(events.back(),
-            (PlatformEvent{
-                Kind::kInfo, "Colagem interrompida no caractere 4: \"\u2192\".", "Pesolab", {}}));
-  EXPECT_NE(SessionReplyJson(events, session)
-                .find("\"text\":\"Colagem interrompida no caractere 4: \\\"\u2192\\\".\""),
+  constexpr std::string_view kRefusal =
+      "Colagem interrompida no caractere 4: \"\u2192\" não é símbolo de elemento, algarismo, "
+      "parêntese, colchete nem separador (· . *).";
+  EXPECT_EQ(events.back(), (PlatformEvent{Kind::kInfo, std::string(kRefusal), "Pesolab", {}}));
+  EXPECT_NE(SessionReplyJson(events, session).find("caractere 4: \\\"\u2192\\\" não"),
             std::string::npos);
-  EXPECT_EQ(session.display(), "H2O");
+  EXPECT_EQ(session.display(), "");
 }
 
 TEST(SessionJson, RepliesAndKeysAreJsonInUtf8) {
@@ -339,12 +375,14 @@ TEST(SessionJson, RepliesAndKeysAreJsonInUtf8) {
   ASSERT_TRUE(session.Press(KeyCaptioned("1")));
   EXPECT_EQ(SessionReplyJson(session.TakeEvents(), session),
             "{\"events\":[{\"kind\":\"info\",\"text\":\"Clíque no símbolo do elemento.\","
-            "\"caption\":\"Information\"}],\"boxOpen\":true,\"beep\":false,\"display\":\"\"}");
+            "\"caption\":\"Information\"}],\"boxOpen\":true,\"beep\":false,\"display\":\"\","
+            "\"pending\":\"\",\"note\":\"\",\"typing\":false}");
   ASSERT_TRUE(session.Answer(std::nullopt));
   ASSERT_TRUE(session.Type(U'H'));
   EXPECT_EQ(SessionReplyJson(session.TakeEvents(), session),
             "{\"events\":[{\"kind\":\"display\",\"text\":\"H\"}],\"boxOpen\":false,"
-            "\"beep\":false,\"key\":\"Button2\",\"display\":\"H\"}");
+            "\"beep\":false,\"key\":\"Button2\",\"display\":\"H\",\"pending\":\"\",\"note\":\"\","
+            "\"typing\":true}");
   const std::string keys = CalculatorKeysJson();
   EXPECT_NE(keys.find("{\"control\":\"Button2\",\"caption\":\"H\",\"kind\":\"element\","
                       "\"name\":\"Hidrogênio\"}"),

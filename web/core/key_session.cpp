@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "calc/messages.h"
-#include "frontend/formula_paste.h"
 #include "text/latin1.h"
 
 namespace pesolab {
@@ -36,6 +35,14 @@ bool KeySession::Type(char32_t character) {
 
 bool KeySession::Backspace() {
   return Start({Work::Kind::kBackspace, nullptr, 0, {}});
+}
+
+bool KeySession::Enter() {
+  return Start({Work::Kind::kEnter, nullptr, 0, {}});
+}
+
+bool KeySession::Escape() {
+  return Start({Work::Kind::kEscape, nullptr, 0, {}});
 }
 
 bool KeySession::Paste(std::string_view utf8Text) {
@@ -90,7 +97,7 @@ bool KeySession::Start(Work work) {
     return false;
   }
   AllOrNothing([&] {
-    finished_ = {TypedEffect::kPressed, nullptr, std::nullopt};
+    finished_ = {TypedEffect::kPressed};
     pending_.emplace(PendingWork{std::move(work), Save(), {}, {}});
     Run();
   });
@@ -128,17 +135,14 @@ TypedResult KeySession::Perform(const Work& work) {
       return input_.Type(work.character);
     case Work::Kind::kBackspace:
       return input_.Backspace();
+    case Work::Kind::kEnter:
+      return input_.Enter();
+    case Work::Kind::kEscape:
+      return input_.Escape();
     case Work::Kind::kPaste:
-      break;
+      return input_.Paste(work.text);
   }
-  const PasteResult pasted = PasteFormula(input_, watch_, work.text);
-  if (pasted.stop) {
-    // The message names the character as pasted: UTF-8 already.
-    runEvents_.push_back({PlatformEvent::Kind::kInfo, PasteStopMessage(*pasted.stop),
-                          std::string(messages::kProgramCaption)});
-    pending_->lastBoxOpen = true;
-  }
-  return {TypedEffect::kPressed, pasted.lastKey, std::nullopt};
+  return {};
 }
 
 void KeySession::Run() {
@@ -153,6 +157,11 @@ void KeySession::Run() {
     result = Perform(pending.work);
     if (result->fault) {
       Record(PlatformEvent::Kind::kFault, *result->fault, messages::kProgramCaption);
+      pending.lastBoxOpen = true;
+    } else if (!result->refusal.empty()) {
+      // A formula refused names what was written: UTF-8 already.
+      runEvents_.push_back(
+          {PlatformEvent::Kind::kInfo, result->refusal, std::string(messages::kProgramCaption)});
       pending.lastBoxOpen = true;
     }
   } catch (const BoxWaits&) {

@@ -39,10 +39,14 @@ class KeySession : private Platform {
   // Work that fails with an exception (memory running out, say) leaves the
   // session as it was before it, and the exception goes on to the caller;
   // so does an answer's.
-  bool Press(const CalculatorKey& key);  // a click, or Escape for "Limpar"
+  bool Press(const CalculatorKey& key);  // a click
   bool Type(char32_t character);
   bool Backspace();
+  bool Enter();   // after typing; otherwise the page presses the focused key
+  bool Escape();  // drops the pending text, or "Limpar"
   bool Paste(std::string_view utf8Text);
+  // The focus moved to another key: Enter presses it again.
+  void EndTyping() { input_.EndTyping(); }
 
   // Closes the open box: OK, with the edited text for the input box, or
   // Cancel (nullopt), which a message box takes as OK. False without a box.
@@ -58,6 +62,11 @@ class KeySession : private Platform {
   // How the last finished work ended: a beep to signal, the key to show pressed.
   bool Beeped() const { return finished_.effect == TypedEffect::kBeep; }
   const CalculatorKey* ReachedKey() const { return finished_.key; }
+  // UTF-8: why the last work beeped, shown beside the display; may be empty.
+  const std::string& Note() const { return finished_.note; }
+  // UTF-8: typed but not keyed yet (TypedInput::PendingText).
+  const std::string& PendingText() const { return input_.PendingText(); }
+  bool Typing() const { return input_.Typing(); }
 
   const std::string& display() const { return display_; }
   const CalcState& state() const { return calculator_.state(); }
@@ -68,7 +77,7 @@ class KeySession : private Platform {
 
  private:
   struct Work {
-    enum class Kind { kPress, kType, kBackspace, kPaste } kind;
+    enum class Kind { kPress, kType, kBackspace, kEnter, kEscape, kPaste } kind;
     const CalculatorKey* key = nullptr;
     char32_t character = 0;
     std::string text;

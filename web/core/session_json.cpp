@@ -69,6 +69,12 @@ std::string SessionReplyJson(std::span<const PlatformEvent> events, const KeySes
   if (workFailed) {
     out += ",\"failed\":true";
   }
+  out += ",\"pending\":";
+  AppendJsonString(out, session.PendingText());
+  out += ",\"note\":";
+  AppendJsonString(out, session.Note());
+  out += ",\"typing\":";
+  out += session.Typing() ? "true" : "false";
   out += '}';
   return out;
 }

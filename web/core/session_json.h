@@ -11,10 +11,13 @@ namespace pesolab {
 
 // {"events":[{"kind":"display","text":"H"}, {"kind":"info","caption":...,
 // "text":...}, {"kind":"ask","caption":...,"text":PROMPT,"default":...}],
-// "boxOpen":false,"beep":false,"key":"Button2","display":"H"}; "beep" and
-// "key" (the key a typed character reached, to show pressed; absent when
-// none) tell how the work ended, once it has; "failed":true (only then
-// present) that the work failed and the session is as it was before it.
+// "boxOpen":false,"beep":false,"key":"Button2","display":"H","pending":"",
+// "note":"","typing":true}; "beep", "key" (the key a typed character
+// reached, to show pressed; absent when none) and "note" (why it beeped)
+// tell how the work ended, once it has; "failed":true (only then present)
+// that the work failed and the session is as it was before it; "pending"
+// is the text typed but not keyed yet, shown beside the display; "typing"
+// whether Enter computes.
 std::string SessionReplyJson(std::span<const PlatformEvent> events, const KeySession& session,
                              bool workFailed = false);
 

@@ -75,6 +75,13 @@
       this.wireBoxes();
       this.wireHistory();
       document.addEventListener("keydown", (event) => this.onKeyDown(event));
+      // A button clicks on Space's release: not when the press was typing.
+      document.addEventListener("keyup", (event) => {
+        if (event.key === " " && this.spaceTyped) {
+          this.spaceTyped = false;
+          event.preventDefault();
+        }
+      });
       document.addEventListener("paste", (event) => this.onPaste(event));
       window.addEventListener("resize", () => this.fitToViewport());
       this.show("main");
@@ -111,6 +118,17 @@
         display.style.background = layout.display.background;
         client.append(display);
         this.display = display;
+        // What is typed but not keyed yet, and why a typed character was
+        // refused: in the gap under the display, hidden when empty.
+        const pending = document.createElement("div");
+        pending.id = "pending";
+        pending.setAttribute("role", "status");
+        pending.hidden = true;
+        const [left, top, , height] = layout.display.box;
+        place(pending, [left, top + height]);
+        pending.style.maxWidth = layout.width - 2 * left + "px";
+        client.append(pending);
+        this.pending = pending;
       }
       const phone = layout.display ? pesolabPhoneLayout.places(layout) : null;
       const phonePlace = (element, control) => {
@@ -333,6 +351,8 @@
       this.calculator.delete();
       this.calculator = new this.core.Calculator(this.mark);
       this.display.textContent = "";
+      this.pending.hidden = true;
+      this.typing = false;
       this.lastMainFocus = null;
       this.show("main");
     }
@@ -368,14 +388,28 @@
         }
         return;
       }
-      if (event.key === "Backspace") {
+      if (event.key === "Tab") {
+        // The focus moves: Enter and Space press the key it reaches.
+        this.typing = false;
+        this.calculator.endTyping();
+      } else if (event.key === "Backspace") {
         event.preventDefault();
         this.apply(this.calculator.backspace());
       } else if (event.key === "Escape") {
         event.preventDefault();
         this.apply(this.calculator.escape());
-      } else if ([...event.key].length === 1 && event.key !== " ") {
+      } else if (event.key === "Enter" && this.typing) {
+        // After typing, Enter gives the molar mass (or keys the collected
+        // formula), never the focused key.
         event.preventDefault();
+        if (!event.repeat) {
+          this.apply(this.calculator.enter());
+        }
+      } else if (event.key === " " && !this.typing) {
+        // Space presses the focused key, as after a click.
+      } else if ([...event.key].length === 1) {
+        event.preventDefault();
+        this.spaceTyped = event.key === " ";
         this.apply(this.calculator.type(event.key.codePointAt(0)));
       }
     }
@@ -407,6 +441,12 @@
         return;
       }
       this.display.textContent = reply.display;
+      this.typing = reply.typing;
+      const line = reply.pending !== "" ? reply.pending : reply.note;
+      // A long formula shows its end, where the typing goes on.
+      this.pending.textContent = reply.pending.length > 60 ? "…" + line.slice(-59) : line;
+      this.pending.classList.toggle("note", reply.pending === "");
+      this.pending.hidden = line === "";
       if (reply.beep) {
         this.display.classList.remove("beep");
         void this.display.offsetWidth;

@@ -384,16 +384,64 @@ class Keyboard(PageTest):
         self.browser.keys("N")  # the keys work again
         self.expect_no_box("CN")
 
-    def test_a_pasted_formula_is_typed(self):
-        paste = """
+    def paste(self, text):
+        self.browser.driver.execute_script("""
             const data = new DataTransfer();
             data.setData("text/plain", arguments[0]);
-            document.dispatchEvent(new ClipboardEvent("paste", {clipboardData: data}));"""
-        self.browser.driver.execute_script(paste, " C6H12O6\n")
+            document.dispatchEvent(new ClipboardEvent("paste", {clipboardData: data}));""", text)
+
+    def pending(self):
+        return self.browser.driver.execute_script(
+            "const p = document.getElementById('pending');"
+            "return p.hidden ? null : p.textContent;")
+
+    def test_a_pasted_formula_is_keyed_whole_or_refused_with_the_reason(self):
+        self.paste(" C6H12O6\n")
         self.expect_no_box("C6H12O6")
-        self.browser.driver.execute_script(paste, "H2x")
-        self.expect_box("info", 'Colagem interrompida no caractere 3: "x".', "C6H12O6H2",
-                        caption="Pesolab")
+        self.paste("H2x")
+        self.expect_box("info", 'Colagem interrompida no caractere 3: "x" não é símbolo de '
+                        "elemento, algarismo, parêntese, colchete nem separador (· . *).",
+                        "C6H12O6", caption="Pesolab")
+        self.browser.ok()
+        self.browser.keys(Keys.ESCAPE)
+        self.paste("ZNO")
+        self.expect_box("info", 'Colagem interrompida no caractere 1: "Z" não é símbolo de '
+                        "elemento, algarismo, parêntese, colchete nem separador (· . *).",
+                        "", caption="Pesolab")
+        self.browser.ok()
+        self.paste("Ca(OH")
+        self.expect_box("info", 'Colagem interrompida no caractere 3 ("("): grupo aberto e não '
+                        "fechado.", "", caption="Pesolab")
+
+    def test_typed_capitals_never_key_another_compound(self):
+        self.browser.keys("ZNO")
+        self.expect_no_box("O")
+        self.assertEqual(self.pending(), None)  # the note went with the next key
+        self.browser.keys("He")
+        self.expect_no_box("OH")
+        self.assertEqual(self.pending(), '"He" não está entre os 58 elementos do programa')
+
+    def test_enter_after_typing_gives_the_molar_mass(self):
+        self.browser.keys("H2O", Keys.ENTER)
+        self.expect_box("info", "Valores em branco ou zero serão considerados como 1 !", "H2O")
+        self.browser.ok()
+        self.expect_box("info", "Anote o resultado e clique OK.", "18.0148000000 g/mol")
+        self.browser.ok()
+        # A blank keys nothing, and Enter still gives the molar mass.
+        self.browser.keys("Na Cl", Keys.ENTER)
+        self.browser.ok()
+        self.expect_box("info", "Anote o resultado e clique OK.", "58.4429999999 g/mol")
+
+    def test_a_typed_group_formula_is_collected_until_enter(self):
+        self.browser.keys("Ca(OH)2")
+        self.expect_no_box("Ca")
+        self.assertEqual(self.pending(), "Ca(OH)2")
+        self.browser.keys(Keys.ENTER)
+        self.expect_no_box("CaO2H2")
+        self.assertEqual(self.pending(), None)
+        self.browser.keys("(", Keys.ESCAPE)
+        self.expect_no_box("CaO2H2")
+        self.assertEqual(self.pending(), None)
 
     def test_a_typed_digit_with_nothing_keyed_gets_the_box(self):
         self.browser.keys("7")
@@ -406,6 +454,9 @@ class Keyboard(PageTest):
         self.expect_no_box("C")
         self.browser.keys(Keys.TAB, Keys.ENTER)
         self.expect_no_box("CH")
+        # After typing, moving the focus gives Enter back to the keys.
+        self.browser.keys("O", Keys.TAB, Keys.ENTER)
+        self.expect_no_box("CHOO")
 
 
 class Windows(PageTest):

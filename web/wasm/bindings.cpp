@@ -41,9 +41,20 @@ class WebCalculator {
     return Guarded([&] { session_.Backspace(); });
   }
 
-  // Escape is "Limpar".
+  // Escape drops the text typed but not keyed, or is "Limpar".
   std::string Escape() {
-    return Guarded([&] { session_.Press(CommandKey(KeyKind::kClear)); });
+    return Guarded([&] { session_.Escape(); });
+  }
+
+  // Enter after typing keys the collected formula or gives the molar mass.
+  std::string Enter() {
+    return Guarded([&] { session_.Enter(); });
+  }
+
+  // The focus moved to another key: Enter presses it again.
+  std::string EndTyping() {
+    session_.EndTyping();
+    return Reply();
   }
 
   std::string Paste(const std::string& utf8Text) {
@@ -133,6 +144,8 @@ EMSCRIPTEN_BINDINGS(pesolab) {
       .function("type", &WebCalculator::Type)
       .function("backspace", &WebCalculator::Backspace)
       .function("escape", &WebCalculator::Escape)
+      .function("enter", &WebCalculator::Enter)
+      .function("endTyping", &WebCalculator::EndTyping)
       .function("paste", &WebCalculator::Paste)
       .function("answer", &WebCalculator::Answer)
       .function("reply", &WebCalculator::Reply)
