@@ -11,6 +11,8 @@ Uso:
   pesolab-cli [OPÇÕES] mmol-to-mg FÓRMULA MMOL
   pesolab-cli [OPÇÕES] composition FÓRMULA
   pesolab-cli [OPÇÕES] solution FÓRMULA CONCENTRAÇÃO VOLUME
+  pesolab-cli [OPÇÕES] dilution C1 V1 C2 V2 [FÓRMULA]
+  pesolab-cli [OPÇÕES] empirical ELEMENTO=VALOR... [M=MASSA_MOLAR]
   pesolab-cli [OPÇÕES] [--jobs N] COMANDO -   (um caso por linha da entrada padrão)
   pesolab-cli [--decimal-mark C] [--format FORMATO] keys [--state] < ROTEIRO
   pesolab-cli --help
@@ -57,6 +59,43 @@ Comandos:
                 25 mmol
                 1461.07499999 mg
 
+      Com unidades coladas aos números, a parte "Solução" do laboratório:
+      concentração em mol/L, mmol/L, umol/L (µmol/L), g/L, mg/mL ou % (m/v,
+      gramas por 100 mL), volume em L, mL ou uL (µL), os dois com "." ou ","
+      como ponto decimal; escreve a massa molar, a quantidade de matéria e a
+      massa a pesar, em g a partir de 1 g e em mg abaixo, com a outra unidade
+      entre parênteses. Com uma massa (g ou mg) no lugar da concentração,
+      escreve a concentração em mol/L que ela dá no volume.
+      Exemplo:  pesolab-cli solution NaCl 0.1mol/L 250mL
+                Massa molar: 58.4429999999 g/mol
+                Quantidade de matéria: 25 mmol
+                Massa a pesar: 1.46107499999 g (1461.07499999 mg)
+
+  dilution C1 V1 C2 V2 [FÓRMULA]
+      C1·V1 = C2·V2: com três valores dados, calcula o quarto, escrito "?"
+      (com a unidade em que se quer o resultado, ou sem ela). Cada valor com
+      a sua unidade (como em solution; mol/L e mL quando falta). Entre uma
+      concentração em mol e outra em massa, a FÓRMULA dá a massa molar.
+      Exemplo:  pesolab-cli dilution 1mol/L ? 0.1mol/L 100mL
+                V1: 10 mL
+                Solvente a acrescentar (V2 − V1): 90 mL
+
+  empirical ELEMENTO=VALOR... [M=MASSA_MOLAR]
+      A fórmula empírica a partir da porcentagem em massa de cada elemento
+      (ou da massa, com g ou mg depois do número, a mesma unidade para
+      todos): mols de cada elemento pelas massas da tabela, divididos pelo
+      menor, e o menor multiplicador de 1 a 12 que leva cada razão a até
+      0,05 de um número inteiro; as porcentagens devem somar 100 ± 0,5, e
+      ELEMENTO=resto completa 100 %. Com M=MASSA_MOLAR, também a fórmula
+      molecular (o múltiplo mais próximo, recusado a mais de 2 %).
+      Exemplo:  pesolab-cli empirical C=40.0 H=6.7 O=53.3 M=180.16
+                Razões (÷ a menor): C 1; H 1.99607351919; O 1.00035361585
+                Multiplicador: 1
+                Fórmula empírica: CH2O
+                Massa molar da fórmula empírica: 30.0258000000 g/mol
+                Fórmula molecular: C6H12O6
+                Massa molar da fórmula molecular: 180.154799999 g/mol
+
   keys [--state]
       Lê um roteiro de teclas da entrada padrão e escreve tudo o que a
       calculadora faz: o visor, as caixas de mensagem e as caixas de entrada.
@@ -94,9 +133,9 @@ Vários casos de uma vez:
   Com "-" no lugar da FÓRMULA, lê um caso por linha da entrada padrão
   (FÓRMULA em mass e composition; FÓRMULA, um espaço e a quantidade nas
   conversões; FÓRMULA, CONCENTRAÇÃO e VOLUME separados por espaços em
-  solution) e escreve uma linha por caso, na mesma ordem: os resultados
-  separados por uma tabulação, ou a mensagem de recusa, de falha ou de
-  fórmula inválida.
+  solution; os valores de dilution e empirical separados por espaços) e
+  escreve uma linha por caso, na mesma ordem: os resultados separados por
+  uma tabulação, ou a mensagem de recusa, de falha ou de fórmula inválida.
   Exemplo:  printf 'H2O 1000\nC6H12O6 180\n' | pesolab-cli mg-to-mmol -
 
 O roteiro de teclas:
@@ -127,6 +166,11 @@ Opções:
                        com "." como ponto e "unit"), "elements" e "hill" em
                        composition, "message" e "position" quando houver, e
                        "exit_code".
+                     Em dilution, empirical e solution com unidades:
+                     tsv: input, quantity, text, exit_code e message, uma
+                       linha por resultado (uma só para uma recusa);
+                     json: {"input", "results" (cada um com "quantity" e
+                       "text"), "message" quando houver, "exit_code"}.
                      Nestes formatos a mensagem vai só no caso, não na saída
                      de erros. Em keys, cada linha da transcrição vira um
                      objeto {"event": ..., "text": ...} ("ask" com "caption",

@@ -10,6 +10,8 @@
 #include "frontend/lab_keys.h"
 #include "frontend/lab_solution.h"
 #include "text/json_string.h"
+#include "text/utf8.h"
+#include "text/visible_text.h"
 
 namespace pesolab {
 namespace {
@@ -67,7 +69,7 @@ std::optional<LabCase> FormulaTrouble(std::string_view formula) {
 }
 
 std::string UnitMessage(std::string_view operand, std::string_view kinds) {
-  return "\"" + std::string(operand) + "\": falta a unidade ou ela não serve aqui (" +
+  return "\"" + VisibleText(operand) + "\": falta a unidade ou ela não serve aqui (" +
          std::string(kinds) + ")";
 }
 
@@ -135,7 +137,7 @@ LabCase Empirical(std::span<const std::string_view> operands, char mark) {
   for (std::string_view operand : operands) {
     const std::size_t equals = operand.find('=');
     if (equals == std::string_view::npos) {
-      return BadInput("\"" + std::string(operand) + "\": escreva ELEMENTO=VALOR, ou M=MASSA_MOLAR");
+      return BadInput("\"" + VisibleText(operand) + "\": escreva ELEMENTO=VALOR, ou M=MASSA_MOLAR");
     }
     const std::string_view symbol = operand.substr(0, equals);
     const WithUnit value = SplitUnit(operand.substr(equals + 1));
@@ -188,10 +190,10 @@ std::string Joined(std::span<const std::string_view> operands) {
 
 constexpr std::string_view kTsvHeader = "input\tquantity\ttext\texit_code\tmessage\n";
 
+// A tsv field: as every tsv field from the input, with no control or
+// invisible character raw.
 void AppendTsvField(std::string& out, std::string_view text) {
-  for (char c : text) {
-    out += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
-  }
+  AppendVisibleText(out, text);
 }
 
 void AppendCase(std::string& out, OutputFormat format, std::span<const std::string_view> operands,
@@ -201,7 +203,7 @@ void AppendCase(std::string& out, OutputFormat format, std::span<const std::stri
   const std::string code = std::to_string(labCase.exitCode);
   if (format == OutputFormat::kJson) {
     out += "{\"input\":";
-    AppendJsonString(out, input);
+    AppendJsonString(out, WithReplacementCharacters(input));
     out += ",\"results\":[";
     for (std::size_t i = 0; i < result.lines.size(); ++i) {
       out += i > 0 ? ",{\"quantity\":" : "{\"quantity\":";

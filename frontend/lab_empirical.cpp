@@ -6,9 +6,12 @@
 #include "calc/key_table.h"
 #include "calc/limits.h"
 #include "formula/composition.h"
+#include "formula/element_symbols.h"
+#include "formula/formula_expansion.h"
 #include "frontend/lab_keys.h"
 #include "frontend/lab_quantity.h"
 #include "frontend/lab_texts.h"
+#include "text/latin1.h"
 
 namespace pesolab {
 namespace {
@@ -71,8 +74,12 @@ class Empirical {
       }
       const ElementKey* element = ElementOf(symbol);
       if (element == nullptr) {
-        return Refuse(
-            lab_texts::FieldMessage(lab_texts::kElement, lab_texts::NotAnElement(symbol)));
+        const std::string text =
+            IsElementSymbol(symbol)
+                ? "\"" + std::string(symbol) + "\" " +
+                      Latin1ToUtf8(FormulaErrorText(FormulaErrorKind::kElementNotOnKeys))
+                : lab_texts::NotAnElement(symbol);
+        return Refuse(lab_texts::FieldMessage(lab_texts::kElement, text));
       }
       if (std::any_of(terms_.begin(), terms_.end(),
                       [&](const Term& t) { return t.element == element; })) {

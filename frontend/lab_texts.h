@@ -97,11 +97,13 @@ inline std::string BelowFloor(std::string_view floorText) {
   return "o valor deve ser maior que " + std::string(floorText) + ".";
 }
 
+// A symbol that names no element; one that names an element no key has gets
+// the formula's own words (FormulaErrorText).
 inline std::string NotAnElement(std::string_view symbol) {
-  return "“" + std::string(symbol) + "” não é um dos 58 elementos do programa.";
+  return "\"" + std::string(symbol) + "\" não é símbolo de elemento";
 }
 inline std::string ElementTwice(std::string_view symbol) {
-  return "“" + std::string(symbol) + "” aparece mais de uma vez.";
+  return "\"" + std::string(symbol) + "\" aparece mais de uma vez.";
 }
 inline std::string PercentSum(std::string_view sum) {
   return "As porcentagens somam " + std::string(sum) +

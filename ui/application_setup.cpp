@@ -1,7 +1,11 @@
 #include "ui/application_setup.h"
 
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QProxyStyle>
+#include <QStyleOptionButton>
 #include <QToolTip>
 
 #include "frontend/window_layouts.h"
@@ -11,7 +15,13 @@
 namespace pesolab {
 namespace {
 
-class ToolTipDelayStyle : public QProxyStyle {
+// The toolkit's style with the hint delay of the layouts, and a key's face
+// drawn once per look: the style caches a face by size and palette, but every
+// widget's palette is its own, so each of the 74 keys drew its own face on the
+// first paint. Here a face is kept by what it is drawn from (state, size,
+// colours) and drawn the same way: the style draws into a picture of the
+// key's size, which is put where the key is, as the style's own cache does.
+class ProgramStyle : public QProxyStyle {
  public:
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override {
@@ -19,6 +29,50 @@ class ToolTipDelayStyle : public QProxyStyle {
       return kHintDelayMs;
     }
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element != PE_PanelButtonCommand || button == nullptr || option->rect.isEmpty() ||
+        painter->deviceTransform().type() > QTransform::TxTranslate ||
+        painter->worldTransform().type() > QTransform::TxTranslate) {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      return;
+    }
+    const qreal ratio = painter->device()->devicePixelRatio();
+    const QString key = FaceKey(*button, ratio);
+    QPixmap face;
+    if (!QPixmapCache::find(key, &face)) {
+      face = QPixmap(option->rect.size() * ratio);
+      face.setDevicePixelRatio(ratio);
+      face.fill(Qt::transparent);
+      QStyleOptionButton atOrigin = *button;
+      atOrigin.rect.moveTo(0, 0);
+      QPainter facePainter(&face);
+      QProxyStyle::drawPrimitive(element, &atOrigin, &facePainter, widget);
+      facePainter.end();
+      QPixmapCache::insert(key, face);
+    }
+    painter->drawPixmap(option->rect.topLeft(), face);
+  }
+
+ private:
+  static QString FaceKey(const QStyleOptionButton& button, qreal ratio) {
+    QString key = QStringLiteral("pesolab-key-face-%1-%2-%3-%4x%5-%6")
+                      .arg(uint(button.state))
+                      .arg(uint(button.features))
+                      .arg(int(button.direction))
+                      .arg(button.rect.width())
+                      .arg(button.rect.height())
+                      .arg(ratio);
+    const QPalette::ColorGroup group = button.palette.currentColorGroup();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      key += QLatin1Char('-');
+      key += QString::number(
+          button.palette.color(group, static_cast<QPalette::ColorRole>(role)).rgba(), 16);
+    }
+    return key;
   }
 };
 
@@ -34,7 +88,7 @@ void ConfigureApplication(QApplication& application) {
   QGuiApplication::setDesktopFileName(QStringLiteral(PESOLAB_APP_ID));
 
   // The application takes ownership of the style.
-  application.setStyle(new ToolTipDelayStyle);
+  application.setStyle(new ProgramStyle);
   // The boxes and everything in them; after the style, whose change resets
   // the fonts given to classes.
   QApplication::setFont(BoxFont(), "QMessageBox");

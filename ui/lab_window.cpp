@@ -82,7 +82,7 @@ LabWindow::LabWindow(char decimalMark)
   layout->addLayout(formulaRow);
   layout->addWidget(tabs_);
   layout->addWidget(calculate, 0, Qt::AlignRight);
-  resize(560, 460);
+  resize(560, 560);
 }
 
 void LabWindow::Open(const QString& formula) {
@@ -94,12 +94,13 @@ void LabWindow::Open(const QString& formula) {
   formula_->setFocus();
 }
 
-LabWindow::Quantity LabWindow::AddQuantity(QWidget& tab, const QString& name,
+LabWindow::Quantity LabWindow::AddQuantity(QWidget& tab, const QString& name, const QString& label,
                                            std::span<const LabUnitKind> kinds) {
   Quantity quantity{new QLineEdit(&tab), new QComboBox(&tab)};
   quantity.value->setObjectName(QStringLiteral("Lab") + name);
   quantity.unit->setObjectName(QStringLiteral("Lab") + name + QStringLiteral("Unit"));
-  quantity.value->setAccessibleName(name);
+  quantity.value->setAccessibleName(label);
+  quantity.unit->setAccessibleName(label);
   for (const LabUnitInfo& info : LabUnits()) {
     if (std::find(kinds.begin(), kinds.end(), info.kind) != kinds.end()) {
       quantity.unit->addItem(Q(info.text), static_cast<int>(info.unit));
@@ -109,7 +110,7 @@ LabWindow::Quantity LabWindow::AddQuantity(QWidget& tab, const QString& name,
   auto* row = new QHBoxLayout;
   row->addWidget(quantity.value, 1);
   row->addWidget(quantity.unit);
-  Form(tab).addRow(name, row);
+  Form(tab).addRow(label, row);
   return quantity;
 }
 
@@ -160,9 +161,10 @@ QWidget* LabWindow::SolutionTab() {
   solutionDirection_->addItem(Q(lab_texts::kMassFromConcentration));
   solutionDirection_->addItem(Q(lab_texts::kConcentrationFromMass));
   Form(*tab).addRow(solutionDirection_);
-  concentration_ = AddQuantity(*tab, Q(lab_texts::kConcentration), kConcentrationKinds);
-  volume_ = AddQuantity(*tab, Q(lab_texts::kVolume), kVolumeKinds);
-  mass_ = AddQuantity(*tab, Q(lab_texts::kMass), kMassKinds);
+  concentration_ = AddQuantity(*tab, QStringLiteral("Concentration"), Q(lab_texts::kConcentration),
+                               kConcentrationKinds);
+  volume_ = AddQuantity(*tab, QStringLiteral("Volume"), Q(lab_texts::kVolume), kVolumeKinds);
+  mass_ = AddQuantity(*tab, QStringLiteral("Mass"), Q(lab_texts::kMass), kMassKinds);
   solutionResult_ = AddResult(*tab, QStringLiteral("LabSolutionResult"));
   return tab;
 }
@@ -178,7 +180,7 @@ QWidget* LabWindow::DilutionTab() {
   for (std::size_t i = 0; i < kDilutionValues; ++i) {
     const std::span<const LabUnitKind> kinds =
         i % 2 == 0 ? std::span<const LabUnitKind>(kConcentrationKinds) : kVolumeKinds;
-    dilution_[i] = AddQuantity(*tab, Q(names[i]), kinds);
+    dilution_[i] = AddQuantity(*tab, Q(names[i]), Q(names[i]), kinds);
   }
   dilutionResult_ = AddResult(*tab, QStringLiteral("LabDilutionResult"));
   return tab;
@@ -254,6 +256,7 @@ void LabWindow::ShowComposition() {
       compositionTable_->setItem(at, column, new QTableWidgetItem(Q(cells[column])));
     }
   }
+  compositionTable_->resizeColumnsToContents();
   compositionResult_->setText(Q(lab_texts::kMolarMass) + QStringLiteral(": ") +
                               Q(composition.molarMassText) + QStringLiteral("\n") +
                               Q(lab_texts::kHillFormula) + QStringLiteral(": ") +

@@ -54,7 +54,9 @@ class LabWindow : public QWidget {
   QWidget* SolutionTab();
   QWidget* DilutionTab();
   QWidget* EmpiricalTab();
-  Quantity AddQuantity(QWidget& tab, const QString& name, std::span<const LabUnitKind> kinds);
+  // name: the object's, after "Lab"; label: what the form shows.
+  Quantity AddQuantity(QWidget& tab, const QString& name, const QString& label,
+                       std::span<const LabUnitKind> kinds);
   QLineEdit* AddField(QWidget& tab, const QString& name, const QString& label);
   // The result's place at the foot of a tab.
   QLabel* AddResult(QWidget& tab, const QString& name);

@@ -1,12 +1,15 @@
 // Writes pictures of the program's windows, as the program draws them, into
 // the folder given as the one argument: main-window.png, credits-window.png,
-// notice-window.png and history-window.png. On a scaled screen
-// (QT_SCALE_FACTOR=2) each name gets "-scale-2" before ".png".
+// notice-window.png, history-window.png and one picture of each part of the
+// lab: lab-composition.png, lab-solution.png, lab-dilution.png, lab-empirical.png. On a scaled
+// screen (QT_SCALE_FACTOR=2) each name gets "-scale-2" before ".png".
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextStream>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +62,45 @@ void FillHistory(pesolab::HistoryWindow& history) {
   }
 }
 
+bool Save(QWidget& window, const QDir& folder, const QString& name);
+
+// The lab with each part's example worked out, one picture a part.
+bool SaveLab(pesolab::PesolabProgram& program, const QDir& folder,
+             const std::function<QString(const char*)>& name) {
+  pesolab::LabWindow& lab = program.lab();
+  const auto set = [&lab](const char* field, const char* text) {
+    lab.findChild<QLineEdit*>(QString::fromLatin1(field))->setText(QString::fromUtf8(text));
+  };
+  const struct {
+    const char* picture;
+    std::vector<std::pair<const char*, const char*>> fields;
+  } kParts[] = {
+      {"lab-composition", {}},
+      {"lab-solution", {{"LabConcentration", "0.1"}, {"LabVolume", "250"}}},
+      {"lab-dilution", {{"LabC1", "1"}, {"LabC2", "0.1"}, {"LabV2", "100"}}},
+      {"lab-empirical",
+       {{"LabElement1", "C"},
+        {"LabElementValue1", "40.0"},
+        {"LabElement2", "H"},
+        {"LabElementValue2", "6.7"},
+        {"LabElement3", "O"},
+        {"LabElementValue3", "53.3"},
+        {"LabEmpiricalMolarMass", "180.16"}}},
+  };
+  lab.Open(QStringLiteral("NaCl"));
+  for (int part = 0; part < lab.tabs().count(); ++part) {
+    lab.tabs().setCurrentIndex(part);
+    for (const auto& [field, text] : kParts[part].fields) {
+      set(field, text);
+    }
+    lab.Calculate();
+    if (!Save(lab, folder, name(kParts[part].picture))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool Save(QWidget& window, const QDir& folder, const QString& name) {
   pesolab::ShowWindow(window);
   QApplication::processEvents();
@@ -99,6 +141,7 @@ int main(int argc, char** argv) {
   const bool saved = Save(program.mainForm(), folder, name("main-window")) &&
                      Save(program.credito(), folder, name("credits-window")) &&
                      Save(program.atent(), folder, name("notice-window")) &&
-                     Save(program.history(), folder, name("history-window"));
+                     Save(program.history(), folder, name("history-window")) &&
+                     SaveLab(program, folder, name);
   return saved ? 0 : 1;
 }

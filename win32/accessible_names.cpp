@@ -84,12 +84,4 @@ void AccessibleNames::SetDescription(HWND control, const std::wstring& descripti
   }
 }
 
-void AccessibleNames::ClearName(HWND control) const {
-  if (services_ != nullptr) {
-    const MSAAPROPID name = PROPID_ACC_NAME;
-    services_->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &name, 1);
-    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
-  }
-}
-
 }  // namespace pesolab

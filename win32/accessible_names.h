@@ -25,8 +25,6 @@ class AccessibleNames {
 
   void SetName(HWND control, const std::wstring& name) const;
   void SetDescription(HWND control, const std::wstring& description) const;
-  // The control's window text is its name again.
-  void ClearName(HWND control) const;
 
  private:
   struct Com;

@@ -20,6 +20,7 @@ inline std::wstring WindowClassName(const WindowLayout& layout) {
 
 // Children of a layout window, by control ID.
 inline constexpr int kDisplayId = 10;      // the main window's display
+inline constexpr int kPendingLineId = 11;  // the main window's line under it (Static)
 inline constexpr int kFirstLabelId = 100;  // + the label's index in WindowLayout::labels
 inline constexpr int kFirstKeyId = 200;    // + the key's index in WindowLayout::keys
 

@@ -58,22 +58,22 @@ std::wstring DisplayWindow::Text() const {
 }
 
 void DisplayWindow::SetText(const std::wstring& text) {
-  if (announced_) {
-    names_->ClearName(hwnd());
-    announced_ = false;
-  }
   SetWindowTextW(hwnd(), text.c_str());
+  if (names_ != nullptr) {
+    names_->SetName(hwnd(), text);
+  }
 }
 
 void DisplayWindow::UseAccessibleNames(const AccessibleNames& names) {
   names_ = &names;
   names.SetDescription(hwnd(), L"Visor");
+  names.SetName(hwnd(), Text());
 }
 
-void DisplayWindow::Announce(const std::wstring& name) {
-  if (names_ != nullptr) {
-    names_->SetName(hwnd(), name);
-    announced_ = true;
+void DisplayWindow::ShowEnd(bool showEnd) {
+  if (showEnd != showEnd_) {
+    showEnd_ = showEnd;
+    InvalidateRect(hwnd(), nullptr, FALSE);
   }
 }
 
@@ -95,9 +95,15 @@ void DisplayWindow::Paint() {
   SetTextColor(dc, ToColorRef(layout_.colour));
   SetBkMode(dc, TRANSPARENT);
   const std::wstring text = Text();
-  const std::wstring_view line = FirstLine(dc, text, client.right);
-  DrawTextW(dc, line.data(), static_cast<int>(line.size()), &client,
-            DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+  // Only a run without blanks is wider than the box on its one line.
+  if (showEnd_ && text.find(L' ') == std::wstring::npos && TextWidth(dc, text) > client.right) {
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &client,
+              DT_RIGHT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+  } else {
+    const std::wstring_view line = FirstLine(dc, text, client.right);
+    DrawTextW(dc, line.data(), static_cast<int>(line.size()), &client,
+              DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+  }
   SelectObject(dc, oldFont);
   EndPaint(hwnd(), &paint);
 }

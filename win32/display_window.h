@@ -21,15 +21,17 @@ class DisplayWindow : public Window {
   DisplayWindow(HWND parent, const DisplayLayout& layout);
 
   std::wstring Text() const;
-  // A new text is the display's spoken name again.
+  // The text is also the display's spoken name, so a screen reader reads the
+  // formula and each result once, when it is written.
   void SetText(const std::wstring& text);
 
   // From now on names is how the display tells a screen reader its name;
   // names must outlive the display.
   void UseAccessibleNames(const AccessibleNames& names);
-  // A screen reader reads name for the display until its text next changes
-  // (the result while its note has the focus).
-  void Announce(const std::wstring& name);
+
+  // A typed formula wider than the box shows its end, where the typing goes
+  // on; a clicked one its start, as always. The text stays the same.
+  void ShowEnd(bool showEnd);
 
   // The box at dpi, and the layout's font for it (owned by the window).
   void Place(UINT dpi, HFONT font);
@@ -44,8 +46,8 @@ class DisplayWindow : public Window {
   HFONT font_ = nullptr;
   OwnedBrush background_;
   bool dragging_ = false;
+  bool showEnd_ = false;
   const AccessibleNames* names_ = nullptr;
-  bool announced_ = false;
 };
 
 }  // namespace pesolab

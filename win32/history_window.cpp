@@ -64,6 +64,10 @@ HistoryWindow::HistoryWindow(ResultHistory& rows, std::function<void()> left)
   }
   clear_ = CreateChild(hwnd(), WC_BUTTONW, L"Limpar", BS_PUSHBUTTON, kHistoryClearId);
   ApplyDpi(GetDpiForWindow(hwnd()));
+  RECT frame{0, 0, Scaled(kClientWidth, dpi_), Scaled(kClientHeight, dpi_)};
+  AdjustWindowRectExForDpi(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0, dpi_);
+  SetWindowPos(hwnd(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   Refresh();
 }
 
@@ -119,16 +123,14 @@ void HistoryWindow::PlaceControls() {
   ListView_SetColumnWidth(list_, static_cast<int>(kColumns.size()) - 1, LVSCW_AUTOSIZE_USEHEADER);
 }
 
-void HistoryWindow::ShowAt(POINT place) {
-  RECT frame{0, 0, Scaled(kClientWidth, dpi_), Scaled(kClientHeight, dpi_)};
-  AdjustWindowRectExForDpi(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0, dpi_);
-  SetWindowPos(hwnd(), nullptr, place.x, place.y, frame.right - frame.left,
-               frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  Show();
+void HistoryWindow::MoveTo(POINT corner) {
+  SetWindowPos(hwnd(), nullptr, corner.x, corner.y, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void HistoryWindow::Show() {
-  ShowWindow(hwnd(), SW_SHOW);
+  // Ctrl+H and the menu bring a minimized window back, not only raise it.
+  ShowWindow(hwnd(), IsIconic(hwnd()) != FALSE ? SW_RESTORE : SW_SHOW);
   SetForegroundWindow(hwnd());
   SetFocus(list_);
 }

@@ -28,10 +28,10 @@ class HistoryWindow final : public Window {
   // Records row and shows it.
   void Add(ResultRow row);
 
-  // Shown in front, active, the first time at place (the outer corner).
+  // Shown in front and active; a minimized window is brought back.
   void Show();
-  void ShowAt(POINT place);
   void Hide();
+  void MoveTo(POINT corner);
 
   // Escape closes the window, Ctrl+C copies the selected rows, Tab moves
   // between the list and "Limpar". True when taken.

@@ -63,10 +63,18 @@ void DrawKey(const DRAWITEMSTRUCT& item, const KeyLook& look) {
             DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   RestoreDC(dc, savedDc);
   if (focused) {
+    // Two pixels of navy inside the button's own border: well visible on the
+    // face, whatever the system's focus rectangle looks like.
+    constexpr int kInset = 3;
+    constexpr int kFrameWidth = 2;
     RECT frame = item.rcItem;
-    const int inset = Scaled(4, look.dpi);
+    const int inset = Scaled(kInset, look.dpi);
     InflateRect(&frame, -inset, -inset);
-    DrawFocusRect(dc, &frame);
+    const OwnedBrush navy(CreateSolidBrush(ToColorRef(kNavy)));
+    for (int ring = 0; ring < Scaled(kFrameWidth, look.dpi); ++ring) {
+      FrameRect(dc, &frame, navy.get());
+      InflateRect(&frame, -1, -1);
+    }
   }
 }
 

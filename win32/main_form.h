@@ -14,6 +14,7 @@
 #include "frontend/typed_input.h"
 #include "win32/display_window.h"
 #include "win32/form_window.h"
+#include "win32/pending_line.h"
 #include "win32/win32_platform.h"
 
 namespace pesolab {
@@ -33,10 +34,13 @@ class TPesolabForm001 final : public FormWindow {
   bool TranslateKey(const MSG& message) override;
   void UseAccessibleNames(const AccessibleNames& names) override;
 
-  // Copies the display's text to the clipboard.
+  // Copies the display's text to the clipboard; with nothing shown, a beep.
   void CopyDisplay();
   // Types the clipboard's text.
   void PasteFormula();
+  void ShowHistory() { events_.historyRequested(); }
+  void PressMgToMmol() { Press(CommandKey(KeyKind::kMgToMmol)); }
+  void PressMmolToMg() { Press(CommandKey(KeyKind::kMmolToMg)); }
 
  protected:
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -48,19 +52,24 @@ class TPesolabForm001 final : public FormWindow {
   // Runs one key's work as the event loop does a click's: a fault shows the
   // fault box, nothing escapes.
   TypedResult Run(const std::function<TypedResult()>& work);
-  // Answers a key the keyboard reached: a beep, or its key shown pressed.
+  // Answers a key the keyboard reached: the pending line, then a refusal's
+  // box, a beep, or its key shown pressed.
   void Answer(const TypedResult& result);
+  // After typing, Enter and Space are the typing's; true when taken.
+  bool TypingKeyOnKey(const MSG& message);
   void ShowPressed(const CalculatorKey* key);
   bool TypeCharacter(wchar_t unit);
   void ShowDisplayMenu(LPARAM place);
 
   Events events_;
   DisplayWindow display_;
+  PendingLine pendingLine_;
   Win32Platform platform_;
   ResultWatch watch_;
   Calculator calculator_;
   TypedInput input_;
   char16_t highSurrogate_ = 0;  // the first half of a character typed in two
+  bool spaceTaken_ = false;     // a Space typed: its release is no key's either
 };
 
 }  // namespace pesolab

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/program.h"
 
+#include "frontend/window_placement.h"
 #include "win32/distributor_texts_resource.h"
-#include "win32/fonts.h"
 
 namespace pesolab {
 
@@ -95,21 +95,42 @@ void PesolabProgram::RecordResult(const ResultRow& row) {
   }
 }
 
+namespace {
+
+ScreenRect ToScreenRect(const RECT& rect) {
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+ScreenRect OuterFrame(HWND window) {
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  return ToScreenRect(frame);
+}
+
+}  // namespace
+
 void PesolabProgram::ShowHistory() {
-  if (history_ != nullptr) {
-    history_->Show();
-    return;
+  if (history_ == nullptr) {
+    // Back to the main window, whose key that held the focus holds it again.
+    history_ = std::make_unique<HistoryWindow>(results_, [this] {
+      if (mainForm_.IsShown()) {
+        mainForm_.Show();
+      }
+    });
   }
-  // Back to the main window, whose key that held the focus holds it again.
-  history_ = std::make_unique<HistoryWindow>(results_, [this] {
-    if (mainForm_.IsShown()) {
-      mainForm_.Show();
-    }
-  });
-  // Beside the main window, top edges level.
-  RECT main{};
-  GetWindowRect(mainForm_.hwnd(), &main);
-  history_->ShowAt({main.right + Scaled(8, mainForm_.dpi()), main.top});
+  // Beside the main window where it fits, wholly on the screen's usable part;
+  // where the user moved it, as long as it is still wholly there.
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(mainForm_.hwnd(), MONITOR_DEFAULTTONEAREST), &monitor);
+  const ScreenRect screen = ToScreenRect(monitor.rcWork);
+  const ScreenRect frame = OuterFrame(history_->hwnd());
+  if (!historyPlaced_ || !Contains(screen, frame)) {
+    const ScreenRect placed = PlaceBeside(OuterFrame(mainForm_.hwnd()), frame, screen);
+    history_->MoveTo({placed.left, placed.top});
+    historyPlaced_ = true;
+  }
+  history_->Show();
 }
 
 void PesolabProgram::HideHistory() {

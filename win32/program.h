@@ -50,6 +50,7 @@ class PesolabProgram {
   ResultHistory results_;
   // Ours, not one of the three: it stands beside the main window only.
   std::unique_ptr<HistoryWindow> history_;
+  bool historyPlaced_ = false;
   // Made once a screen reader runs, after the main window is painted: the
   // service brings COM, which start-up would otherwise wait for.
   std::optional<AccessibleNames> names_;

@@ -11,6 +11,7 @@ from zero) written as the display writes them.
 import argparse
 import json
 import math
+import os
 import random
 import re
 import subprocess
@@ -130,7 +131,9 @@ def number_text(rng, digits, decimals):
 
 
 def run(cli, args, lines=None):
-    done = subprocess.run([cli, "--decimal-mark", "."] + args, input=lines, capture_output=True,
+    # A cross build's program runs behind its emulator, named (words) in PESOLAB_EMULATOR.
+    emulator = os.environ.get("PESOLAB_EMULATOR", "").split()
+    done = subprocess.run(emulator + [cli, "--decimal-mark", "."] + args, input=lines, capture_output=True,
                           text=True, check=False)
     return done.stdout
 

@@ -242,8 +242,9 @@ TEST(LabEmpiricalTest, Refusals) {
        "mais ou "
        "para menos)."},
       {Percentages({{"He", "50"}, {"H", "50"}}),
-       "Elemento: “He” não é um dos 58 elementos do programa."},
-      {Percentages({{"C", "50"}, {"C", "50"}}), "“C” aparece mais de uma vez."},
+       "Elemento: \"He\" não está entre os 58 elementos do programa"},
+      {Percentages({{"Xx", "50"}, {"H", "50"}}), "Elemento: \"Xx\" não é símbolo de elemento"},
+      {Percentages({{"C", "50"}, {"C", "50"}}), "\"C\" aparece mais de uma vez."},
       {Percentages({}), "Introduza ao menos um elemento."},
       {Percentages({{"C", "50"}, {"H", "x"}}), "H (%): Entre com valores numéricos."},
       {gramsWithRest, "O resto só vale para porcentagens."},

@@ -2,7 +2,10 @@
 // binary garbage, NUL bytes, invalid UTF-8, huge lines, nothing at all, an
 // output that cannot be written. It must end by itself, with the documented
 // exit code and a clear message, never by a signal.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <ostream>
@@ -377,7 +380,16 @@ TEST(CliEachLine, AnswersBeforeTheInputEnds) {
       {{"mass", "-"}, StandardOutput::kTerminal, "18.0148000000 g/mol\r\n44.0090000000 g/mol\r\n"},
       {{"keys"}, StandardOutput::kTerminal, "key \"H\"\r\ndisplay \"H\"\r\n"},
   };
+  // A build root without /dev/pts has no terminal to give the program.
+  const int probe = posix_openpt(O_RDWR | O_NOCTTY);
+  const bool terminals = probe >= 0;
+  if (terminals) {
+    close(probe);
+  }
   for (const auto& c : cases) {
+    if (c.output == StandardOutput::kTerminal && !terminals) {
+      continue;
+    }
     const std::string input = c.args.back() == "keys" ? "H\n" : "H2O\nCO2\n";
     const ChildResult result =
         RunChild(PESOLAB_CLI_PATH, c.args, input, c.output, StandardInput::kStoppedPipe, SIGTERM);

@@ -116,7 +116,7 @@ class UiLabTest : public QObject {
     program_->ShowLab(U("NaCl"));
     LabWindow& lab = program_->lab();
     lab.tabs().setCurrentIndex(1);
-    TypeInto(lab, "LabConcentração", "0,1");
+    TypeInto(lab, "LabConcentration", "0,1");
     TypeInto(lab, "LabVolume", "250");
     PressEnterIn(lab, "LabVolume");
     QCOMPARE(ResultOf(lab, "LabSolutionResult"),

@@ -5,7 +5,12 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,6 +74,43 @@ class UiStartTest : public QObject {
 
   void ApplicationNamesItsMenuEntry() {
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.pesolab.Pesolab"));
+  }
+
+  // A key's face drawn once for every key of its look gives the pixels the
+  // style itself draws, in each state a key shows.
+  void KeyFacesLookAsTheStyleDrawsThem_data() {
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("up") << false << false;
+    QTest::newRow("down") << true << false;
+    QTest::newRow("focused") << false << true;
+  }
+  void KeyFacesLookAsTheStyleDrawsThem() {
+    QFETCH(bool, down);
+    QFETCH(bool, focused);
+    QWidget window;
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    window.setPalette(palette);
+    const auto* program = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY(program != nullptr);
+    std::unique_ptr<QStyle> plain(QStyleFactory::create(program->baseStyle()->name()));
+    QVERIFY(plain != nullptr);
+    std::vector<QImage> faces;
+    for (int i = 0; i < 3; ++i) {
+      auto* key = new QPushButton(QStringLiteral("Na"), &window);
+      key->setGeometry(10 + 50 * i, 10, 41, 33);
+      key->setDown(down);
+      if (i == 2) {
+        key->setStyle(plain.get());  // the style's own drawing
+      }
+      if (focused) {
+        key->setFocus();
+      }
+      faces.push_back(key->grab().toImage());
+    }
+    QCOMPARE(faces[0], faces[1]);  // the second from the kept face
+    QCOMPARE(faces[0], faces[2]);
   }
 
   // Every text of a box is drawn in the named sans-serif family.

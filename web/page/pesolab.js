@@ -40,6 +40,11 @@
     return new Map(Object.entries(JSON.parse(core.texts(content))));
   }
 
+  // The lab panel's fields take their own typing.
+  function InLab(event) {
+    return event.target instanceof Element && event.target.closest("#lab") !== null;
+  }
+
   function fontStyle(element, font) {
     element.style.fontFamily = font.family;
     element.style.fontSize = font.pixels + "px";
@@ -370,6 +375,9 @@
 
     // Typing on the main window follows the desktop program's keyboard rules.
     onKeyDown(event) {
+      if (InLab(event)) {
+        return;
+      }
       if (this.openBox) {
         if (event.key === "c" && (event.ctrlKey || event.metaKey) && this.openBox === "message") {
           this.copyDisplay(event);
@@ -416,7 +424,7 @@
 
     // Ctrl+V types the pasted formula, as on the desktop.
     onPaste(event) {
-      if (this.openBox || this.current !== "main" || !event.clipboardData) {
+      if (InLab(event) || this.openBox || this.current !== "main" || !event.clipboardData) {
         return;
       }
       event.preventDefault();
@@ -717,6 +725,9 @@
     PesolabCore().then((core) => {
       const page = new Page(core, parseTexts(core, hexToText(window.pesolabTextsHex || "")));
       window.pesolabPage = page;
+      if (typeof window.PesolabLab === "function") {
+        page.lab = new window.PesolabLab(core, page);
+      }
       document.getElementById("stage").removeAttribute("aria-busy");
       // The first frame in which the keys can be clicked.
       requestAnimationFrame(() => {

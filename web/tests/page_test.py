@@ -20,6 +20,7 @@ import tempfile
 import threading
 import time
 import unittest
+import urllib.parse
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -114,6 +115,12 @@ class Browser:
 
     def keys(self, *keys):
         ActionChains(self.driver).send_keys(*keys).perform()
+
+    def screenshot_of(self, element_id, name):
+        if OPTIONS.screenshots:
+            path = pathlib.Path(OPTIONS.screenshots, name)
+            path.parent.mkdir(parents=True, exist_ok=True)
+            self.driver.find_element(By.ID, element_id).screenshot(str(path))
 
     def screenshot(self, name):
         if OPTIONS.screenshots:
@@ -1145,6 +1152,98 @@ class RandomWalk(PageTest):
         self.assertEqual([list(item) for item in observed], [list(item) for item in expected])
         print(f"\nrandom walk: {OPTIONS.walk} clicks, {boxes} boxes, seed {OPTIONS.seed}",
               file=sys.stderr)
+
+
+class LabPanel(PageTest):
+    """The lab below the calculator: the same numbers as pesolab-cli's lab commands."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser(height=1400)  # the calculator and the whole panel in view
+
+    def cli(self, *args):
+        done = subprocess.run([OPTIONS.cli, "--decimal-mark", "."] + list(args), capture_output=True,
+                              text=True, check=False)
+        return done.stdout.rstrip("\n")
+
+    def type_into(self, element_id, text):
+        field = self.browser.driver.find_element(By.ID, element_id)
+        field.click()
+        field.send_keys(text)
+
+    def result(self, part):
+        return self.browser.driver.find_element(By.ID, f"lab-result-{part}").text
+
+    def open_lab(self):
+        self.browser.click("lab-open")
+        self.assertTrue(self.browser.driver.find_element(By.ID, "lab").is_displayed())
+
+    def test_the_control_opens_the_composition_of_the_displayed_formula(self):
+        opener = self.browser.driver.find_element(By.ID, "lab-open")
+        self.assertTrue(opener.is_displayed())
+        self.assertEqual(opener.text, "Abrir o laboratório")
+        self.assertFalse(self.browser.driver.find_element(By.ID, "lab").is_displayed())
+        self.press("Na", "Cl")
+        self.open_lab()
+        driver = self.browser.driver
+        self.assertEqual(driver.find_element(By.ID, "lab-formula").get_attribute("value"), "NaCl")
+        tabs = [driver.find_element(By.ID, f"lab-tab-{i}").text for i in range(4)]
+        self.assertEqual(tabs, ["Composição", "Solução", "Diluição", "Fórmula empírica"])
+        rows = [[cell.text for cell in row.find_elements(By.TAG_NAME, "td")]
+                for row in driver.find_elements(By.CSS_SELECTOR, "#lab-composition tbody tr")]
+        cli = json.loads(self.cli("--format", "json", "composition", "NaCl"))
+        self.assertEqual([[r[0], r[2], r[3], r[4]] for r in rows],
+                         [[e["symbol"], str(e["count"]), e["mass"]["text"], e["percent"]["text"]]
+                          for e in cli["elements"]])
+        self.assertEqual(self.result(0), f"Massa molar: {cli['results'][0]['text']} g/mol\n"
+                                         f"Fórmula de Hill: {cli['hill']}")
+        self.assertEqual(driver.find_element(By.ID, "lab-copy").text, "Copiar a tabela")
+        download = driver.find_element(By.ID, "lab-download")
+        self.assertEqual(download.get_attribute("download"), "composicao.csv")
+        prefix = "data:text/csv;charset=utf-8,"
+        href = download.get_attribute("href")
+        self.assertTrue(href.startswith(prefix), href)
+        csv = urllib.parse.unquote(href[len(prefix):])
+        self.assertTrue(csv.startswith('"Símbolo","Elemento","Átomos","Massa (g/mol)","Massa (%)"\n'
+                                       '"Na","Sódio","1",'), csv)
+        self.browser.screenshot_of("lab", "page-lab-composition.png")
+        # Typing into the lab does not reach the calculator.
+        self.type_into("lab-formula", "O")
+        self.expect_no_box("NaCl")
+
+    def test_solucao_diluicao_and_formula_empirica_as_the_command_line(self):
+        self.open_lab()
+        self.type_into("lab-formula", "NaCl")
+        self.browser.click("lab-tab-1")
+        self.type_into("lab-concentration", "0,1")
+        self.type_into("lab-volume", "250")
+        self.browser.keys(Keys.ENTER)
+        self.assertEqual(self.result(1), self.cli("solution", "NaCl", "0.1mol/L", "250mL"))
+        self.assertIn("Massa a pesar: 1.46107499999 g (1461.07499999 mg)", self.result(1))
+
+        self.browser.click("lab-tab-2")
+        for field, text in (("lab-d0", "1"), ("lab-d2", "0.1"), ("lab-d3", "100")):
+            self.type_into(field, text)
+        self.browser.click("lab-calculate-2")
+        self.assertEqual(self.result(2), self.cli("dilution", "1mol/L", "?", "0.1mol/L", "100mL"))
+
+        self.browser.click("lab-tab-3")
+        for row, (symbol, value) in enumerate((("C", "40.0"), ("H", "6.7"), ("O", "53.3")), 1):
+            self.type_into(f"lab-element-{row}", symbol)
+            self.type_into(f"lab-value-{row}", value)
+        self.type_into("lab-molar-mass", "180.16")
+        self.browser.keys(Keys.ENTER)
+        self.assertEqual(self.result(3), self.cli("empirical", "C=40.0", "H=6.7", "O=53.3", "M=180.16"))
+        self.assertIn("Fórmula molecular: C6H12O6", self.result(3))
+        self.browser.screenshot_of("lab", "page-lab-empirical.png")
+
+    def test_a_refusal_names_its_field(self):
+        self.open_lab()
+        self.type_into("lab-formula", "NaCl")
+        self.browser.click("lab-tab-1")
+        self.type_into("lab-concentration", "abc")
+        self.browser.keys(Keys.ENTER)
+        self.assertEqual(self.result(1), "Concentração: Entre com valores numéricos.")
 
 
 class Screenshots(PageTest):

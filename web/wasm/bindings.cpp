@@ -3,6 +3,7 @@
 // the windows' layouts (web/core/layout_json.h).
 #include <emscripten/bind.h>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <string>
@@ -11,6 +12,7 @@
 #include "numbers/system_decimal_mark.h"
 #include "text/latin1.h"
 #include "web/core/key_session.h"
+#include "web/core/lab_json.h"
 #include "web/core/layout_json.h"
 #include "web/core/session_json.h"
 
@@ -133,6 +135,47 @@ std::string LayoutJson() {
   return WindowLayoutsJson();
 }
 
+// The lab panel's parts; mark is the page's decimal separator, as for the
+// calculator.
+char MarkOf(const std::string& mark) {
+  return DecimalMarkFromLocaleText(mark, "UTF-8");
+}
+
+std::string LabComposition(const std::string& formula, const std::string& mark) {
+  return LabCompositionJson(formula, MarkOf(mark));
+}
+
+std::string LabSolution(const std::string& formula, bool massFromConcentration,
+                        const std::string& concentration, const std::string& concentrationUnit,
+                        const std::string& volume, const std::string& volumeUnit,
+                        const std::string& mass, const std::string& massUnit,
+                        const std::string& mark) {
+  return LabSolutionJson(formula, massFromConcentration, concentration, concentrationUnit, volume,
+                         volumeUnit, mass, massUnit, MarkOf(mark));
+}
+
+// values and units: four lines each, C1, V1, C2, V2.
+std::array<std::string, 4> FourLines(const std::string& text) {
+  std::array<std::string, 4> lines;
+  std::size_t at = 0;
+  for (std::string& line : lines) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    line = text.substr(std::min(at, text.size()), end - std::min(at, text.size()));
+    at = end + 1;
+  }
+  return lines;
+}
+
+std::string LabDilution(const std::string& formula, const std::string& values,
+                        const std::string& units, const std::string& mark) {
+  return LabDilutionJson(formula, FourLines(values), FourLines(units), MarkOf(mark));
+}
+
+std::string LabEmpirical(const std::string& rows, int basis, bool completeWithRest,
+                         const std::string& molarMass, const std::string& mark) {
+  return LabEmpiricalJson(rows, basis, completeWithRest, molarMass, MarkOf(mark));
+}
+
 std::string TextsJson(const std::string& utf8) {
   return DistributorTextsJson(utf8);
 }
@@ -154,6 +197,11 @@ EMSCRIPTEN_BINDINGS(pesolab) {
       .function("historyText", &WebCalculator::HistoryText);
   emscripten::function("keys", &KeysJson);
   emscripten::function("layout", &LayoutJson);
+  emscripten::function("labTexts", &LabTextsJson);
+  emscripten::function("labComposition", &LabComposition);
+  emscripten::function("labSolution", &LabSolution);
+  emscripten::function("labDilution", &LabDilution);
+  emscripten::function("labEmpirical", &LabEmpirical);
   emscripten::function("texts", &TextsJson);
 }
 
