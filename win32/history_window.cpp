@@ -179,6 +179,17 @@ bool HistoryWindow::TranslateKey(const MSG& message) {
     CopySelection();
     return true;
   }
+  if (message.wParam == 'A' && control && !alt && !shift && message.hwnd == list_) {
+    ListView_SetItemState(list_, -1, LVIS_SELECTED, LVIS_SELECTED);
+    return true;
+  }
+  if (message.wParam == VK_RETURN && !control && !alt && !shift && message.hwnd == clear_) {
+    // Enter clicks "Limpar" as Space does, as on the main window's keys.
+    if ((message.lParam & (LPARAM{1} << 30)) == 0) {
+      Clear();
+    }
+    return true;
+  }
   if (message.wParam == VK_TAB && !control && !alt) {
     SetFocus(GetFocus() == list_ ? clear_ : list_);
     return true;

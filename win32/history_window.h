@@ -33,8 +33,9 @@ class HistoryWindow final : public Window {
   void Hide();
   void MoveTo(POINT corner);
 
-  // Escape closes the window, Ctrl+C copies the selected rows, Tab moves
-  // between the list and "Limpar". True when taken.
+  // Escape closes the window, Ctrl+A selects every row, Ctrl+C copies the
+  // selected rows, Tab moves between the list and "Limpar", Enter on
+  // "Limpar" clicks it. True when taken.
   bool TranslateKey(const MSG& message);
 
   // Copies the selected rows to the clipboard, oldest first.
