@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/visible_text.h"
+
 namespace pesolab::lab_texts {
 
 inline constexpr std::string_view kTitle = "Laboratório";
@@ -97,13 +99,14 @@ inline std::string BelowFloor(std::string_view floorText) {
   return "o valor deve ser maior que " + std::string(floorText) + ".";
 }
 
-// A symbol that names no element; one that names an element no key has gets
-// the formula's own words (FormulaErrorText).
+// A symbol that names no element (as typed, through the one escaping
+// function); one that names an element no key has gets the formula's own
+// words (FormulaErrorText).
 inline std::string NotAnElement(std::string_view symbol) {
-  return "\"" + std::string(symbol) + "\" não é símbolo de elemento";
+  return "\"" + VisibleText(symbol) + "\" não é símbolo de elemento";
 }
 inline std::string ElementTwice(std::string_view symbol) {
-  return "\"" + std::string(symbol) + "\" aparece mais de uma vez.";
+  return "\"" + VisibleText(symbol) + "\" aparece mais de uma vez.";
 }
 inline std::string PercentSum(std::string_view sum) {
   return "As porcentagens somam " + std::string(sum) +

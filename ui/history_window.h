@@ -46,6 +46,7 @@ class HistoryWindow : public QWidget {
  private:
   void Clear();
   void AppendRow(const ResultRow& row);
+  void FillRow(int at, const ResultRow& row);
 
   ResultHistory& history_;
   QTableWidget* table_;

@@ -57,7 +57,8 @@ class HistoryWindow final : public Window {
   HWND clear_ = nullptr;
   UINT dpi_ = 96;
   OwnedFont font_;
-  std::wstring cellText_;  // the cell the list asked for last
+  HTHEME clearTheme_ = nullptr;  // the system's push-button look, opened on first use
+  std::wstring cellText_;        // the cell the list asked for last
 };
 
 }  // namespace pesolab

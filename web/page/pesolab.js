@@ -580,7 +580,8 @@
     fillHistory() {
       const rows = JSON.parse(this.calculator.history()).map((row) => {
         const line = document.createElement("tr");
-        for (const text of [row.time, row.formula, row.amount, row.result]) {
+        for (const text of [row.time, row.formula, row.molarMass, row.amount, row.amountUnit,
+                            row.result, row.resultUnit]) {
           const cell = document.createElement("td");
           cell.textContent = text;
           line.append(cell);
