@@ -30,7 +30,8 @@ BARE_PAGE = """<!doctype html><html lang="pt-BR"><head><meta charset="utf-8">
 <script>requestAnimationFrame(() => { window.pesolabClickableAt = performance.now();
 document.body.dataset.ready = "true"; });</script></body></html>"""
 
-PAGE_FILES = ["index.html", "pesolab-fonts.css", "pesolab.css", "phone-layout.js", "pesolab.js", "texts.js", "pesolab-core.js"]
+PAGE_FILES = ["index.html", "pesolab-fonts.css", "pesolab.css", "phone-layout.js", "lab.js",
+              "pesolab.js", "texts.js", "pesolab-core.js"]
 
 
 def transfer_sizes(site):

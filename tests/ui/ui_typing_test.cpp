@@ -201,6 +201,12 @@ class UiTypingTest : public QObject {
     QCOMPARE(line->accessibleName(), U("\"He\" não está entre os 58 elementos do programa"));
     TypeKeys(U("2"));
     QVERIFY(line->isHidden());
+    // A paste joins the collected formula; a line end in it is named.
+    PressKey(Qt::Key_Escape);
+    TypeKeys(U("("));
+    QApplication::clipboard()->setText(U("H\nO"));
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(line->text(), U("(H\\x0aO"));
   }
 
   // Typed, a formula wider than the display shows its end; the text is the
