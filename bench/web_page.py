@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The web page's transfer size and start-up, next to a bare page.
 
   web_page.py SITE_DIR [--runs N]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab's commands on the command line: dilution, empirical, and solution
 // with units. Each operand is a number followed by its unit ("0.1mol/L",
 // "250 mL"), which the lab's fields take with "." or "," as the mark.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab's quantities: the units a field can be in, and a field's text read
 // into a stored value the way the input box reads an amount, with either
 // "." or "," as the decimal mark.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the lab (the window "Laboratório", its page panel and the
 // command line's lab commands), in UTF-8, written once for all of them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A record of the results shown: a row each time a box asking to note a
 // result opens over it. Kept in memory only, newest last, at most 1000 rows.
 #pragma once

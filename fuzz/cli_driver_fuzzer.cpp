@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole of pesolab-cli, in-process, on any argument vector and standard
 // input: it ends with exit code 0, 1 or 2; what it writes is UTF-8; json is
 // one object a line, tsv the same number of fields on every line; a batch

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ASCII classes of a character (a char or a code point), whatever the
 // locale, unlike <cctype>.
 #pragma once

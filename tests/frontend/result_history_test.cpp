@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/result_history.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard on the real windows: typed formulas, Backspace, Escape, paste,
 // copy, the display's menu, the history window and what a screen reader is
 // told, all through real key events; and a property: typing a random

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page reads from the core, as JSON text (UTF-8).
 #pragma once
 

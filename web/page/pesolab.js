@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page: draws the three windows from the core's layout, sends key
 // presses and typed characters to the core and shows what it answers in the
 // display and in modal boxes. No framework: a few DOM calls do all of it.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The web page in headless Chromium, driven by selenium with real clicks and keys.
 
   page_test.py SITE_DIR NATIVE_CLI [--screenshots DIR] [--walk CLICKS] [--seed S]
