@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Front door for building, running and testing Pesolab.
 #   make run    install what is missing to build and run, build, start the program
 #   make test   install what is missing, build, run every test headless
@@ -9,7 +10,8 @@
 #   make uninstall removes what make install put there (its list of files)
 #   make package   the Debian package $(PACKAGE_DIR)/pesolab_<version>-<revision>_<arch>.deb, checked by lintian
 #   make dist      the source tarball $(DIST_DIR)/pesolab-<version>.tar.gz of the commit checked out
-#   make lint      clang-tidy (.clang-tidy) over every own source, then make format-check; any finding fails
+#   make lint      the licence line on every source (scripts/check-spdx), clang-tidy (.clang-tidy)
+#                  over every own source, then make format-check; any finding fails
 #   make format-check  every own C++ file as clang-format (.clang-format) writes it
 #   make web       the web edition, static files in $(WEB_DIR)
 #   make web-serve serve it on http://127.0.0.1:$(WEB_PORT)/ for a look
@@ -133,6 +135,7 @@ package:
 # Configured with every part on (the fuzz targets too), nothing compiled but
 # Qt's generated sources, which the tests include.
 lint:
+	@scripts/check-spdx
 	@scripts/install-deps test lint
 	cmake -S . -B $(LINT_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DPESOLAB_BUILD_FUZZ=ON \
 		-DCMAKE_GLOBAL_AUTOGEN_TARGET=ON >/dev/null

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The web page's transfer size and start-up, next to a bare page.
 
   web_page.py SITE_DIR [--runs N]
@@ -30,7 +31,8 @@ BARE_PAGE = """<!doctype html><html lang="pt-BR"><head><meta charset="utf-8">
 <script>requestAnimationFrame(() => { window.pesolabClickableAt = performance.now();
 document.body.dataset.ready = "true"; });</script></body></html>"""
 
-PAGE_FILES = ["index.html", "pesolab-fonts.css", "pesolab.css", "phone-layout.js", "pesolab.js", "texts.js", "pesolab-core.js"]
+PAGE_FILES = ["index.html", "pesolab-fonts.css", "pesolab.css", "phone-layout.js", "lab.js",
+              "pesolab.js", "texts.js", "pesolab-core.js"]
 
 
 def transfer_sizes(site):

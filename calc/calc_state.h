@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's whole state, zero-filled at start.
 #pragma once
 

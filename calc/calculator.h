@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator: the formula keys, the molar-mass key and the two
 // conversions, working on one CalcState and talking to the user only
 // through the Platform.

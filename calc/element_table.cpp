@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element keys in the order of their control numbers. The masses are
 // the stored words of the Real48 nearest to each decimal mass.
 #include "calc/element_table.h"

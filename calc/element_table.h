@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element keys: control, symbol, Portuguese name and stored mass.
 #pragma once
 

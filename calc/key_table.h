@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator keys of the main window (element, digit, clear and the three
 // result keys), by control name and caption, and how to press one. Every
 // front end takes its key captions from here.

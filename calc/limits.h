@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The constants the result keys compare stored values with. Each comparison
 // is exact, between the loaded Real48 and the constant as written here.
 #pragma once

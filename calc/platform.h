@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the calculator needs of the program around it: the display and the
 // modal boxes. The desktop program, the command-line driver and the tests
 // each provide one. Every text is Latin-1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a number's text is cut to the 13 characters shown for a result,
 // keeping the number's magnitude.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How one case of a formula command is written in each output format.
 //   text: the results as the display shows them (one a line for one case,
 //         separated by tabs in a batch), or the message;

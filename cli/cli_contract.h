@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What pesolab-cli promises its callers, written down once: the commands it
 // knows, its exit codes, the longest input line it reads and the messages
 // any command can end with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where pesolab-cli reads and writes. The streams are for the commands that
 // read standard input; the plain writes let a single formula run without
 // setting up any stream, which costs more than the formula itself.

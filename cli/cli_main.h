@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pesolab-cli as a function, for the program's main and for tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stream buffers straight over file descriptors, in large blocks: the
 // program's standard input and output without the standard streams, whose
 // set-up at start costs more than a whole formula.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula commands on many cases: one a line in, one a line out.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula commands: a formula as chemists write it, keyed as its key
 // presses, then the command's result key or steps.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/help_text.h"
 
 namespace pesolab {
@@ -167,8 +168,9 @@ Opções:
                        composition, "message" e "position" quando houver, e
                        "exit_code".
                      Em dilution, empirical e solution com unidades:
-                     tsv: input, quantity, text, exit_code e message, uma
-                       linha por resultado (uma só para uma recusa);
+                     tsv: input, results (cada um "rótulo: valor",
+                       separados por " | "), exit_code e message, uma linha
+                       por caso;
                      json: {"input", "results" (cada um com "quantity" e
                        "text"), "message" quando houver, "exit_code"}.
                      Nestes formatos a mensagem vai só no caso, não na saída

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What pesolab-cli --help prints (UTF-8).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a key script: one key a line, answers for the input boxes, and a
 // transcript of everything the calculator shows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/lab_command.h"
 
 #include <algorithm>
@@ -188,7 +189,7 @@ std::string Joined(std::span<const std::string_view> operands) {
   return joined;
 }
 
-constexpr std::string_view kTsvHeader = "input\tquantity\ttext\texit_code\tmessage\n";
+constexpr std::string_view kTsvHeader = "input\tresults\texit_code\tmessage\n";
 
 // A tsv field: as every tsv field from the input, with no control or
 // invisible character raw.
@@ -221,22 +222,17 @@ void AppendCase(std::string& out, OutputFormat format, std::span<const std::stri
     return;
   }
   if (format == OutputFormat::kTsv) {
-    const auto row = [&](std::string_view label, std::string_view value, std::string_view message) {
-      AppendTsvField(out, input);
-      out += '\t';
-      AppendTsvField(out, label);
-      out += '\t';
-      AppendTsvField(out, value);
-      out += '\t' + code + '\t';
-      AppendTsvField(out, message);
-      out += '\n';
-    };
-    for (const LabLine& line : result.lines) {
-      row(line.label, line.value, {});
+    // One row a case, as in every batch: the results as "label: value",
+    // separated by " | ".
+    AppendTsvField(out, input);
+    out += '\t';
+    for (std::size_t i = 0; i < result.lines.size(); ++i) {
+      AppendTsvField(out,
+                     (i > 0 ? " | " : "") + result.lines[i].label + ": " + result.lines[i].value);
     }
-    if (!result.ok()) {
-      row({}, {}, result.message);
-    }
+    out += '\t' + code + '\t';
+    AppendTsvField(out, result.message);
+    out += '\n';
     return;
   }
   for (const LabLine& line : result.lines) {

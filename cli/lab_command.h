@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab's commands on the command line: dilution, empirical, and solution
 // with units. Each operand is a number followed by its unit ("0.1mol/L",
 // "250 mL"), which the lab's fields take with "." or "," as the mark.
@@ -7,8 +8,9 @@
 //       value to find
 //   empirical SYMBOL=VALUE... [M=MOLAR_MASS] VALUE in %, g or mg (one unit
 //       for all, % when none), "resto" for the element that completes 100 %
-// Written one result a line ("label: value") in text, one row a result in
-// tsv, one object a case in json.
+// Written one result a line ("label: value") in text (in a batch one line a
+// case, the results separated by tabs), one row a case in tsv (the results
+// separated by " | "), one object a case in json.
 #pragma once
 
 #include <istream>

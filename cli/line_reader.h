@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads an input one line at a time in bounded memory.
 #pragma once
 

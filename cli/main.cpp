@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pesolab-cli: the calculator driven from the command line.
 #include <csignal>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own standard input, output and error, streams made only
 // when a command asks for them.
 #pragma once

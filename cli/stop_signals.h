@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+C (SIGINT), SIGTERM and a closed terminal (SIGHUP) end pesolab-cli
 // between two whole lines of its output, never inside one: the signal's
 // handler only notes it, and the reads and writes look at the note once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key script's transcript: each event written once, from its data, in
 // the output format asked for.
 //   text: "KIND TEXT" with TEXT a JSON string ("ask" has three: caption,

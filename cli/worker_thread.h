@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A thread with a small stack, for the batch's workers: they need little of
 // it, and eight default stacks (8 MB each on Linux) are more address space
 // than a limited process may have.

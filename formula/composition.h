@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How much of a formula's molar mass each element makes up, worked out from
 // the key presses that key the formula.
 #pragma once

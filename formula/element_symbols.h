@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The symbols of every element there is, beyond the 58 on the keys: a
 // formula that names one of the others is refused by name rather than read
 // as other letters ("He" is helium, not an unknown "e" after hydrogen).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formula/formula_expansion.h"
 
 #include <array>
@@ -17,17 +18,31 @@ constexpr std::uint64_t kMaxCount = 9'999'999'999'999;  // 13 digits
 // bullet, the dot operator and the bullet operator.
 constexpr std::string_view kDots[] = {"\xC2\xB7", "\xE2\x80\xA2", "\xE2\x8B\x85", "\xE2\x88\x99"};
 
-// Length of the separator at text[at], or 0.
-std::size_t SeparatorLength(std::string_view text, std::size_t at) {
-  if (text[at] == '.' || text[at] == '*') {
-    return 1;
-  }
+// Length of the dot of more than one byte that rest starts with, or 0. Out
+// of line, so that SeparatorLength stays small enough to inline.
+[[gnu::noinline]] std::size_t DotLength(std::string_view rest) {
   for (const std::string_view dot : kDots) {
-    if (text.substr(at).starts_with(dot)) {
+    if (rest.starts_with(dot)) {
       return dot.size();
     }
   }
   return 0;
+}
+
+// Length of the separator at text[at], or 0.
+std::size_t SeparatorLength(std::string_view text, std::size_t at) {
+  // Every other dot takes more than one byte: an ASCII byte is "." or "*" or none.
+  if (IsAscii(text[at])) {
+    return text[at] == '.' || text[at] == '*' ? 1 : 0;
+  }
+  return DotLength(text.substr(at));
+}
+
+// BlankLength for a character of more than one byte. Out of line, so that
+// BlankLength stays small enough to inline.
+[[gnu::noinline]] std::size_t DecodedBlankLength(std::string_view text, std::size_t at) {
+  const Utf8Char decoded = DecodeUtf8Char(text, at);
+  return decoded.length != 0 && IsWhiteSpace(decoded.code) ? decoded.length : 0;
 }
 
 constexpr std::size_t kSubscriptLength = 3;
@@ -76,8 +91,11 @@ std::size_t BlankLength(std::string_view text, std::size_t at) {
   if (at >= text.size()) {
     return 0;
   }
-  const Utf8Char decoded = DecodeUtf8Char(text, at);
-  return decoded.length != 0 && IsWhiteSpace(decoded.code) ? decoded.length : 0;
+  // Most characters are ASCII: no decoding for them.
+  if (IsAscii(text[at])) {
+    return IsAsciiWhiteSpace(text[at]) ? 1 : 0;
+  }
+  return DecodedBlankLength(text, at);
 }
 
 std::string_view FormulaErrorText(FormulaErrorKind kind) {
@@ -130,6 +148,15 @@ class FormulaExpander::Scan {
       : expander_(expander), text_(text), terms_(terms), groups_(groups), at_(begin) {}
 
   std::optional<FormulaError> Run() {
+    std::optional<FormulaError> error = Read();
+    if (error) {
+      error->position = PositionOf(text_, error->offset);
+    }
+    return error;
+  }
+
+ private:
+  std::optional<FormulaError> Read() {
     terms_.clear();
     groups_.clear();
     if (at_ == text_.size()) {
@@ -155,7 +182,6 @@ class FormulaExpander::Scan {
     }
   }
 
- private:
   struct Number {
     std::uint64_t value;
     std::size_t offset;
@@ -248,7 +274,7 @@ class FormulaExpander::Scan {
     terms_.push_back({key, count.value, symbolAt, count.offset, count.length, count.stride, false});
     // Every term shows at least its symbol: past 255 of them with no group
     // open, nothing later can change whether or where the display overflows.
-    full_ = groups_.empty() && terms_.size() > kShortStringMax;
+    full_ = terms_.size() > kShortStringMax && groups_.empty();
     return std::nullopt;
   }
 
@@ -285,9 +311,23 @@ class FormulaExpander::Scan {
   // Digits at the current place, if any, into number; subscripts only where
   // they may stand (a count).
   std::optional<FormulaError> ReadNumber(Number& number, bool subscripts) {
+    // Most places hold no number: their first byte tells, with no decoding.
+    if (at_ == text_.size()) {
+      return std::nullopt;
+    }
+    if (IsAsciiDigit(text_[at_])) {
+      return ReadDigits(number, 1);
+    }
+    if (subscripts && !IsAscii(text_[at_]) && SubscriptDigitAt(text_, at_) >= 0) {
+      return ReadDigits(number, kSubscriptLength);
+    }
+    return std::nullopt;
+  }
+
+  // The digits of one kind (stride as in DigitAt) from the current place, at
+  // least one, into number.
+  std::optional<FormulaError> ReadDigits(Number& number, std::size_t stride) {
     const std::size_t start = at_;
-    const std::size_t stride =
-        subscripts && SubscriptDigitAt(text_, at_) >= 0 ? kSubscriptLength : 1;
     std::uint64_t value = 0;
     std::size_t digits = 0;
     for (int digit = DigitAt(at_, stride); digit >= 0; digit = DigitAt(at_, stride)) {
@@ -297,9 +337,6 @@ class FormulaExpander::Scan {
       value = value * 10 + static_cast<std::uint64_t>(digit);
       ++digits;
       at_ += stride;
-    }
-    if (digits == 0) {
-      return std::nullopt;
     }
     if (value == 0) {
       return Error(FormulaErrorKind::kZeroCount, start);
@@ -323,9 +360,10 @@ class FormulaExpander::Scan {
     return std::nullopt;
   }
 
-  FormulaError Error(FormulaErrorKind kind, std::size_t offset) const {
-    return {kind, offset, PositionOf(text_, offset)};
-  }
+  // The position is counted once, by Run(), for the one error that ends the
+  // scan: counting at each of the many places that may fail would make every
+  // step of reading bigger, and slower, for a case that happens once.
+  static FormulaError Error(FormulaErrorKind kind, std::size_t offset) { return {kind, offset, 0}; }
 
   const FormulaExpander& expander_;
   std::string_view text_;
@@ -355,7 +393,8 @@ FormulaExpander::FormulaExpander() {
   }
 }
 
-const CalculatorKey* FormulaExpander::ReadSymbol(std::string_view text, std::size_t& at) const {
+inline const CalculatorKey* FormulaExpander::ReadSymbol(std::string_view text,
+                                                        std::size_t& at) const {
   const auto& withCapital = symbols_[text[at] - 'A'];
   if (at + 1 < text.size() && IsAsciiLower(text[at + 1])) {
     if (const CalculatorKey* key = withCapital[text[at + 1] - 'a']) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A formula as chemists write it, turned into the element and digit key
 // presses that key it on the calculator.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words for a formula that cannot be read, UTF-8, the same on the
 // command line, in the desktop program's boxes and notes and on the page.
 #pragma once

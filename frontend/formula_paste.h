@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A formula given whole: pasted from the clipboard, or typed with brackets,
 // hydrate dots or subscripts and then collected until Enter. It is read as
 // the command line reads a formula (FormulaExpander) and keyed all or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composição: each element's symbol, name, atom count, mass and mass
 // percentage, the molar mass and the Hill formula of a formula; the same
 // numbers as the command line's composition command.

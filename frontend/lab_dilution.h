@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Diluição: C1·V1 = C2·V2, three values given and the fourth found.
 //
 // Arithmetic, each step one operation in extended precision and one store:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fórmula empírica: the simplest whole-number formula from each element's
 // mass percentage (or mass in g or mg), and with a molar mass the molecular
 // formula.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab's formula on the calculator itself: the formula as written turned
 // into its key presses, and those keys pressed on a calculator of its own
 // followed by one of the conversion keys' steps on a stored amount, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/lab_quantity.h"
 
 #include <algorithm>
@@ -31,13 +32,6 @@ constexpr LabUnitInfo kUnits[] = {
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-Real48 Scaled(const Real48& value, int powerOfTen) {
-  if (powerOfTen == 0) {
-    return value;
-  }
-  return Real48::Store(ScaleByPowerOfTen(value.Load(), static_cast<std::int16_t>(powerOfTen)));
 }
 
 LabRead Refused(std::string_view field, std::string_view text) {
@@ -79,12 +73,19 @@ bool IsConcentration(LabUnitKind kind) {
   return kind == kMolarConcentration || kind == kMassConcentration;
 }
 
+Real48 ScaledByPowerOfTen(const Real48& value, int powerOfTen) {
+  if (powerOfTen == 0) {
+    return value;
+  }
+  return Real48::Store(ScaleByPowerOfTen(value.Load(), static_cast<std::int16_t>(powerOfTen)));
+}
+
 Real48 ToBaseUnit(const Real48& value, LabUnit unit) {
-  return Scaled(value, InfoOf(unit).powerOfTen);
+  return ScaledByPowerOfTen(value, InfoOf(unit).powerOfTen);
 }
 
 Real48 FromBaseUnit(const Real48& base, LabUnit unit) {
-  return Scaled(base, -InfoOf(unit).powerOfTen);
+  return ScaledByPowerOfTen(base, -InfoOf(unit).powerOfTen);
 }
 
 bool IsBlankField(std::string_view utf8) {

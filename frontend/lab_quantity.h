@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab's quantities: the units a field can be in, and a field's text read
 // into a stored value the way the input box reads an amount, with either
 // "." or "," as the decimal mark.
@@ -50,7 +51,9 @@ const LabUnitInfo& InfoOf(LabUnit unit);
 std::optional<LabUnit> LabUnitFromText(std::string_view utf8);
 bool IsConcentration(LabUnitKind kind);
 
-// Store(value x 10^powerOfTen): to the base unit, or with -powerOfTen back.
+// Store(value x 10^powerOfTen) through ScaleByPowerOfTen; the value itself for 0.
+Real48 ScaledByPowerOfTen(const Real48& value, int powerOfTen);
+// The same with a unit's power: to the base unit, or with -powerOfTen back.
 Real48 ToBaseUnit(const Real48& value, LabUnit unit);
 Real48 FromBaseUnit(const Real48& base, LabUnit unit);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a lab part shows: a message, or lines of a label and a value (UTF-8).
 #pragma once
 

@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/lab_solution.h"
 
 #include "calc/limits.h"
 #include "frontend/lab_keys.h"
 #include "frontend/lab_texts.h"
-#include "numbers/number_text.h"
 
 namespace pesolab {
 namespace {
@@ -18,12 +18,6 @@ std::optional<Real48> Read(LabSolution& solution, std::string_view field, std::s
     solution.message = std::move(read.message);
   }
   return read.value;
-}
-
-Real48 Scaled(const Real48& value, int powerOfTen) {
-  return powerOfTen == 0 ? value
-                         : Real48::Store(ScaleByPowerOfTen(value.Load(),
-                                                           static_cast<std::int16_t>(powerOfTen)));
 }
 
 bool Failed(LabSolution& solution, const KeyedResult& keyed) {
@@ -71,8 +65,8 @@ void Compute(LabSolution& solution, const LabSolutionInput& input, const LabForm
   const int concentrationPower = InfoOf(input.concentrationUnit).powerOfTen;
   // c x V in the units typed, then once to mmol (or mg).
   const auto product = [&] {
-    return Scaled(Real48::Store(ExtendedMul(given->Load(), volume->Load())),
-                  concentrationPower + volumePower);
+    return ScaledByPowerOfTen(Real48::Store(ExtendedMul(given->Load(), volume->Load())),
+                              concentrationPower + volumePower);
   };
   if (toMass && molar) {
     solution.millimoles = product();
@@ -83,7 +77,8 @@ void Compute(LabSolution& solution, const LabSolutionInput& input, const LabForm
     }
     solution.milligrams = keyed.result;
   } else {
-    solution.milligrams = toMass ? product() : Scaled(*given, InfoOf(input.massUnit).powerOfTen);
+    solution.milligrams =
+        toMass ? product() : ScaledByPowerOfTen(*given, InfoOf(input.massUnit).powerOfTen);
     const KeyedResult keyed = ConvertThroughKeys(formula.keys, KeyedConversion::kMgToMmol,
                                                  solution.milligrams, decimalMark);
     if (Failed(solution, keyed)) {
@@ -91,7 +86,7 @@ void Compute(LabSolution& solution, const LabSolutionInput& input, const LabForm
     }
     solution.millimoles = keyed.result;
   }
-  solution.grams = Real48::Store(ScaleByPowerOfTen(solution.milligrams.Load(), -3));
+  solution.grams = ScaledByPowerOfTen(solution.milligrams, -3);
 
   solution.Add(std::string(lab_texts::kMolarMass),
                LabShown(solution.molarMass, decimalMark, "g/mol"));
@@ -103,8 +98,9 @@ void Compute(LabSolution& solution, const LabSolutionInput& input, const LabForm
   }
   const Real48& numerator = molar ? solution.millimoles : solution.milligrams;
   // Over V in the unit typed, then once to the unit asked for.
-  solution.concentration = Scaled(Real48::Store(ExtendedDiv(numerator.Load(), volume->Load())),
-                                  -(volumePower + concentrationPower));
+  solution.concentration =
+      ScaledByPowerOfTen(Real48::Store(ExtendedDiv(numerator.Load(), volume->Load())),
+                         -(volumePower + concentrationPower));
   solution.Add(std::string(lab_texts::kConcentration),
                LabShown(solution.concentration, decimalMark, InfoOf(input.concentrationUnit).text));
   solution.Add(std::string(lab_texts::kMass), MassText(solution, decimalMark));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solução: the mass to weigh for a concentration and a volume, or the
 // concentration that a weighed mass gives in a volume.
 //

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the lab (the window "Laboratório", its page panel and the
 // command line's lab commands), in UTF-8, written once for all of them.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "text/visible_text.h"
 
 namespace pesolab::lab_texts {
 
@@ -97,13 +100,14 @@ inline std::string BelowFloor(std::string_view floorText) {
   return "o valor deve ser maior que " + std::string(floorText) + ".";
 }
 
-// A symbol that names no element; one that names an element no key has gets
-// the formula's own words (FormulaErrorText).
+// A symbol that names no element (as typed, through the one escaping
+// function); one that names an element no key has gets the formula's own
+// words (FormulaErrorText).
 inline std::string NotAnElement(std::string_view symbol) {
-  return "\"" + std::string(symbol) + "\" não é símbolo de elemento";
+  return "\"" + VisibleText(symbol) + "\" não é símbolo de elemento";
 }
 inline std::string ElementTwice(std::string_view symbol) {
-  return "\"" + std::string(symbol) + "\" aparece mais de uma vez.";
+  return "\"" + VisibleText(symbol) + "\" aparece mais de uma vez.";
 }
 inline std::string PercentSum(std::string_view sum) {
   return "As porcentagens somam " + std::string(sum) +

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step of a key's work as a front end records it: what the calculator
 // showed through its Platform, and what the user did in reply. The key
 // script's transcript, the page's session and the tests' recording platform

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing a formula on a keyboard. Typed characters become presses of the
 // calculator's own keys, so a typed formula leaves exactly the state,
 // display and boxes that clicking the same keys leaves. No toolkit here:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three windows' layouts as plain data without any toolkit's types, so
 // that every front end (the Qt windows, a web page) builds the same windows
 // from one description.

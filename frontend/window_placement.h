@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a window of our own opens beside another: on its right where it fits
 // on the screen, else on its left, else as near as it can be, always wholly
 // on the screen's usable part. No toolkit here: rectangles in pixels, as the

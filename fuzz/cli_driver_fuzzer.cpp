@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole of pesolab-cli, in-process, on any argument vector and standard
 // input: it ends with exit code 0, 1 or 2; what it writes is UTF-8; json is
 // one object a line, tsv the same number of fields on every line; a batch
@@ -24,30 +25,12 @@ namespace {
 
 // Words an argument byte can stand for, so that most inputs reach a command.
 constexpr std::string_view kWords[] = {
-    "mass",
-    "mg-to-mmol",
-    "mmol-to-mg",
-    "composition",
-    "solution",
-    "keys",
-    "-",
-    "--format",
-    "json",
-    "tsv",
-    "text",
-    "--jobs",
-    "2",
-    "--state",
-    "--decimal-mark",
-    ",",
-    "H2O",
-    "Ca(OH)2",
-    "1000",
-    "0.5",
-    "--show-keys",
-    "--line-buffered",
-    "--",
-    "--help",
+    "mass",      "mg-to-mmol", "mmol-to-mg", "composition", "solution",       "dilution",
+    "empirical", "keys",       "-",          "--format",    "json",           "tsv",
+    "text",      "--jobs",     "2",          "--state",     "--decimal-mark", ",",
+    "H2O",       "Ca(OH)2",    "1000",       "0.5",         "0.1mol/L",       "250 mL",
+    "?",         "C=40,0",     "O=resto",    "M=180.16",    "--show-keys",    "--line-buffered",
+    "--",        "--help",
 };
 constexpr std::size_t kWordCount = std::size(kWords);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The digit keys on any run of digits (one byte each, its value modulo 10,
 // after a byte that picks the decimal mark): each key extends the count it
 // has, and the stored count must stay the count's text read as a number.

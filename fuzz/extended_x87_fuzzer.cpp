@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The software extended arithmetic against the x87 itself, bit for bit, on
 // operands the fuzzer chooses: every operation, every class of operand
 // (zeros, denormals, unnormals, infinities, NaNs), with the control word set

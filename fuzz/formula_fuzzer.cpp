@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula commands of pesolab-cli on arbitrary formulas and amounts: each
 // case ends with its results (exit 0), a refusal or fault (exit 1) or a bad
 // formula pointing inside it (exit 2); and since a batch reuses one runner,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A property check for fuzz targets: a violated property prints itself and
 // aborts, so that libFuzzer keeps the input that broke it. Each property's
 // text is unique within its target, which says where it failed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a text is one JSON value (RFC 8259) and nothing else, for the
 // fuzz targets whose outputs are JSON.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key-script runner of pesolab-cli on arbitrary scripts: either the
 // script runs to its end (exit 0, a well-formed transcript, nothing on the
 // error stream) or it is refused (exit 2, a message naming the line).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Real48 fuzz targets share: their input's first six bytes as a
 // Real48.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RealToText of any Real48 (six arbitrary bytes, then the decimal mark):
 // a text of at most 21 characters made of digits, "-", the mark and "E",
 // which ValReal and TextToReal read back to the same Real48 within one unit

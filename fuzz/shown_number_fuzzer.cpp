@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 13-character text shown for any Real48 (six arbitrary bytes): it keeps
 // the number's magnitude, and it follows the cutting rules — a text that
 // fits is shown as it is, a plain number whose integer part fits is cut after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any mix of typed characters, Backspace, Enter, Escape, clicks, result keys
 // and pastes on the typed-input layer. After every step the formula it tracks is what the
 // display shows, key for key, and clicking those keys on a fresh calculator

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ValReal on arbitrary bytes: it never fails loudly, reports a position inside
 // the text or just past it, gives 0 on failure, and a success either stores
 // into a Real48 or overflows it. Plain integers of up to 19 digits must read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's session on any run of presses, typing, pastes and answers, with
 // failures injected into the work: every reply is one JSON value; a box is
 // open exactly when the last event shown was one; work that fails changes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which characters can serve as the decimal mark, wherever the mark comes
 // from (the regional settings or the command line).
 #pragma once

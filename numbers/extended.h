@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The x87 double-extended format, computed in software.
 //
 // Every operation gives exactly the bits the x87 coprocessor gives with

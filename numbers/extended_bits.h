@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout constants and operand classes of the x87 double-extended format,
 // shared by the arithmetic files.
 #pragma once

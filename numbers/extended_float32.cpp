@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact widening of an IEEE single.
 #include <bit>
 #include <cstdint>

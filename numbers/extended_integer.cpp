@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rounding to an integer and conversions between Extended and int64.
 #include <bit>
 #include <cstdint>

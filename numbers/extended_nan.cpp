@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbers/extended_nan.h"
 
 #include "numbers/extended_bits.h"

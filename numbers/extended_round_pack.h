@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one rounding step every extended operation ends in.
 #pragma once
 

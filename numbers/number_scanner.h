@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reading position over the text of a number, shared by the readers of
 // typed counts and typed amounts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between Extended values and text.
 //
 // RealToText writes the 15-digit general format (an 18-digit scaled integer

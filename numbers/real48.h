@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 6-byte real in which every quantity is stored.
 //
 // Byte 0 is the exponent biased by 129 (0 means zero), bytes 1-5 hold the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Length-prefixed strings of at most 255 Latin-1 characters.
 //
 // Each one has a fixed capacity; assigning a longer text keeps its first

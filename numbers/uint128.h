@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 128-bit unsigned integer of the extended arithmetic: the compiler's own
 // where it has one, else two 64-bit halves in standard C++. Building with
 // PESOLAB_PORTABLE_MATH takes the halves everywhere, so that path is tested

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package (make package runs cpack -G DEB): the installed tree of
 # make install, plus the copyright and changelog Debian asks for. Library
 # dependencies come from dpkg-shlibdeps; only the fonts the program asks for

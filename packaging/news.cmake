@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads NEWS.md, the one list of releases, for the texts made from it:
 #   PESOLAB_RELEASE_DATE        the date of PROJECT_VERSION's entry (YYYY-MM-DD)
 #   PESOLAB_METAINFO_RELEASES   the AppStream <release> elements

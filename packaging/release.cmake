@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a release is made of besides the version (project() in the top
 # CMakeLists.txt, the one place it is kept): the distributor's settings, the
 # Debian revision for the release this is built on, and the releases' news.

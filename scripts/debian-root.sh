@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by scripts/check-package and scripts/check-fresh: minimal Debian
 # roots from Debian's archive, built with mmdebstrap as root.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts in the transcript, written as JSON string literals.
 #pragma once
 

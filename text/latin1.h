@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver talks UTF-8; the calculator holds Latin-1. The decoder itself
 // (DecodeUtf8Char, IsValidUtf8) is the numbers library's.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Latin-1 text literals written readably in UTF-8 source: "Clíque"_latin1 is
 // the 6-byte Latin-1 text. The conversion runs at compile time, and a literal
 // holding a character outside Latin-1 (or malformed UTF-8) does not compile.

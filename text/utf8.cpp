@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/utf8.h"
+
+#include "text/ascii.h"
 
 namespace pesolab {
 namespace {
@@ -113,14 +116,16 @@ std::string WithReplacementCharacters(std::string_view utf8) {
 }
 
 bool IsWhiteSpace(char32_t code) {
-  constexpr char32_t kSingles[] = {0x20,   0x85,   0xA0,   0x1680, 0x2028,
-                                   0x2029, 0x202F, 0x205F, 0x3000};
+  if (code < 0x80) {
+    return IsAsciiWhiteSpace(code);
+  }
+  constexpr char32_t kSingles[] = {0x85, 0xA0, 0x1680, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000};
   for (const char32_t single : kSingles) {
     if (code == single) {
       return true;
     }
   }
-  return (code >= 0x09 && code <= 0x0D) || (code >= 0x2000 && code <= 0x200A);
+  return code >= 0x2000 && code <= 0x200A;
 }
 
 std::string_view TrimWhiteSpace(std::string_view utf8) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 read strictly, for everything that takes text from outside: the
 // regional settings and the command line.
 #pragma once

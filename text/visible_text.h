@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text from outside shown back to a person (in a message, a box or a tsv
 // field) with every character that would act instead of showing written as
 // an escape: controls could move the cursor, retitle a terminal or end a

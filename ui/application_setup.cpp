@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/application_setup.h"
 
 #include <QPainter>
@@ -58,19 +59,22 @@ class ProgramStyle : public QProxyStyle {
   }
 
  private:
+  // Each number as two UTF-16 units: a short key, cheap to make and to hash.
   static QString FaceKey(const QStyleOptionButton& button, qreal ratio) {
-    QString key = QStringLiteral("pesolab-key-face-%1-%2-%3-%4x%5-%6")
-                      .arg(uint(button.state))
-                      .arg(uint(button.features))
-                      .arg(int(button.direction))
-                      .arg(button.rect.width())
-                      .arg(button.rect.height())
-                      .arg(ratio);
+    QString key = QStringLiteral("pesolab-key-face:");
+    const auto add = [&key](quint32 value) {
+      key += QChar(char16_t(value >> 16));
+      key += QChar(char16_t(value & 0xffffU));
+    };
+    add(quint32(button.state));
+    add(quint32(button.features));
+    add(quint32(button.direction));
+    add(quint32(button.rect.width()));
+    add(quint32(button.rect.height()));
+    add(quint32(qRound(ratio * 100)));
     const QPalette::ColorGroup group = button.palette.currentColorGroup();
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
-      key += QLatin1Char('-');
-      key += QString::number(
-          button.palette.color(group, static_cast<QPalette::ColorRole>(role)).rgba(), 16);
+      add(button.palette.color(group, static_cast<QPalette::ColorRole>(role)).rgba());
     }
     return key;
   }

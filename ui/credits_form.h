@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The credits window: the makers' names and addresses, and "OK", which hides
 // it and asks by a signal to go back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's display: one fixed box of text that never grows. Pressing
 // the mouse on it starts a drag that nothing accepts, so the pointer shows the
 // no-drop shape until the button is released and nothing changes.

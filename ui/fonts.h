@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts the layouts name, by face, character height in pixels and weight,
 // each with the installed family that stands in for it when it is missing.
 #pragma once

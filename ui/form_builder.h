@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the windows' layout data into Qt widgets: the same steps for the
 // main, credits and notice windows.
 #pragma once

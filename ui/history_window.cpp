@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/history_window.h"
 
 #include <QApplication>
@@ -6,28 +7,36 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTime>
 #include <QVBoxLayout>
 #include <algorithm>
-
 #include <utility>
 #include <vector>
-#include "ui/key_button.h"
 
+#include "ui/key_button.h"
 #include "ui/latin1.h"
 
 namespace pesolab {
 namespace {
 
-// A table whose Ctrl+C copies whole selected rows, not the current cell.
+// A table whose Ctrl+C copies whole selected rows, not the current cell, and
+// whose first Down goes to the newest row, the last.
 class HistoryTable : public QTableWidget {
  public:
-  HistoryTable(HistoryWindow& window) : QTableWidget(0, 4, &window), window_(window) {}
+  HistoryTable(HistoryWindow& window)
+      : QTableWidget(0, static_cast<int>(std::size(kResultColumns)), &window), window_(window) {}
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     if (event->matches(QKeySequence::Copy)) {
       window_.CopySelection();
+      event->accept();
+      return;
+    }
+    if (event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier &&
+        selectionModel()->selectedRows().isEmpty() && rowCount() > 0) {
+      selectRow(rowCount() - 1);
       event->accept();
       return;
     }
@@ -38,7 +47,7 @@ class HistoryTable : public QTableWidget {
   HistoryWindow& window_;
 };
 
-QTableWidgetItem* Cell(const std::string& latin1) {
+QTableWidgetItem* Cell(std::string_view latin1) {
   auto* item = new QTableWidgetItem(ToQString(latin1));
   item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
   return item;
@@ -54,8 +63,11 @@ HistoryWindow::HistoryWindow(ResultHistory& rows)
   resize(520, 300);
 
   table_->setObjectName(QStringLiteral("HistoryTable"));
-  table_->setHorizontalHeaderLabels({QStringLiteral("Hora"), QStringLiteral("Fórmula"),
-                                     QStringLiteral("Quantidade"), QStringLiteral("Resultado")});
+  QStringList headings;
+  for (const std::string_view heading : kResultColumns) {
+    headings << ToQString(heading);
+  }
+  table_->setHorizontalHeaderLabels(headings);
   table_->setAccessibleName(QStringLiteral("Resultados"));
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -95,21 +107,30 @@ void HistoryWindow::Record(ResultHistory& rows, ResultRow row) {
 }
 
 void HistoryWindow::Add(ResultRow row) {
-  if (history_.rows().size() == ResultHistory::kMaxRows) {
+  const bool completes = row.completesLast && table_->rowCount() > 0;
+  if (!completes && history_.rows().size() == ResultHistory::kMaxRows) {
     table_->removeRow(0);
   }
   Record(history_, std::move(row));
-  AppendRow(history_.rows().back());
+  if (completes) {
+    FillRow(table_->rowCount() - 1, history_.rows().back());
+  } else {
+    AppendRow(history_.rows().back());
+  }
 }
 
 void HistoryWindow::AppendRow(const ResultRow& row) {
   const int at = table_->rowCount();
   table_->insertRow(at);
-  table_->setItem(at, 0, Cell(row.time));
-  table_->setItem(at, 1, Cell(row.formula));
-  table_->setItem(at, 2, Cell(row.amount));
-  table_->setItem(at, 3, Cell(row.result));
+  FillRow(at, row);
   table_->scrollToBottom();
+}
+
+void HistoryWindow::FillRow(int at, const ResultRow& row) {
+  int column = 0;
+  for (const std::string_view text : Columns(row)) {
+    table_->setItem(at, column++, Cell(text));
+  }
 }
 
 void HistoryWindow::CopySelection() {
@@ -128,6 +149,18 @@ void HistoryWindow::CopySelection() {
 }
 
 void HistoryWindow::Clear() {
+  // One row goes without a question; more are asked about, "Cancelar" first.
+  if (history_.rows().size() > 1) {
+    QMessageBox ask(QMessageBox::Question, windowTitle(),
+                    QStringLiteral("Apagar as %1 linhas do histórico?").arg(history_.rows().size()),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    ask.button(QMessageBox::Ok)->setText(QStringLiteral("Apagar"));
+    ask.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    ask.setDefaultButton(QMessageBox::Cancel);
+    if (ask.exec() != QMessageBox::Ok) {
+      return;
+    }
+  }
   history_.Clear();
   table_->setRowCount(0);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Histórico": a window of our own beside the main window with a row for
 // each result shown. It shows rows kept elsewhere (they are collected before
 // the window exists) and follows them once created. Rows can be selected and
@@ -46,6 +47,7 @@ class HistoryWindow : public QWidget {
  private:
   void Clear();
   void AppendRow(const ResultRow& row);
+  void FillRow(int at, const ResultRow& row);
 
   ResultHistory& history_;
   QTableWidget* table_;

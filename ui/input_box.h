@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal one-line input box: a caption, a prompt, an edit line and OK and
 // Cancel. The edit line takes at most as many characters as the calculator
 // keeps, so what the user sees is what is parsed.

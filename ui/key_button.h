@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A push button that Enter and Return click as Space does, that can show
 // itself pressed for a moment without being clicked (a key the keyboard
 // reached), and whose focus frame is plain to see: 2 pixels of navy inside

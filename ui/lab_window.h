@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Laboratório": a window of our own with the lab's four parts as tabs
 // (Composição, Solução, Diluição, Fórmula empírica) over one formula field.
 // Every number comes from the shared model (frontend/lab_*.h); the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator core holds Latin-1 text; Qt holds UTF-16. These two are the
 // only crossing points.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the display, the two institution labels and the keys.
 // "Créditos" and "Saída" hide it and ask for the next window by a signal.
 // Beside the clicks it takes the keyboard: a typed formula presses the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notice window shown on the way out; "Ciente" asks by a signal to end
 // the program.
 #pragma once

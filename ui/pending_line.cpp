@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pending_line.h"
 
 #include <QFont>
 #include <QPalette>
 #include <algorithm>
+#include <string>
+
+#include "text/visible_text.h"
 
 namespace pesolab {
 namespace {
@@ -40,7 +44,10 @@ void PendingLine::Show(std::string_view pending, std::string_view note) {
   colours.setColor(QPalette::Window, Qt::white);
   colours.setColor(QPalette::WindowText, isNote ? QColor(128, 0, 0) : QColor(Qt::black));
   setPalette(colours);
-  const QString whole = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  // A pasted line end or tab collected with the formula is named, not
+  // obeyed: the line stays one line.
+  const std::string visible = VisibleText(text);
+  const QString whole = QString::fromUtf8(visible.data(), static_cast<qsizetype>(visible.size()));
   const int room = parentWidget()->width() - 2 * x();
   // A long formula shows its end, where the typing goes on.
   setText(fontMetrics().elidedText(whole, isNote ? Qt::ElideRight : Qt::ElideLeft, room - 8));

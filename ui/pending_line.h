@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line under the display that shows what is typed but not keyed yet (a
 // letter waiting for its small letter, a formula collected until Enter) and
 // why a typed character was refused. It sits in the gap between the display

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's three windows, the flow between them, and its run: the main
 // window shown, the event loop until the main window closes. The main window
 // is created first; the credits and notice windows, which hold nothing before

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's display and modal boxes on Qt: the display is a label,
 // the boxes are modal over the window that owns them.
 #pragma once

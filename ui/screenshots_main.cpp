@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes pictures of the program's windows, as the program draws them, into
 // the folder given as the one argument: main-window.png, credits-window.png,
 // notice-window.png, history-window.png and one picture of each part of the

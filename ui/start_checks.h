@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop program settles before and just after its application
 // exists: --version and --help answered without a window, a missing display
 // told in Portuguese (exit code 1) instead of the toolkit's abort, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window and application icons drawn from our SVG sources, so they stay
 // sharp on a screen scaled by 2 or more.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts a distributor replaces without touching code (the makers' names,
 // addresses, date), read from one "key = value" file compiled in as a resource.
 #pragma once

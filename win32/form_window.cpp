@@ -64,7 +64,7 @@ void FormWindow::CreateLabels(const DistributorTexts& texts) {
     const RECT box = LabelBox(made);
     // SS_NOTIFY: the label sees the pointer, so its hint can show.
     made.hwnd = CreateWindowExW(
-        0, WC_STATICW, made.text.c_str(),
+        WS_EX_NOPARENTNOTIFY, WC_STATICW, made.text.c_str(),
         WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, box.left, box.top,
         box.right - box.left, box.bottom - box.top, hwnd(),
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstLabelId + static_cast<int>(index))),

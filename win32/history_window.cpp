@@ -9,6 +9,7 @@
 #include "win32/clipboard.h"
 #include "win32/control_ids.h"
 #include "win32/fonts.h"
+#include "win32/key_button.h"
 #include "win32/keyboard.h"
 #include "win32/wide_text.h"
 
@@ -21,16 +22,21 @@ constexpr int kMargin = 9;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 26;
 constexpr int kColumnWidth = 100;
+constexpr wchar_t kClearCaption[] = L"Limpar";
 
 struct Column {
   const wchar_t* title;
   std::string ResultRow::*text;
 };
-const std::array<Column, 4> kColumns{{
+// The shared columns (kResultColumns): numbers and units apart.
+const std::array<Column, 7> kColumns{{
     {L"Hora", &ResultRow::time},
     {L"Fórmula", &ResultRow::formula},
+    {L"Massa molar (g/mol)", &ResultRow::molarMass},
     {L"Quantidade", &ResultRow::amount},
+    {L"Unidade", &ResultRow::amountUnit},
     {L"Resultado", &ResultRow::result},
+    {L"Unidade", &ResultRow::resultUnit},
 }};
 
 HWND CreateChild(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style,
@@ -62,7 +68,8 @@ HistoryWindow::HistoryWindow(ResultHistory& rows, std::function<void()> left)
     column.pszText = const_cast<wchar_t*>(kColumns[index].title);
     ListView_InsertColumn(list_, static_cast<int>(index), &column);
   }
-  clear_ = CreateChild(hwnd(), WC_BUTTONW, L"Limpar", BS_PUSHBUTTON, kHistoryClearId);
+  // Drawn as the keys are: the same focus frame.
+  clear_ = CreateKeyButton(hwnd(), kHistoryClearId, kClearCaption, RECT{});
   ApplyDpi(GetDpiForWindow(hwnd()));
   RECT frame{0, 0, Scaled(kClientWidth, dpi_), Scaled(kClientHeight, dpi_)};
   AdjustWindowRectExForDpi(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0, dpi_);
@@ -73,6 +80,9 @@ HistoryWindow::HistoryWindow(ResultHistory& rows, std::function<void()> left)
 
 HistoryWindow::~HistoryWindow() {
   Destroy();
+  if (clearTheme_ != nullptr) {
+    CloseThemeData(clearTheme_);
+  }
 }
 
 void HistoryWindow::Record(ResultHistory& rows, ResultRow row) {
@@ -179,6 +189,17 @@ bool HistoryWindow::TranslateKey(const MSG& message) {
     CopySelection();
     return true;
   }
+  if (message.wParam == 'A' && control && !alt && !shift && message.hwnd == list_) {
+    ListView_SetItemState(list_, -1, LVIS_SELECTED, LVIS_SELECTED);
+    return true;
+  }
+  if (message.wParam == VK_RETURN && !control && !alt && !shift && message.hwnd == clear_) {
+    // Enter clicks "Limpar" as Space does, as on the main window's keys.
+    if ((message.lParam & (LPARAM{1} << 30)) == 0) {
+      Clear();
+    }
+    return true;
+  }
   if (message.wParam == VK_TAB && !control && !alt) {
     SetFocus(GetFocus() == list_ ? clear_ : list_);
     return true;
@@ -197,6 +218,25 @@ LRESULT HistoryWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       FillRect(reinterpret_cast<HDC>(wParam), &client, GetSysColorBrush(COLOR_BTNFACE));
       return 1;
     }
+    case WM_DRAWITEM: {
+      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (item.hwndItem == clear_) {
+        if (clearTheme_ == nullptr) {
+          clearTheme_ = OpenThemeData(clear_, VSCLASS_BUTTON);
+        }
+        const std::wstring caption = kClearCaption;
+        DrawKey(item, {caption, font_.get(), GetSysColor(COLOR_BTNTEXT),
+                       GetSysColorBrush(COLOR_BTNFACE), clearTheme_, false, dpi_});
+        return TRUE;
+      }
+      break;
+    }
+    case WM_THEMECHANGED:
+      if (clearTheme_ != nullptr) {
+        CloseThemeData(clearTheme_);
+        clearTheme_ = nullptr;
+      }
+      break;
     case WM_COMMAND:
       if (LOWORD(wParam) == kHistoryClearId && HIWORD(wParam) == BN_CLICKED) {
         Clear();

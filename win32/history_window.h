@@ -33,8 +33,9 @@ class HistoryWindow final : public Window {
   void Hide();
   void MoveTo(POINT corner);
 
-  // Escape closes the window, Ctrl+C copies the selected rows, Tab moves
-  // between the list and "Limpar". True when taken.
+  // Escape closes the window, Ctrl+A selects every row, Ctrl+C copies the
+  // selected rows, Tab moves between the list and "Limpar", Enter on
+  // "Limpar" clicks it. True when taken.
   bool TranslateKey(const MSG& message);
 
   // Copies the selected rows to the clipboard, oldest first.
@@ -56,7 +57,8 @@ class HistoryWindow final : public Window {
   HWND clear_ = nullptr;
   UINT dpi_ = 96;
   OwnedFont font_;
-  std::wstring cellText_;  // the cell the list asked for last
+  HTHEME clearTheme_ = nullptr;  // the system's push-button look, opened on first use
+  std::wstring cellText_;        // the cell the list asked for last
 };
 
 }  // namespace pesolab

@@ -6,10 +6,12 @@
 namespace pesolab {
 
 HWND CreateKeyButton(HWND parent, int id, const std::wstring& caption, const RECT& rect) {
-  return CreateWindowExW(
-      0, WC_BUTTONW, caption.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, rect.left,
-      rect.top, rect.right - rect.left, rect.bottom - rect.top, parent,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+  // No WM_PARENTNOTIFY: the window has no use for 74 of them at start.
+  return CreateWindowExW(WS_EX_NOPARENTNOTIFY, WC_BUTTONW, caption.c_str(),
+                         WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, rect.left, rect.top,
+                         rect.right - rect.left, rect.bottom - rect.top, parent,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                         GetModuleHandleW(nullptr), nullptr);
 }
 
 namespace {

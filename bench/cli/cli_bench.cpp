@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pesolab-cli's two speed goals: the batch mode's cases per second, and the
 // cost of one invocation next to starting a bare process.
 #include <benchmark/benchmark.h>

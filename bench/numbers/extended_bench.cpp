@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The software extended multiply, add, subtract and divide next to long
 // double on the x87, over the same operands in the same binary: normal
 // operands, and a mixed set of zeros, denormals, infinities and normals.

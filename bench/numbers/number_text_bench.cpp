@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number-text conversions on what the calculator shows and reads, and
 // the one read of the decimal separator at start-up.
 #include <benchmark/benchmark.h>

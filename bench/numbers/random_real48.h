@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random Real48 values for the benchmarks: random fractions and signs,
 // exponent bytes drawn from a range.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real48 load and store, over values of the calculator's magnitudes.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two 128-bit steps of the extended multiply and divide, on the
 // compiler's 128-bit integer and on the portable one, over the same
 // significands: what taking the portable path costs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the desktop program's start-up time and memory: the
 // smallest Qt 6 Widgets program, one label in one window.
 #include <QApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the desktop program next to a bare one-label Qt program, both
 # under one Xvfb server, timed by startwatch from just before the launch: to
 # the first map of a window, to its first paint (XDamage: what a user sees)

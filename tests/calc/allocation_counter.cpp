@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replaces the global operator new and delete; a file of its own, so that
 // no call site sees the replacement's body.
 #include "allocation_counter.h"

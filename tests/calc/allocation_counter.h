@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every operator new of the program that links allocation_counter.cpp, counted.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A digit key extends the count it has instead of reading the count's text
 // again: the stored count must equal the text read as a number, for every
 // count of 1 to 13 digits, where a Real48's 40 bits start to round.

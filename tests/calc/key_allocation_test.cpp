@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element, digit and clear keys allocate nothing on the heap: every
 // operator new of this test program is counted (allocation_counter.cpp), and
 // the platform keeps its display in fixed storage, so any count comes from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formulas with groups, hydrates and coefficients give exactly the digits of
 // the key sequence that --show-keys prints, keyed through the keys command.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Standard input that fails part way, through the read seam of the
 // descriptor buffer: the lines read before the failure are answered, the
 // failure is told and ends the run with exit code 2, never as the input's end.

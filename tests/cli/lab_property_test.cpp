@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab's numbers are the command line's and the keys': for random
 // formulas, Composição gives the rows of the composition command, and
 // Solução's mass is what "mmol < > mg" shows for the same amount typed.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The lab's four parts checked against exact rational arithmetic, worked out
 apart from the program: random cases of composition, solution, dilution and
 empirical through pesolab-cli, each result compared with the correctly

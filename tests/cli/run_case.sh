@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs pesolab-cli on one case of cases/ and compares its whole output.
 #   run_case.sh PROGRAM CASE_DIR NAME
 # NAME.args holds the arguments (shell words, one line); NAME.in, if present,

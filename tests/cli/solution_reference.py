@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Expected results of `pesolab-cli solution`, worked out apart from the program.
 
 Exact rational arithmetic (fractions) with the calculator's documented

@@ -1,9 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formula/formula_expansion.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <random>
 #include <string>
+
+#include "text/utf8.h"
 
 namespace pesolab {
 namespace {
@@ -192,6 +198,34 @@ TEST(FormulaExpansionTest, FormulasAsPeopleWriteThemExpandAsTheirPlainForm) {
     EXPECT_FALSE(error.has_value())
         << c.formula << ": kind " << static_cast<int>(error->kind) << " at " << error->position;
     EXPECT_EQ(Captions(keys), c.keys) << c.formula;
+  }
+}
+
+// ASCII bytes take a short cut past the decoding: the blanks must still be
+// exactly Unicode's White_Space characters, of one byte or more, and nothing
+// else, whatever follows them.
+TEST(FormulaExpansionTest, BlanksAreExactlyTheWhiteSpaceCharacters) {
+  constexpr char32_t kWhiteSpace[] = {0x09,   0x0A,   0x0B,   0x0C,   0x0D,   0x20,   0x85,
+                                      0xA0,   0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004,
+                                      0x2005, 0x2006, 0x2007, 0x2008, 0x2009, 0x200A, 0x2028,
+                                      0x2029, 0x202F, 0x205F, 0x3000};
+  std::size_t wrong = 0;
+  for (char32_t code = 0; code <= 0x10FFFF; ++code) {
+    if (code >= 0xD800 && code <= 0xDFFF) {
+      continue;
+    }
+    std::string text;
+    AppendUtf8(text, code);
+    const std::size_t length = text.size();
+    text += '.';
+    const bool blank =
+        std::find(std::begin(kWhiteSpace), std::end(kWhiteSpace), code) != std::end(kWhiteSpace);
+    if (IsWhiteSpace(code) != blank || BlankLength(text, 0) != (blank ? length : 0)) {
+      ADD_FAILURE() << "U+" << std::hex << static_cast<std::uint32_t>(code);
+      if (++wrong == 10) {
+        return;
+      }
+    }
   }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pasted formulas: keyed whole as the command line reads them, or refused
 // with the reason and nothing changed.
 #include "frontend/formula_paste.h"

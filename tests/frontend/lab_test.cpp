@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab's four parts on the shared model: what each shows for the
 // examples a student or a technician would try, and what each refuses.
 #include <gtest/gtest.h>

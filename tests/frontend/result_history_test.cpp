@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/result_history.h"
 
 #include <gtest/gtest.h>
@@ -29,28 +30,42 @@ struct Watched {
   }
 };
 
-ResultRow Row(std::string formula, std::string amount, std::string result) {
-  return ResultRow{{}, std::move(formula), std::move(amount), std::move(result)};
+ResultRow Row(std::string formula, std::string molarMass, std::string amount = {},
+              std::string amountUnit = {}, std::string result = {}, std::string resultUnit = {}) {
+  ResultRow row;
+  row.formula = std::move(formula);
+  row.molarMass = std::move(molarMass);
+  row.amount = std::move(amount);
+  row.amountUnit = std::move(amountUnit);
+  row.result = std::move(result);
+  row.resultUnit = std::move(resultUnit);
+  return row;
 }
 
-TEST(ResultWatchTest, EachNoteOverAResultAddsARow) {
+// A molar mass is a row; a conversion notes its molar mass (a row without a
+// result) and then its result, which completes that row: one row, numbers
+// and units apart.
+TEST(ResultWatchTest, EachResultIsOneRow) {
   struct Case {
     std::vector<std::string_view> keys;
     std::vector<std::string> answers;
-    std::vector<ResultRow> rows;
+    std::vector<ResultRow> history;  // after ResultHistory::Add of every reported row
   };
   const Case kCases[] = {
-      {{"H", "2", "O", "Massa Molar"}, {}, {Row("H2O", "", "18.0148000000 g/mol")}},
+      {{"H", "2", "O", "Massa Molar"}, {}, {Row("H2O", "18.0148000000")}},
       {{"H", "2", "O", "mg < >  mmol"},
        {"1000"},
-       {Row("H2O", "1000", "18.0148000000 g/mol"), Row("H2O", "1000", "55.5099140706 mmol")}},
+       {Row("H2O", "18.0148000000", "1000", "mg", "55.5099140706", "mmol")}},
+      {{"H", "2", "O", "mmol < > mg"},
+       {"2"},
+       {Row("H2O", "18.0148000000", "2", "mmol", "36.0296000000", "mg")}},
       // A refused amount, then the molar mass: no amount in its row.
-      {{"C", "mmol < > mg", "Massa Molar"}, {"x"}, {Row("C", "", "12.0109999999 g/mol")}},
+      {{"C", "mmol < > mg", "Massa Molar"}, {"x"}, {Row("C", "12.0109999999")}},
       // Refusals and faults add nothing; a fault after the molar mass's note
-      // leaves that one row.
+      // leaves that row without a result.
       {{"mg < >  mmol", "3"}, {}, {}},
       {{"H", "mg < >  mmol"}, {"0"}, {}},
-      {{"U", "mmol < > mg"}, {"1E37"}, {Row("U", "1E37", "238.030000000 g/mol")}},
+      {{"U", "mmol < > mg"}, {"1E37"}, {Row("U", "238.030000000", "1E37", "mmol")}},
   };
   for (const Case& c : kCases) {
     Watched watched;
@@ -59,11 +74,15 @@ TEST(ResultWatchTest, EachNoteOverAResultAddsARow) {
     }
     watched.Press(c.keys);
     SCOPED_TRACE(testing::PrintToString(c.keys));
-    ASSERT_EQ(watched.rows.size(), c.rows.size());
-    for (std::size_t i = 0; i < c.rows.size(); ++i) {
-      EXPECT_EQ(watched.rows[i].formula, c.rows[i].formula);
-      EXPECT_EQ(watched.rows[i].amount, c.rows[i].amount);
-      EXPECT_EQ(watched.rows[i].result, c.rows[i].result);
+    ResultHistory history;
+    for (const ResultRow& row : watched.rows) {
+      history.Add(row);
+    }
+    ASSERT_EQ(history.rows().size(), c.history.size());
+    for (std::size_t i = 0; i < c.history.size(); ++i) {
+      ResultRow got = history.rows()[i];
+      got.completesLast = false;
+      EXPECT_EQ(got, c.history[i]);
     }
   }
 }
@@ -71,7 +90,7 @@ TEST(ResultWatchTest, EachNoteOverAResultAddsARow) {
 TEST(ResultHistoryTest, KeepsTheNewestThousandRows) {
   ResultHistory history;
   for (int i = 0; i < 1002; ++i) {
-    history.Add(Row(std::to_string(i), "", ""));
+    history.Add(Row(std::to_string(i), ""));
   }
   ASSERT_EQ(history.rows().size(), ResultHistory::kMaxRows);
   EXPECT_EQ(history.rows().front().formula, "2");
@@ -81,11 +100,28 @@ TEST(ResultHistoryTest, KeepsTheNewestThousandRows) {
 }
 
 TEST(ResultHistoryTest, CopiesRowsAsTabSeparatedLines) {
-  const ResultRow a{"10:00:01", "H2O", "", "18.0148000000 g/mol"};
-  const ResultRow b{"10:00:09", "H2O", "1000", "55.5099129382 mmol"};
+  ResultRow a = Row("H2O", "18.0148000000");
+  a.time = "10:00:01";
+  ResultRow b = Row("H2O", "18.0148000000", "1000", "mg", "55.5099140706", "mmol");
+  b.time = "10:00:09";
   const ResultRow* rows[] = {&a, &b};
   EXPECT_EQ(TabSeparated(rows),
-            "10:00:01\tH2O\t\t18.0148000000 g/mol\n10:00:09\tH2O\t1000\t55.5099129382 mmol\n");
+            "10:00:01\tH2O\t18.0148000000\t\t\t\t\n"
+            "10:00:09\tH2O\t18.0148000000\t1000\tmg\t55.5099140706\tmmol\n");
+}
+
+TEST(ResultHistoryTest, AResultCompletesTheRowOfItsMolarMass) {
+  ResultHistory history;
+  ResultRow first = Row("H2O", "18.0148000000", "1000", "mg");
+  first.time = "10:00:01";
+  history.Add(first);
+  ResultRow completed = Row("H2O", "18.0148000000", "1000", "mg", "55.5099140706", "mmol");
+  completed.time = "10:00:02";
+  completed.completesLast = true;
+  history.Add(completed);
+  ASSERT_EQ(history.rows().size(), 1u);
+  EXPECT_EQ(history.rows()[0].result, "55.5099140706");
+  EXPECT_EQ(history.rows()[0].time, "10:00:01");  // when it was first shown
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed characters against the key presses they give, and taking back keys,
 // checked against clicking the same keys on a second calculator.
 #include "frontend/typed_input.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No input gives a result for a formula other than the one written: over
 // random formulas as people write them (any case, blanks, groups, hydrate
 // dots, subscripts, elements no key has), typed and pasted, either the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A calculator driven through the typed-input layer, on a recording platform.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a front end relies on when it walks the layout data without a
 // toolkit: the main window presses every calculator key from exactly one
 // key, and the other keys move between the windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The golden key-script corpus: scripts with the transcripts, messages and
 // exit codes the reference build gave them. One text file of entries:
 //   %% entries N               first line

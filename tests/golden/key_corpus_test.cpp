@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays the golden corpus: every key script through the key-script runner
 // in this one process, each transcript, message and exit code compared with
 // what the reference build gave. On an emulated or foreign machine this ties

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the golden key-script corpus: the key scripts of the command-line
 // cases named on the command line, then seeded random key walks (WALKS short
 // ones, then fixed numbers of long counts and of overfull displays), each run

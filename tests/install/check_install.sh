@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary DESTDIR and checks the tree a desktop
 # expects: the programs, menu entry, icons, metainfo, man pages, completion;
 # then runs the validators over what was installed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one rule for decimal marks: every character that can stand in a
 // number's text, and every one that does not print, is refused.
 #include "numbers/decimal_mark.h"

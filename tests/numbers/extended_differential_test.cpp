@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compares the software extended arithmetic with the x87 itself on many
 // random operands, where the compiler's long double is the x87 format.
 #include <gtest/gtest.h>

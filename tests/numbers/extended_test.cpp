@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Known results of the software extended arithmetic: ties, carries, the edges
 // of the range, zero signs and NaN rules.
 #include "numbers/extended.h"

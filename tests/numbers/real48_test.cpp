@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a Real48 exactly and storing an extended value with its rounding,
 // underflow to zero and overflow error.
 #include "numbers/real48.h"

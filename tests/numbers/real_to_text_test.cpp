@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing loaded Real48 values in the 15-digit general format: the 18-digit
 // scaled integer, its cut to 15 digits, and the three text shapes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scaling by powers of ten through the table of rounded powers: which
 // powers are exact, where the table's rounding shows, and the range ends.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Short strings cut silently: an assignment at the capacity, a
 // concatenation at 255 characters, one Latin-1 character per char.
 #include "numbers/short_string.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decimal separator read from the regional settings: its conversion to
 // one Latin-1 character, and locales built for the test and named through
 // the environment.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a count's digits, and any other text, with the decimal mark: what
 // is accepted, the value read, and what is not a number.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portable 128-bit integer: its carries, borrows, shifts across the
 // halves and long division, on cases chosen to cross the digit boundaries,
 // and against the compiler's own 128-bit integer where there is one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a typed amount: the value on success, the position of the first
 // bad character on failure, and exponents of any length.
 #include <gtest/gtest.h>

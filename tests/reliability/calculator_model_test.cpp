@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random walks over the calculator's keys, checked after every key against a
 // small model of the formula and the result keys. Each walk is seeded; a
 // failure prints the seed and the keys pressed (as a key script, answers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pesolab-cli as built, fed what a user or a broken pipeline may give it:
 // binary garbage, NUL bytes, invalid UTF-8, huge lines, nothing at all, an
 // output that cannot be written. It must end by itself, with the documented

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded into pesolab-cli with LD_PRELOAD: pthread_create succeeds as many
 // times as PESOLAB_THREADS_ALLOWED says, then fails as under a process limit.
 #include <dlfcn.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad text pasted into the real input box of the desktop program: longer
 // than the edit line holds, beyond Latin-1, with control characters. The
 // calculator must parse exactly what the edit line showed, answer with the

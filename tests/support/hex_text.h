@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extended values and Real48 bytes written out in hex, so that a failed
 // comparison shows every bit; and Real48 values read back from their bytes.
 #pragma once

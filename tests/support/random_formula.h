@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random formulas as chemists write them: parts with coefficients, nested
 // groups in parentheses and brackets, element symbols with counts.
 #pragma once

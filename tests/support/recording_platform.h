@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A platform for tests: records every display write and box in order, each
 // with what the user saw at that moment (the display, and the state of the
 // calculator it watches), and answers input boxes from a queue.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An extended value as a double, for comparisons of magnitude.
 #pragma once
 

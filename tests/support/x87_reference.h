@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The x87 itself as the reference for the software extended arithmetic, for
 // the differential test, the fuzz target and the benchmark: bridges between
 // Extended and long double, the control word, and each operation as the one

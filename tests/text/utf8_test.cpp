@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strict UTF-8 decoder: each well-formed length, and each way a byte
 // sequence can pretend to be a character it is not.
 #include "text/utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the program's real modal boxes while a click runs: polls for the
 // active modal widget, records what it shows and answers it from a script.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the screenshot tool at scale 1 and at scale 2 (QT_SCALE_FACTOR=2) and
 # expects every window's scale-2 picture to be exactly twice as wide and
 # high as its scale-1 picture: the windows scale as a whole.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop program where it cannot show its window: with no usable display
 # it says so in Portuguese, names pesolab-cli and ends with exit code 1 (no
 # abort, no core, none of the toolkit's own messages); with no font at all it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moves between the three windows and the end of the run, through the
 // real event loop: "Créditos"/"OK", "Saída"/"Ciente", frame closes, Enter.
 #include <QApplication>

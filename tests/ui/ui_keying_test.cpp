@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keying on the real main window: clicks on the real keys, the real modal
 // boxes answered as a user would, the fault box, Enter and Space, the display,
 // hints and the accessibility interface.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab window through real key events: reached from the display's menu,
 // Ctrl+L and a history row, each of its four parts typed into and worked out
 // with Enter, the composition table copied.

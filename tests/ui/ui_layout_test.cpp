@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window and control against the layout the program must reproduce:
 // one table per window (geometry, hints, fonts, colours, frames, icons, tab
 // order), and the properties every layout keeps: keys apart, controls inside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small rules at the Qt boundary: the application title, the Latin-1
 // crossing, the replaceable texts file and the icons drawn from SVG.
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop program settles at start: --version and --help answered
 // without a window, the menu entry the application names, and the boxes'
 // sans-serif family.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard on the real windows: typed formulas, Backspace, Escape, paste,
 // copy, the display's menu, the history window and what a screen reader is
 // told, all through real key events; and a property: typing a random
@@ -201,6 +202,12 @@ class UiTypingTest : public QObject {
     QCOMPARE(line->accessibleName(), U("\"He\" não está entre os 58 elementos do programa"));
     TypeKeys(U("2"));
     QVERIFY(line->isHidden());
+    // A paste joins the collected formula; a line end in it is named.
+    PressKey(Qt::Key_Escape);
+    TypeKeys(U("("));
+    QApplication::clipboard()->setText(U("H\nO"));
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(line->text(), U("(H\\x0aO"));
   }
 
   // Typed, a formula wider than the display shows its end; the text is the
@@ -459,25 +466,36 @@ class UiTypingTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&history()));
     QTableWidget& table = history().table();
     QCOMPARE(history().windowTitle(), U("Histórico"));
-    QCOMPARE(table.rowCount(), 3);
+    // A conversion is one row, numbers and units in columns of their own.
+    QCOMPARE(table.rowCount(), 2);
     QStringList headers;
     for (int column = 0; column < table.columnCount(); ++column) {
       headers << table.horizontalHeaderItem(column)->text();
     }
-    QCOMPARE(headers, (QStringList{U("Hora"), U("Fórmula"), U("Quantidade"), U("Resultado")}));
-    QCOMPARE(table.item(0, 1)->text(), U("NaCl"));
-    QCOMPARE(table.item(0, 2)->text(), U(""));
-    QCOMPARE(table.item(0, 3)->text(), U("58.4429999999 g/mol"));
-    QCOMPARE(table.item(2, 2)->text(), U("1000"));
-    QVERIFY(table.item(2, 3)->text().endsWith(U(" mmol")));
+    QCOMPARE(headers, (QStringList{U("Hora"), U("Fórmula"), U("Massa molar (g/mol)"),
+                                   U("Quantidade"), U("Unidade"), U("Resultado"), U("Unidade")}));
+    const auto rowText = [&table](int row) {
+      QStringList cells;
+      for (int column = 1; column < table.columnCount(); ++column) {
+        cells << table.item(row, column)->text();
+      }
+      return cells;
+    };
+    QCOMPARE(rowText(0), (QStringList{U("NaCl"), U("58.4429999999"), U(""), U(""), U(""), U("")}));
+    QCOMPARE(rowText(1), (QStringList{U("H2O"), U("18.0148000000"), U("1000"), U("mg"),
+                                      U("55.5099140706"), U("mmol")}));
 
-    // Reached by keyboard: the table holds the focus; Ctrl+A, Ctrl+C.
+    // Reached by keyboard: the table holds the focus; the first Down goes
+    // to the newest row; Ctrl+A, Ctrl+C.
     QCOMPARE(QApplication::focusWidget(), &table);
+    PressKey(Qt::Key_Down);
+    QCOMPARE(table.selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(table.selectionModel()->selectedRows().front().row(), 1);
     PressKey(Qt::Key_A, Qt::ControlModifier);
     PressKey(Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QApplication::clipboard()->text().split(U("\n"));
-    QCOMPARE(lines.size(), 4);  // three rows, each ending in a line feed
-    QCOMPARE(lines[0].section(U("\t"), 1), U("NaCl\t\t58.4429999999 g/mol"));
+    QCOMPARE(lines.size(), 3);  // two rows, each ending in a line feed
+    QCOMPARE(lines[0].section(U("\t"), 1), U("NaCl\t58.4429999999\t\t\t\t"));
     QVERIFY(
         lines[0].section(U("\t"), 0, 0).contains(QRegularExpression(U("^\\d\\d:\\d\\d:\\d\\d$"))));
 
@@ -486,9 +504,21 @@ class UiTypingTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&form()));
     QCOMPARE(QApplication::focusWidget(), focused);
 
-    // "Limpar" of the history empties it, not the calculator.
-    QTest::mouseClick(history().findChild<QPushButton*>(QStringLiteral("HistoryClear")),
-                      Qt::LeftButton);
+    // "Limpar" of the history asks before it deletes more than one row, and
+    // empties the history, not the calculator.
+    auto* clear = history().findChild<QPushButton*>(QStringLiteral("HistoryClear"));
+    {
+      ModalAnswerer answerer({Answer{Answer::Action::kCancel, {}}}, nullptr);
+      QTest::mouseClick(clear, Qt::LeftButton);
+      QCOMPARE(int(answerer.seen().size()), 1);
+      QCOMPARE(answerer.seen()[0].text, U("Apagar as 2 linhas do histórico?"));
+      QCOMPARE(table.rowCount(), 2);
+    }
+    {
+      ModalAnswerer answerer(Oks(1), nullptr);
+      QTest::mouseClick(clear, Qt::LeftButton);
+      QCOMPARE(int(answerer.seen().size()), 1);
+    }
     QCOMPARE(table.rowCount(), 0);
     QVERIFY(program_->results().rows().empty());
     QCOMPARE(display(), U("O"));
@@ -526,7 +556,7 @@ class UiTypingTest : public QObject {
     QCOMPARE(table.rowCount(), 1);
     QCOMPARE(table.item(0, 0)->text(), ToQString(stamped));
     QCOMPARE(table.item(0, 1)->text(), U("NaCl"));
-    QCOMPARE(table.item(0, 3)->text(), U("58.4429999999 g/mol"));
+    QCOMPARE(table.item(0, 2)->text(), U("58.4429999999"));
     PressKey(Qt::Key_Escape);
     QTRY_VERIFY(!history().isVisible());
 
@@ -544,7 +574,7 @@ class UiTypingTest : public QObject {
 
   void TheHistoryTableKeepsTheNewestThousandRows() {
     for (int i = 1; i <= 1001; ++i) {
-      history().Add(ResultRow{{}, std::to_string(i), "", "1 g/mol"});
+      history().Add(ResultRow{.formula = std::to_string(i), .molarMass = std::string("1")});
     }
     QTableWidget& table = history().table();
     QCOMPARE(table.rowCount(), 1000);

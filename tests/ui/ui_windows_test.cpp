@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows of our own on a small screen (1024 x 768, the offscreen
 // platform configured so): the history opens where it fits, wholly on the
 // screen, also after the main window was moved to the right edge; Ctrl+H

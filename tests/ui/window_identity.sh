@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop ties a window to its menu entry and icon by the window's
 # identity: under a Wayland compositor (a headless weston) the app id must be
 # the entry's name, on X11 (Xvfb) both strings of WM_CLASS the entry's

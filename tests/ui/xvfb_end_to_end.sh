@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the built desktop program under a real X server (Xvfb, no window
 # manager, so a window's client area starts at its outer position), clicks
 # keys at their pixel places, types a formula on the keyboard and copies the

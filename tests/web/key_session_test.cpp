@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/core/key_session.h"
 
 #include <gtest/gtest.h>
@@ -418,20 +419,25 @@ TEST(KeySession, EachResultIsRecordedOnceForTheHistory) {
     }
   }
   EXPECT_FALSE(session.BoxOpen());
-  EXPECT_EQ(rows, (std::vector<ResultRow>{{"", "H2O", "1000", "18.0148000000 g/mol"},
-                                          {"", "H2O", "1000", "55.5099140706 mmol"}}));
+  // The molar mass's row, then the result that completes it.
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].molarMass, "18.0148000000");
+  EXPECT_EQ(rows[0].result, "");
+  EXPECT_TRUE(rows[1].completesLast);
+  EXPECT_EQ(rows[1].result, "55.5099140706");
 
   ASSERT_TRUE(session.Press(KeyCaptioned("1")));  // refused: no element keyed, no result
   ASSERT_TRUE(session.Answer(std::nullopt));
   EXPECT_TRUE(session.TakeResults().empty());
 
   ResultHistory history;
-  history.Add({"14:03:27", "H2O", "", "18.0148000000 g/mol"});
-  history.Add({"14:03:30", "H2O", "1000", "55.5099140706 mmol"});
-  EXPECT_EQ(
-      HistoryJson(history),
-      R"([{"time":"14:03:27","formula":"H2O","amount":"","result":"18.0148000000 g/mol"},)"
-      R"({"time":"14:03:30","formula":"H2O","amount":"1000","result":"55.5099140706 mmol"}])");
+  for (ResultRow& row : rows) {
+    row.time = "14:03:27";
+    history.Add(std::move(row));
+  }
+  EXPECT_EQ(HistoryJson(history),
+            R"([{"time":"14:03:27","formula":"H2O","molarMass":"18.0148000000",)"
+            R"("amount":"1000","amountUnit":"mg","result":"55.5099140706","resultUnit":"mmol"}])");
 }
 
 }  // namespace

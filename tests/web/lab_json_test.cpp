@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's lab panel reads from the core: its texts and each part's
 // result, from the fields as typed.
 #include "web/core/lab_json.h"

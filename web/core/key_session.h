@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One calculator as the page drives it: a click, a typed character,
 // Backspace or a pasted formula goes in (through the typed-input rules the
 // desktop program follows), and what the display and the boxes show comes

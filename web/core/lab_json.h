@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab's four parts for the page, as JSON text (UTF-8): the texts the
 // panel shows, and each part worked out by the shared model from the fields
 // as typed. Units are named by their command-line spelling ("umol/L").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three windows' layouts as the page reads them, JSON text (UTF-8).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/core/session_json.h"
 
 #include <array>
@@ -86,8 +87,11 @@ std::string HistoryJson(const ResultHistory& history) {
     out += "\"time\":";
     AppendLatin1AsJsonString(out, row.time);
     AppendLatin1Field(out, "formula", row.formula);
+    AppendLatin1Field(out, "molarMass", row.molarMass);
     AppendLatin1Field(out, "amount", row.amount);
+    AppendLatin1Field(out, "amountUnit", row.amountUnit);
     AppendLatin1Field(out, "result", row.result);
+    AppendLatin1Field(out, "resultUnit", row.resultUnit);
     out += '}';
   }
   out += ']';

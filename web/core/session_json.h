@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page reads from the core, as JSON text (UTF-8).
 #pragma once
 
@@ -22,7 +23,9 @@ std::string SessionReplyJson(std::span<const PlatformEvent> events, const KeySes
                              bool workFailed = false);
 
 // The history's rows, oldest first: [{"time":"14:03:27","formula":"H2O",
-// "amount":"","result":"18.0148000000 g/mol"}, ...].
+// "molarMass":"18.0148000000","amount":"1000","amountUnit":"mg",
+// "result":"55.5099140706","resultUnit":"mmol"}, ...]; a molar mass alone
+// leaves the last four empty.
 std::string HistoryJson(const ResultHistory& history);
 
 // The keys the calculator handles: [{"control":"Button2","caption":"H",

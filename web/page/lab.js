@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab panel beside the calculator: the four parts of the desktop's
 // "Laboratório", built from the core's texts; every number comes from the
 // core (labComposition, labSolution, labDilution, labEmpirical), the script

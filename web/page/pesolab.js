@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page: draws the three windows from the core's layout, sends key
 // presses and typed characters to the core and shows what it answers in the
 // display and in modal boxes. No framework: a few DOM calls do all of it.
@@ -580,7 +581,8 @@
     fillHistory() {
       const rows = JSON.parse(this.calculator.history()).map((row) => {
         const line = document.createElement("tr");
-        for (const text of [row.time, row.formula, row.amount, row.result]) {
+        for (const text of [row.time, row.formula, row.molarMass, row.amount, row.amountUnit,
+                            row.result, row.resultUnit]) {
           const cell = document.createElement("td");
           cell.textContent = text;
           line.append(cell);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window laid out for an upright phone, from the same layout data:
 // the keys keep their order and their rows, on a grid of COLUMNS columns
 // that fills the width. The display runs across the top; the element keys

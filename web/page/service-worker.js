@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the page's own files, and nothing else, so that a page once opened
 // over http(s) opens again without a network. The network comes first, so
 // that a newer page shows as soon as the server has it; the kept copy

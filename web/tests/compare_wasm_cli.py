@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """pesolab-cli built to WebAssembly, run under node, against the native build.
 
 Runs the command-line case scripts and seeded random key scripts through

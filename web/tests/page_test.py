@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The web page in headless Chromium, driven by selenium with real clicks and keys.
 
   page_test.py SITE_DIR NATIVE_CLI [--screenshots DIR] [--walk CLICKS] [--seed S]
@@ -376,14 +377,15 @@ class Keyboard(PageTest):
         self.browser.click("menu-history")
         rows = driver.execute_script("""return [...document.querySelectorAll(
             "#history-table tbody tr")].map((tr) => [...tr.cells].map((td) => td.textContent));""")
+        # A conversion is one row; numbers and units apart.
         self.assertEqual([row[1:] for row in rows], [
-            ["H2O", "", "18.0148000000 g/mol"], ["H2O", "1000", "18.0148000000 g/mol"],
-            ["H2O", "1000", "55.5099140706 mmol"]])
+            ["H2O", "18.0148000000", "", "", "", ""],
+            ["H2O", "18.0148000000", "1000", "mg", "55.5099140706", "mmol"]])
         for row in rows:
             self.assertRegex(row[0], r"^\d\d:\d\d:\d\d$")
         self.browser.click("history-copy")
         self.assertEqual(driver.execute_script("return window.copied"), [
-            "C", "".join(f"{row[0]}\t{row[1]}\t{row[2]}\t{row[3]}\n" for row in rows)])
+            "C", "".join("\t".join(row) + "\n" for row in rows)])
         self.browser.click("history-clear")
         self.assertEqual(driver.find_elements(By.CSS_SELECTOR, "#history-table tbody tr"), [])
         self.browser.keys(Keys.ESCAPE)

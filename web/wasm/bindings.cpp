@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's interface to the calculator: keys pressed by control name,
 // characters typed, boxes answered, and JSON replies (web/core/session_json.h);
 // the windows' layouts (web/core/layout_json.h).
