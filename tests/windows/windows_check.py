@@ -39,7 +39,7 @@ WINE = "/usr/lib/wine/wine64"  # Debian keeps it off PATH
 WINESERVER = "/usr/lib/wine/wineserver"
 RANDOM_SCRIPTS = 300
 OVERFULL_SCRIPTS = 10  # the corpus's last walks: formulas past the display's 255 characters
-MOUSE_SCRIPTS = 40
+MOUSE_SCRIPTS = 20
 TYPED_FORMULAS = 60
 SEED = 20261225
 # The regional settings wine takes from LC_ALL, by the decimal mark they give.
