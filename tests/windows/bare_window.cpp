@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Win32 program shows: one window with one label. The Windows
 // program's start-up is measured next to this one's (make windows-check).
 #include <windows.h>

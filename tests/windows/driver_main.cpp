@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows program's test driver, run under wine in the same desktop as
 // the program it starts (tests/windows/windows_check.py runs it):
 //   pesolab-driver scripts PROGRAM.exe IN OUT [--mouse] [--shown] [--jobs=N]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a picture as a PNG file: 8-bit RGB, the image data in stored
 // (uncompressed) deflate blocks, which every reader takes.
 #pragma once

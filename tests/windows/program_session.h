@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A running pesolab.exe seen from another process of the same desktop, as a
 // user sees it: its windows found by their captions, its keys and display
 // found where the shared layout puts them, its message and input boxes read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a key script (the lines `pesolab-cli keys` reads) on the Windows
 // program through a ProgramSession, and gives the transcript that
 // `pesolab-cli keys` writes for it, without its state lines. The script

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the Windows program's windows, taken from the screen of the
 // desktop they share with the driver, and the check that every key's face
 // has its edges where the layout puts them; and the program's start-up time.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows program under wine, in Xvfb, each run in a virtual desktop of
 its own (explorer /desktop=NAME) where the test driver and the program meet:
 
