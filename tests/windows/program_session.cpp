@@ -186,9 +186,18 @@ ProgramSession::~ProgramSession() {
 bool ProgramSession::Start() {
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
-  std::wstring command = commandLine_;
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &process_)) {
+  // wine on a busy machine now and then fails to make a process at all
+  // (error 1359): that start is tried again, the program has not run.
+  bool started = false;
+  for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+    std::wstring command = commandLine_;
+    started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                             &startup, &process_) != FALSE;
+    if (!started) {
+      Sleep(500);
+    }
+  }
+  if (!started) {
     Fail("the program does not start (error " + std::to_string(GetLastError()) + ")");
     return false;
   }
