@@ -11,7 +11,6 @@ from zero) written as the display writes them.
 """
 import argparse
 import json
-import math
 import os
 import random
 import re
@@ -20,31 +19,7 @@ import sys
 from fractions import Fraction as F
 
 
-def round_bits(x, bits, ties_even):
-    if x == 0:
-        return F(0)
-    sign = -1 if x < 0 else 1
-    x = abs(x)
-    e = x.numerator.bit_length() - x.denominator.bit_length()
-    while F(2) ** e > x:
-        e -= 1
-    while F(2) ** (e + 1) <= x:
-        e += 1
-    scale = F(2) ** (bits - 1 - e)
-    scaled = x * scale
-    low = math.floor(scaled)
-    rest = scaled - low
-    if rest > F(1, 2) or (rest == F(1, 2) and (not ties_even or low % 2 == 1)):
-        low += 1
-    return sign * F(low) / scale
-
-
-def ext(x):  # one operation of the 80-bit arithmetic
-    return round_bits(x, 64, True)
-
-
-def store(x):  # into a 6-byte real
-    return round_bits(ext(x), 40, False)
+from exact_rounding import ext, store  # noqa: E402  (beside this file)
 
 
 AMOUNT_FLOOR = F(0x83126E978D4FDF3B, 2 ** 63) * F(2) ** (0x3FF5 - 16383)

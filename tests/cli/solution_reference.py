@@ -12,29 +12,7 @@ example for tests/cli/solution_test.cpp.
 from fractions import Fraction as F
 import math
 
-def round_bits(x, bits, ties_even):
-    if x == 0:
-        return x
-    sign = -1 if x < 0 else 1
-    x = abs(x)
-    e = math.floor(math.log2(x))
-    while F(2) ** e > x:
-        e -= 1
-    while F(2) ** (e + 1) <= x:
-        e += 1
-    scale = F(2) ** (bits - 1 - e)
-    scaled = x * scale
-    low = math.floor(scaled)
-    rest = scaled - low
-    if rest > F(1, 2) or (rest == F(1, 2) and (not ties_even or low % 2 == 1)):
-        low += 1
-    return sign * F(low) / scale
-
-def ext(x):    # a result of the 80-bit arithmetic
-    return round_bits(x, 64, True)
-
-def store(x):  # into a 6-byte real
-    return round_bits(ext(x), 40, False)
+from exact_rounding import ext, store  # beside this file
 
 def from_words(w0, w1, w2):
     exponent = w0 & 0xFF
