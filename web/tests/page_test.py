@@ -570,7 +570,7 @@ class Windows(PageTest):
                 broken = tempfile.mkdtemp(prefix="pesolab-web-broken-")
                 try:
                     for name in ("index.html", "pesolab-fonts.css", "pesolab.css",
-                                 "phone-layout.js", "pesolab.js", "texts.js"):
+                                 "phone-layout.js", "pesolab.js", "pesolab-data.js"):
                         shutil.copy(pathlib.Path(OPTIONS.site, name), broken)
                     if core is not None:
                         pathlib.Path(broken, "pesolab-core.js").write_text(core)
@@ -963,7 +963,7 @@ class OtherFonts(unittest.TestCase):
 def copy_of_site(folder):
     """The page's files in folder, to be broken there."""
     for name in ("index.html", "pesolab-fonts.css", "pesolab.css", "phone-layout.js", "pesolab.js",
-                 "texts.js", "pesolab-core.js"):
+                 "pesolab-data.js", "pesolab-core.js"):
         shutil.copy(pathlib.Path(OPTIONS.site, name), folder)
     return pathlib.Path(folder, "index.html").as_uri()
 
