@@ -11,8 +11,10 @@ Start-up: headless Chromium opens the page as a file; the page notes
 performance.now() (milliseconds since navigation start) in the first frame
 in which its keys can be clicked (and, when it marks them, when its main
 window was built and its core was ready). A bare page with one button notes
-the same; the two take turns, load after load. Both are timed with the CPU as it is and throttled 4 and 6 times (DevTools'
-CPU throttling, as for a slow phone).
+the same; the two take turns, load after load, so that the machine's load
+drifting weighs on both alike. Both are timed with the CPU as it is and
+throttled 4 and 6 times (DevTools' CPU throttling, as for a slow phone);
+each line gives the median of the loads.
 """
 import argparse
 import gzip

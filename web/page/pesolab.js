@@ -713,7 +713,8 @@
 
   const data = window.pesolabPageData;
   if (typeof data !== "object") {
-    fail("O Pesolab não pôde ser carregado: falta o arquivo pesolab-data.js ao lado desta página.");
+    fail("O Pesolab não pôde ser carregado: o arquivo pesolab-data.js falta ao lado desta " +
+         "página ou está danificado; copie-o de novo.");
     return;
   }
 
