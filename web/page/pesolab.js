@@ -746,13 +746,18 @@
     return;
   }
 
-  function start(page) {
-    PesolabCore().then((core) => {
+  // The core, run before this script (pesolab-core.js comes first), starts
+  // at once: it decodes and compiles while the main window is built.
+  if (typeof PesolabCore === "function") {
+    const core = PesolabCore();
+    const page = new Page(data);
+    performance.mark("pesolab-built");
+    core.then((loaded) => {
       performance.mark("pesolab-core-ready");
-      page.attach(core);
+      page.attach(loaded);
       window.pesolabPage = page;
       if (typeof window.PesolabLab === "function") {
-        page.lab = new window.PesolabLab(core, page, data.lab);
+        page.lab = new window.PesolabLab(loaded, page, data.lab);
       }
       // The first frame in which the keys can be clicked.
       requestAnimationFrame(() => {
@@ -762,33 +767,26 @@
     }).catch((error) => {
       fail("O Pesolab não pôde ser iniciado neste navegador (" + error + ").");
     });
+    return;
   }
 
-  // The core is loaded from here, so that a file that is missing is told
+  // No core: loaded once more from here, a file that is missing is told
   // apart from one that is there but does not run: cut short, or written in
   // JavaScript newer than the browser's (which then lacks that edition's
-  // built-ins too, replaceAll among them). It loads and compiles while the
-  // main window is built.
+  // built-ins too, replaceAll among them).
   const script = document.createElement("script");
   script.src = "pesolab-core.js";
-  let page = null;
   script.addEventListener("error", () => {
     fail("O Pesolab não pôde ser carregado: falta o arquivo pesolab-core.js ao lado desta página.");
   });
   script.addEventListener("load", () => {
-    if (typeof PesolabCore !== "function") {
-      if (typeof String.prototype.replaceAll !== "function") {
-        fail("Este navegador é antigo demais para o Pesolab: não entende o JavaScript de " +
-             "pesolab-core.js." + update);
-        return;
-      }
-      fail("O Pesolab não pôde ser carregado: o arquivo pesolab-core.js está danificado " +
-           "(incompleto ou alterado); copie-o de novo ao lado desta página.");
+    if (typeof String.prototype.replaceAll !== "function") {
+      fail("Este navegador é antigo demais para o Pesolab: não entende o JavaScript de " +
+           "pesolab-core.js." + update);
       return;
     }
-    start(page);
+    fail("O Pesolab não pôde ser carregado: o arquivo pesolab-core.js está danificado " +
+         "(incompleto ou alterado); copie-o de novo ao lado desta página.");
   });
   document.body.append(script);
-  page = new Page(data);
-  performance.mark("pesolab-built");
 })();
