@@ -38,10 +38,6 @@ FormWindow::FormWindow(const WindowLayout& layout, const DistributorTexts& texts
   CreateLabels(texts);
   CreateKeys();
   LoadIcons();
-  if (!pendingHints_.empty()) {
-    // A timer's message comes after the paint messages.
-    SetTimer(hwnd(), kHintsTimer, USER_TIMER_MINIMUM, nullptr);
-  }
 }
 
 FormWindow::~FormWindow() {
@@ -88,7 +84,6 @@ void FormWindow::CreateKeys() {
     if (!key.hint.empty()) {
       pendingHints_.emplace_back(hwnd, WideFromLatin1(key.hint));
     }
-    WatchHover(hwnd, *this);
     keys_.push_back({hwnd, std::move(caption),
                      key.colour ? ToColorRef(*key.colour) : GetSysColor(COLOR_BTNTEXT)});
   }
@@ -107,7 +102,9 @@ void FormWindow::CreateHints() {
   for (auto& [control, text] : pendingHints_) {
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    // The pointer's messages are relayed from the message loop (PreTranslate):
+    // a subclass would cost every message to the control a look-up.
+    tool.uFlags = TTF_IDISHWND;
     tool.hwnd = hwnd();
     tool.uId = reinterpret_cast<UINT_PTR>(control);
     tool.lpszText = text.data();  // the tooltip keeps a copy of its own
@@ -252,6 +249,27 @@ void FormWindow::MoveFocusInTabOrder(bool forward) {
   SetFocus(keys_[next].hwnd);
 }
 
+bool FormWindow::PreTranslate(const MSG& message) {
+  // Watched here rather than in each key's own procedure: a subclass costs
+  // every message to every key a look-up (under wine, a trip to its server).
+  if (KeyIndexOf(message.hwnd) < keys_.size()) {
+    const PointerChange change = PointerChangeOf(message);
+    if (change != PointerChange::kNone) {
+      PointerOver(message.hwnd, change == PointerChange::kOver);
+    }
+  }
+  if (message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST) {
+    if (hints_ == nullptr && !pendingHints_.empty()) {
+      CreateHints();
+    }
+    if (hints_ != nullptr) {
+      auto relayed = message;
+      SendMessageW(hints_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+    }
+  }
+  return TranslateKey(message);
+}
+
 bool FormWindow::TranslateKey(const MSG& message) {
   if (message.message != WM_KEYDOWN) {
     return false;
@@ -320,11 +338,6 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_TIMER: {
-      if (wParam == kHintsTimer) {
-        KillTimer(hwnd(), wParam);
-        CreateHints();
-        return 0;
-      }
       const std::size_t index = static_cast<std::size_t>(wParam) - kFirstKeyId;
       if (wParam >= kFirstKeyId && index < keys_.size()) {
         KillTimer(hwnd(), wParam);
@@ -341,6 +354,11 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         const HWND focus = GetFocus();
         if (focus != nullptr && IsChild(hwnd(), focus)) {
           focus_ = focus;
+        }
+        // A box opened over the window takes the pointer's leaving into its
+        // own message loop, past PreTranslate: the key would stay lit.
+        if (hotKey_ != nullptr) {
+          PointerOver(hotKey_, false);
         }
       } else if (!keys_.empty()) {
         SetFocus(focus_ != nullptr ? focus_ : keys_.front().hwnd);

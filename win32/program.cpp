@@ -146,7 +146,7 @@ bool PesolabProgram::TranslateKey(const MSG& message) {
   }
   for (FormWindow* form : Forms()) {
     if (message.hwnd == form->hwnd() || IsChild(form->hwnd(), message.hwnd) != FALSE) {
-      return form->TranslateKey(message);
+      return form->PreTranslate(message);
     }
   }
   return false;
