@@ -180,6 +180,47 @@ HTHEME FormWindow::KeyTheme() {
   return keyTheme_;
 }
 
+KeyLook FormWindow::LookOf(std::size_t index, HWND key) {
+  return {keys_[index].caption,
+          Font(layout_.keys[index].font),
+          keys_[index].colour,
+          background_,
+          KeyTheme(),
+          key == hotKey_,
+          dpi_};
+}
+
+void FormWindow::DrawKeysInFirstPaint() {
+  // The keys not clipped away, as they are from a window's own paint.
+  const HDC dc = GetDCEx(hwnd(), nullptr, DCX_CACHE);
+  const OwnedRegion drawn(CreateRectRgn(0, 0, 0, 0));
+  const HWND focus = GetFocus();
+  for (std::size_t index = 0; index < keys_.size(); ++index) {
+    const RECT box = ScaledBox(layout_.keys[index].box, dpi_);
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, box.left, box.top, box.right, box.bottom);
+    SetViewportOrgEx(dc, box.left, box.top, nullptr);
+    // What the key's own paint hands its parent to draw.
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = static_cast<UINT>(KeyId(index));
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = (keys_[index].hwnd == focus ? ODS_FOCUS : 0) |
+                     (IsKeyDown(keys_[index].hwnd) ? ODS_SELECTED : 0);
+    item.hwndItem = keys_[index].hwnd;
+    item.hDC = dc;
+    item.rcItem = {0, 0, box.right - box.left, box.bottom - box.top};
+    DrawKey(item, LookOf(index, keys_[index].hwnd));
+    RestoreDC(dc, saved);
+    const OwnedRegion key(CreateRectRgnIndirect(&box));
+    CombineRgn(drawn.get(), drawn.get(), key.get(), RGN_OR);
+  }
+  ReleaseDC(hwnd(), dc);
+  // One call for all: the keys' areas, nothing else of the window.
+  RedrawWindow(hwnd(), nullptr, drawn.get(),
+               RDW_VALIDATE | RDW_NOERASE | RDW_NOFRAME | RDW_ALLCHILDREN);
+}
+
 void FormWindow::LoadIcons() {
   const std::wstring name = ResourceNameOf(layout_.icon);
   // The icon's picture nearest the size asked for, drawn for it.
@@ -207,7 +248,11 @@ void FormWindow::UseAccessibleNames(const AccessibleNames& names) {
 }
 
 void FormWindow::Show() {
-  ShowWindow(hwnd(), SW_SHOW);
+  // As ShowWindow(SW_SHOW), but the window and its controls are erased in
+  // its paint, not each on its own before it: DrawKeysInFirstPaint then
+  // spares the keys that round too.
+  SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0,
+               SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_DEFERERASE);
   SetForegroundWindow(hwnd());
   SetActiveWindow(hwnd());
 }
@@ -299,6 +344,14 @@ void FormWindow::KeyClicked(std::size_t index) {
 
 LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_PAINT:
+      if (!painted_) {
+        painted_ = true;
+        const LRESULT result = Window::Handle(message, wParam, lParam);
+        DrawKeysInFirstPaint();
+        return result;
+      }
+      break;
     case WM_ERASEBKGND: {
       RECT client{};
       GetClientRect(hwnd(), &client);
@@ -320,8 +373,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       const std::size_t index = KeyIndexOf(item.hwndItem);
       if (index < keys_.size()) {
-        DrawKey(item, {keys_[index].caption, Font(layout_.keys[index].font), keys_[index].colour,
-                       background_, KeyTheme(), item.hwndItem == hotKey_, dpi_});
+        DrawKey(item, LookOf(index, item.hwndItem));
         return TRUE;
       }
       break;

@@ -104,6 +104,13 @@ class FormWindow : public Window {
   HTHEME KeyTheme();
   void LoadIcons();
   void MoveFocusInTabOrder(bool forward);
+  // The key at index as it draws itself now.
+  KeyLook LookOf(std::size_t index, HWND key);
+  // In the window's first paint, every key's face drawn into the window's
+  // own drawing surface, as the key draws itself, and the keys' own first
+  // paints dropped: under wine each control's paint costs some twenty trips
+  // to its server, which for 74 keys was most of the start-up.
+  void DrawKeysInFirstPaint();
 
   const WindowLayout& layout_;
   const FlowAction closeAction_;
@@ -123,6 +130,7 @@ class FormWindow : public Window {
   std::vector<std::pair<HWND, std::wstring>> pendingHints_;
   HWND hints_ = nullptr;  // the tooltip window, owned by this one
   HWND focus_ = nullptr;  // the control that held the focus when the window was left
+  bool painted_ = false;  // the window's first paint is done
 
   static constexpr UINT kDefaultDpi = 96;
 };
