@@ -13,7 +13,9 @@ its own (explorer /desktop=NAME) where the test driver and the program meet:
   where the layout puts it;
 - the installer installs silently, the installed programs run, and its
   uninstaller leaves nothing behind;
-- start-up next to a bare one-label window, and the sizes (reports only).
+- start-up next to a bare one-label window (and to that window with as
+  many plain push buttons as the program has keys), started in turn, and the
+  sizes (reports only).
 
 Prints one line a check and "windows: N passed, N failed"; exit status 1 if
 any failed.
@@ -412,23 +414,26 @@ def startup(desktop, driver, programs, rounds=STARTUP_ROUNDS):
     return [statistics.median(values) if values else float("nan") for values in times]
 
 
-def print_startup(program_ms, bare_ms, others=()):
+def print_startup(program_ms, bare_ms, plain_ms, others=()):
     print(f"windows: start-up to the painted main window under wine: pesolab.exe {program_ms:.0f} ms,"
           f" a bare one-label window {bare_ms:.0f} ms: {program_ms / bare_ms:.2f}x (goal 1.3x)",
           flush=True)
+    print(f"windows: start-up of the bare window with 74 plain push buttons and 4 labels (what as"
+          f" many controls cost, nothing else of the program): {plain_ms:.0f} ms,"
+          f" {plain_ms / bare_ms:.2f}x", flush=True)
     for exe, ms in others:
         print(f"windows: start-up of {exe.name}: {ms:.0f} ms, {ms / bare_ms:.2f}x the bare window",
               flush=True)
 
 
-def startup_only(work, driver, program, bare, rounds, others):
+def startup_only(work, driver, programs, rounds, others):
     """Only the start-up, on a desktop of its own: to try a change in a minute."""
     desktop = Desktop(work, "startup", make_template(work), ".")
     try:
-        medians = startup(desktop, driver, [program, bare] + others, rounds)
+        medians = startup(desktop, driver, programs + others, rounds)
     finally:
         desktop.stop()
-    print_startup(medians[0], medians[1], list(zip(others, medians[2:])))
+    print_startup(*medians[:len(programs)], list(zip(others, medians[len(programs):])))
     return 0
 
 
@@ -453,12 +458,14 @@ def main():
     driver = build / "tests/windows/pesolab-driver.exe"
     program = build / "win32/pesolab.exe"
     bare = build / "tests/windows/bare-window.exe"
+    # The program, the bare window and the floor of as many plain buttons.
+    startup_programs = [program, bare, build / "tests/windows/plain-buttons-window.exe"]
     package = build / "package"
     setups = sorted(package.glob("pesolab-*-setup.exe"))
     work = build / "check"
     work.mkdir(parents=True, exist_ok=True)
     if args.startup_only:
-        return startup_only(work, driver, program, bare, args.rounds,
+        return startup_only(work, driver, startup_programs, args.rounds,
                             [exe.resolve() for exe in args.also])
     for old in list(work.glob("*.got")) + list(work.glob("*.want")):
         old.unlink()
@@ -503,7 +510,7 @@ def main():
                 installer(checks, desktop, driver, setups[-1], work)
             else:
                 checks.record(False, "the installer", f"no pesolab-*-setup.exe in {package}")
-            results["startup"] = startup(desktop, driver, [program, bare], args.rounds)
+            results["startup"] = startup(desktop, driver, startup_programs, args.rounds)
             return results
         finally:
             desktop.stop()
