@@ -86,9 +86,12 @@ test: build
 bench: build
 	scripts/run-benchmarks $(BUILD_DIR)
 
+# With clang: its sanitizers are the reference ones, and it builds the
+# instrumented tests in half the time g++ takes.
 sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DPESOLAB_SANITIZE=ON -DPESOLAB_BUILD_BENCH=OFF $(WERROR_FLAG) $(CMAKE_FLAGS)
+		-DCMAKE_CXX_COMPILER=clang++ -DPESOLAB_SANITIZE=ON -DPESOLAB_BUILD_BENCH=OFF \
+		$(WERROR_FLAG) $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen \
 		ctest --output-on-failure -j $(JOBS)

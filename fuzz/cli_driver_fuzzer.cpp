@@ -18,6 +18,7 @@
 #include "cli/cli_main.h"
 #include "fuzz/fuzz_require.h"
 #include "fuzz/json_check.h"
+#include "fuzz/output_lines.h"
 #include "text/utf8.h"
 
 namespace pesolab::fuzz {
@@ -80,16 +81,6 @@ Run RunWith(const std::vector<std::string>& args, const std::string& input) {
   StreamCliIo io(in, out, err);
   const int exitCode = RunCli(views, io);
   return {exitCode, out.str(), err.str()};
-}
-
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
 }
 
 void CheckFormat(OutputFormat format, std::string_view out) {

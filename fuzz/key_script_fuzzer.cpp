@@ -13,6 +13,7 @@
 
 #include "cli/key_script.h"
 #include "fuzz/fuzz_require.h"
+#include "fuzz/output_lines.h"
 #include "text/latin1.h"
 
 namespace pesolab::fuzz {
@@ -80,16 +81,6 @@ void CheckTranscript(std::string_view transcript, bool completed) {
   if (completed) {
     Require(!previous.starts_with("ask "), "a completed script leaves no input box open");
   }
-}
-
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
 }
 
 // The same script in json and tsv: one object or row for each transcript

@@ -19,7 +19,7 @@ import sys
 from fractions import Fraction as F
 
 
-from exact_rounding import ext, store  # noqa: E402  (beside this file)
+from exact_rounding import ext, from_words, shown, store, typed  # noqa: E402  (beside this file)
 
 
 AMOUNT_FLOOR = F(0x83126E978D4FDF3B, 2 ** 63) * F(2) ** (0x3FF5 - 16383)
@@ -30,54 +30,15 @@ def element_masses(source):
     masses = {}
     pattern = r'\{"Button\d+", "(\w+)", "([^"]*)"_latin1, Real48::FromWords\(0x(\w+), 0x(\w+), 0x(\w+)\)\}'
     for symbol, _, w0, w1, w2 in re.findall(pattern, source):
-        w0, w1, w2 = int(w0, 16), int(w1, 16), int(w2, 16)
-        fraction = ((w2 & 0x7FFF) << 24) | (w1 << 8) | (w0 >> 8)
-        masses[symbol] = (1 + F(fraction, 2 ** 39)) * F(2) ** ((w0 & 0xFF) - 129)
+        masses[symbol] = from_words(int(w0, 16), int(w1, 16), int(w2, 16))
     assert len(masses) == 58, len(masses)
     return masses
-
-
-def typed(text):  # a plain decimal, read as the input box reads it
-    text = text.replace(",", ".")
-    whole, _, part = text.partition(".")
-    acc = F(int(whole + part))
-    return store(ext(acc / 10 ** len(part)) if part else acc)
 
 
 def scaled(x, k):  # ScaleByPowerOfTen for these small powers, then stored
     if k == 0:
         return x
     return store(x * 10 ** k if k > 0 else x / 10 ** -k)
-
-
-def shown(x, unit=""):  # the 13 characters a result shows of a positive value
-    e2 = x.numerator.bit_length() - x.denominator.bit_length()
-    while F(2) ** e2 > x:
-        e2 -= 1
-    while F(2) ** (e2 + 1) <= x:
-        e2 += 1
-    n = (e2 * 19728) // 65536 + 1
-    k = 18 - n
-    y = ext(x * 10 ** k) if k >= 0 else ext(x / 10 ** -k)
-    y = round(y)
-    if y >= 10 ** 18:
-        y = round(ext(F(y, 10)))
-        n += 1
-    digits = str(y)
-    d15 = int(digits[:15])
-    if int(digits[15]) >= 5:
-        d15 += 1
-        if d15 == 10 ** 15:
-            d15, n = 10 ** 14, n + 1
-    d = str(d15).rstrip("0")
-    assert -3 <= n <= 13, "only plain numbers here"
-    if n >= 1:
-        text = d[:n].ljust(n, "0") + ("." + d[n:] if len(d) > n else "")
-    else:
-        text = "0." + "0" * -n + d
-    text = text[:13]
-    text = text[:-1] if text.endswith(".") else text
-    return text + (" " + unit if unit else "")
 
 
 def molar_mass(masses, terms):  # the keys' commits, in keyed order

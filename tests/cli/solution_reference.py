@@ -10,14 +10,8 @@ to 15 digits by the 16th, then to 13 characters). Prints one C++ table row per
 example for tests/cli/solution_test.cpp.
 """
 from fractions import Fraction as F
-import math
 
-from exact_rounding import ext, store  # beside this file
-
-def from_words(w0, w1, w2):
-    exponent = w0 & 0xFF
-    fraction = ((w2 & 0x7FFF) << 24) | (w1 << 8) | (w0 >> 8)
-    return (1 + F(fraction, 2 ** 39)) * F(2) ** (exponent - 129)
+from exact_rounding import from_words, shown, store, typed  # beside this file
 
 MASS = {  # the element table's stored words
     "H": from_words(0xD281, 0xDE00, 0x0102),
@@ -33,35 +27,6 @@ def molar_mass(terms):  # [(symbol, count)] in keyed order
         term = store(MASS[symbol] * count)
         total = store(term + total)
     return total
-
-def typed(text):  # a plain decimal as the input box's text is read
-    whole, _, part = text.partition(".")
-    acc = F(int(whole + part))
-    return store(ext(acc / 10 ** len(part)) if part else acc)
-
-def shown(x):  # the 13 characters the display shows of a positive value
-    e2 = math.floor(math.log2(x))
-    n = (e2 * 19728) // 65536 + 1
-    k = 18 - n
-    y = ext(x * 10 ** k) if k >= 0 else ext(x / 10 ** -k)
-    y = round(y)  # ties to even
-    if y >= 10 ** 18:
-        y = round(ext(F(y, 10)))
-        n += 1
-    digits = str(y)
-    d15 = int(digits[:15])
-    if int(digits[15]) >= 5:
-        d15 += 1
-        if d15 == 10 ** 15:
-            d15, n = 10 ** 14, n + 1
-    d = str(d15).rstrip("0")
-    assert -3 <= n <= 13, "only plain numbers in these examples"
-    if n >= 1:
-        text = d[:n].ljust(n, "0") + ("." + d[n:] if len(d) > n else "")
-    else:
-        text = "0." + "0" * -n + d
-    text = text[:13]
-    return text[:-1] if text.endswith(".") else text
 
 EXAMPLES = [
     ("NaCl", [("Na", 1), ("Cl", 1)], "0.1", "250"),

@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <random>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "text/utf8.h"
 
@@ -26,12 +30,25 @@ std::string Captions(const std::vector<const CalculatorKey*>& keys) {
   return text;
 }
 
+// A formula and the captions of the keys it must expand to.
+struct Expansion {
+  std::string_view formula;
+  std::string_view keys;
+};
+
+void ExpectExpansions(std::span<const Expansion> cases) {
+  FormulaExpander expander;
+  std::vector<const CalculatorKey*> keys;
+  for (const Expansion& c : cases) {
+    const std::optional<FormulaError> error = expander.Expand(c.formula, keys);
+    EXPECT_FALSE(error.has_value())
+        << c.formula << ": kind " << static_cast<int>(error->kind) << " at " << error->position;
+    EXPECT_EQ(Captions(keys), c.keys) << c.formula;
+  }
+}
+
 TEST(FormulaExpansionTest, FormulasExpandToTheKeysAPersonWouldPress) {
-  struct Case {
-    std::string_view formula;
-    std::string_view keys;
-  };
-  constexpr Case kCases[] = {
+  constexpr Expansion kCases[] = {
       // Plain formulas: exactly the keys they spell.
       {"", ""},
       {"H2O", "H 2 O"},
@@ -66,14 +83,7 @@ TEST(FormulaExpansionTest, FormulasExpandToTheKeysAPersonWouldPress) {
       // A multiplied count up to 13 digits.
       {"(C9)1111111111111", "C 9 9 9 9 9 9 9 9 9 9 9 9 9"},
   };
-  FormulaExpander expander;
-  std::vector<const CalculatorKey*> keys;
-  for (const Case& c : kCases) {
-    const std::optional<FormulaError> error = expander.Expand(c.formula, keys);
-    EXPECT_FALSE(error.has_value())
-        << c.formula << ": kind " << static_cast<int>(error->kind) << " at " << error->position;
-    EXPECT_EQ(Captions(keys), c.keys) << c.formula;
-  }
+  ExpectExpansions(kCases);
 }
 
 TEST(FormulaExpansionTest, ErrorsPointAtTheCharacterAsWritten) {
@@ -168,11 +178,7 @@ TEST(FormulaExpansionTest, ErrorsPointAtTheCharacterAsWritten) {
 // Formulas as people write them: every Unicode space around the text, blanks
 // around a hydrate dot, the other dots, subscript digits.
 TEST(FormulaExpansionTest, FormulasAsPeopleWriteThemExpandAsTheirPlainForm) {
-  struct Case {
-    std::string_view formula;
-    std::string_view keys;
-  };
-  constexpr Case kCases[] = {
+  constexpr Expansion kCases[] = {
       {" H2O ", "H 2 O"},
       {"\t\r\nH2O\n", "H 2 O"},
       {"\u00A0H2O\u00A0", "H 2 O"},
@@ -191,14 +197,7 @@ TEST(FormulaExpansionTest, FormulasAsPeopleWriteThemExpandAsTheirPlainForm) {
       {"Al\u2082(SO\u2084)\u2083", "Al 2 S 3 O 1 2"},
       {"CuSO\u2084\u00B75H\u2082O", "Cu S O 4 H 1 0 O 5"},
   };
-  FormulaExpander expander;
-  std::vector<const CalculatorKey*> keys;
-  for (const Case& c : kCases) {
-    const std::optional<FormulaError> error = expander.Expand(c.formula, keys);
-    EXPECT_FALSE(error.has_value())
-        << c.formula << ": kind " << static_cast<int>(error->kind) << " at " << error->position;
-    EXPECT_EQ(Captions(keys), c.keys) << c.formula;
-  }
+  ExpectExpansions(kCases);
 }
 
 // ASCII bytes take a short cut past the decoding: the blanks must still be

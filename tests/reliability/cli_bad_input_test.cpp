@@ -37,6 +37,15 @@ ChildResult RunCli(const std::vector<std::string>& args, const std::string& inpu
   return RunChild(emulator, command, input, output, inputKind);
 }
 
+// g++ says so with a macro, clang through __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kUnderAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 constexpr int kExitOk = 0;
 constexpr int kExitRefused = 1;
 constexpr int kExitBadInput = 2;
@@ -404,9 +413,9 @@ TEST(CliEachLine, AnswersBeforeTheInputEnds) {
 class CliThreadLimits : public ::testing::Test {
  protected:
   void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer neither takes LD_PRELOAD first nor a small address space";
-#endif
+    if (kUnderAddressSanitizer) {
+      GTEST_SKIP() << "AddressSanitizer neither takes LD_PRELOAD first nor a small address space";
+    }
     if (std::string(PESOLAB_CLI_EMULATOR) != "") {
       GTEST_SKIP() << "the limits would be the emulator's";
     }
