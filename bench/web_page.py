@@ -9,9 +9,12 @@ with the WebAssembly inside), each compressed with gzip -9, as a server would
 send them.
 Start-up: headless Chromium opens the page as a file; the page notes
 performance.now() (milliseconds since navigation start) in the first frame
-in which its keys can be clicked. A bare page with one button notes the same.
-Both are timed with the CPU as it is and throttled 4 and 6 times (DevTools'
-CPU throttling, as for a slow phone).
+in which its keys can be clicked (and, when it marks them, when its main
+window was built and its core was ready). A bare page with one button notes
+the same; the two take turns, load after load, so that the machine's load
+drifting weighs on both alike. Both are timed with the CPU as it is and
+throttled 4 and 6 times (DevTools' CPU throttling, as for a slow phone);
+each line gives the median of the loads.
 """
 import argparse
 import gzip
@@ -32,7 +35,7 @@ BARE_PAGE = """<!doctype html><html lang="pt-BR"><head><meta charset="utf-8">
 document.body.dataset.ready = "true"; });</script></body></html>"""
 
 PAGE_FILES = ["index.html", "pesolab-fonts.css", "pesolab.css", "phone-layout.js", "lab.js",
-              "pesolab.js", "texts.js", "pesolab-core.js"]
+              "pesolab.js", "pesolab-data.js", "pesolab-core.js"]
 
 
 def transfer_sizes(site):
@@ -43,22 +46,41 @@ def transfer_sizes(site):
     return sizes
 
 
-def clickable_times(browser, url, runs):
-    times = []
+# The page's own marks on the way to its first clickable frame.
+MARKS_SCRIPT = """
+const at = (name) => {
+  const found = performance.getEntriesByName(name);
+  return found.length > 0 ? found[0].startTime : null;
+};
+return {clickable: window.pesolabClickableAt, built: at("pesolab-built"),
+        core: at("pesolab-core-ready")};
+"""
+
+
+def load(browser, url):
+    """One load of url: its marks, once its first clickable frame is there."""
+    browser.driver.get("about:blank")
+    browser.driver.get(url)
+    for _ in range(500):
+        marks = browser.driver.execute_script(MARKS_SCRIPT)
+        if marks["clickable"] is not None:
+            break
+        time.sleep(0.01)
+    else:
+        raise RuntimeError("no clickable frame in " + url)
+    if not browser.driver.find_element("id", "Button2").is_enabled():
+        raise RuntimeError("the H key is not clickable")
+    return marks
+
+
+def timed_loads(browser, page_url, bare_url, runs):
+    """The page's marks and the bare page's, their loads taking turns so
+    that the machine's load drifting over the run weighs on both alike."""
+    page, bare = [], []
     for _ in range(runs):
-        browser.driver.get("about:blank")
-        browser.driver.get(url)
-        for _ in range(500):
-            at = browser.driver.execute_script("return window.pesolabClickableAt")
-            if at is not None:
-                break
-            time.sleep(0.01)
-        else:
-            raise RuntimeError("no clickable frame in " + url)
-        if not browser.driver.find_element("id", "Button2").is_enabled():
-            raise RuntimeError("the H key is not clickable")
-        times.append(at)
-    return times
+        page.append(load(browser, page_url))
+        bare.append(load(browser, bare_url)["clickable"])
+    return page, bare
 
 
 # The CPU as it is, and 4 and 6 times slower.
@@ -67,13 +89,18 @@ CPU_SLOWDOWNS = [1, 4, 6]
 RATIO_GOAL_AT_4X = 1.5
 
 
-def report(rate, page, plain, runs):
+def report(rate, marks, plain, runs):
+    page = [m["clickable"] for m in marks]
     page_median = statistics.median(page)
     plain_median = statistics.median(plain)
     cpu = "CPU as is" if rate == 1 else f"CPU {rate}x slower"
     print(f"{cpu}:")
     print(f"  H key clickable: median {page_median:.1f} ms (min {min(page):.1f}, "
           f"max {max(page):.1f}) over {runs} loads; goal 300 ms")
+    for name, label in (("built", "main window built"), ("core", "core ready")):
+        times = [m[name] for m in marks if m[name] is not None]
+        if len(times) == len(marks):
+            print(f"    {label}: median {statistics.median(times):.1f} ms")
     print(f"  bare page button: median {plain_median:.1f} ms (min {min(plain):.1f}, "
           f"max {max(plain):.1f})")
     goal = f"; goal {RATIO_GOAL_AT_4X}" if rate == 4 else ""
@@ -102,8 +129,7 @@ def main():
         for rate in CPU_SLOWDOWNS:
             # A slow phone: DevTools runs the CPU this many times slower.
             browser.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
-            page = clickable_times(browser, page_url, options.runs)
-            plain = clickable_times(browser, bare.as_uri(), options.runs)
+            page, plain = timed_loads(browser, page_url, bare.as_uri(), options.runs)
             report(rate, page, plain, options.runs)
     finally:
         browser.close()

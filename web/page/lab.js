@@ -1,21 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lab panel beside the calculator: the four parts of the desktop's
-// "Laboratório", built from the core's texts; every number comes from the
-// core (labComposition, labSolution, labDilution, labEmpirical), the script
-// only reads the fields and shows the answer.
+// "Laboratório", built from the core's texts (in the page's data); every
+// number comes from the core (labComposition, labSolution, labDilution,
+// labEmpirical), the script only reads the fields and shows the answer.
 "use strict";
 
 window.PesolabLab = class {
-  constructor(core, page) {
+  // The panel is built when it is first opened, out of the page's start.
+  constructor(core, page, texts) {
     this.core = core;
     this.page = page;
-    this.texts = JSON.parse(core.labTexts());
+    this.texts = texts;
     this.panel = document.getElementById("lab");
     this.opener = document.getElementById("lab-open");
     this.opener.textContent = this.texts.open;
     this.opener.hidden = false;
     this.opener.addEventListener("click", () => this.toggle());
-    this.build();
+    this.built = false;
   }
 
   element(tag, attributes = {}, text = "") {
@@ -137,6 +138,10 @@ window.PesolabLab = class {
     if (!this.panel.hidden) {
       this.panel.hidden = true;
       return;
+    }
+    if (!this.built) {
+      this.build();
+      this.built = true;
     }
     this.panel.hidden = false;
     const display = document.getElementById("Label1").textContent;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page: draws the three windows from the core's layout, sends key
-// presses and typed characters to the core and shows what it answers in the
-// display and in modal boxes. No framework: a few DOM calls do all of it.
+// The page: draws the three windows from the layout data (pesolab-data.js,
+// made by the core's code at build time), sends key presses and typed
+// characters to the core and shows what it answers in the display and in
+// modal boxes. No framework: a few DOM calls do all of it.
 "use strict";
 
 (() => {
@@ -36,50 +37,61 @@
     }
   }
 
-  // The distributor's texts, read by the core as the desktop program reads them.
-  function parseTexts(core, content) {
-    return new Map(Object.entries(JSON.parse(core.texts(content))));
-  }
-
   // The lab panel's fields take their own typing.
   function InLab(event) {
     return event.target instanceof Element && event.target.closest("#lab") !== null;
   }
 
-  function fontStyle(element, font) {
-    element.style.fontFamily = font.family;
-    element.style.fontSize = font.pixels + "px";
-    element.style.fontWeight = font.bold ? "bold" : "normal";
+  // Text for markup: in an element or in a double-quoted attribute.
+  function escaped(text) {
+    return String(text).replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;",
+                                                     "\"": "&quot;" })[c]);
   }
 
-  function place(element, box) {
-    element.style.left = box[0] + "px";
-    element.style.top = box[1] + "px";
-    if (box.length > 2) {
-      element.style.width = box[2] + "px";
-      element.style.height = box[3] + "px";
-    }
+  function fontStyle(font) {
+    return "font-family:" + font.family + ";font-size:" + font.pixels + "px;font-weight:" +
+      (font.bold ? "bold" : "normal") + ";";
+  }
+
+  // A place [left, top] or a box [left, top, width, height].
+  function boxStyle(box) {
+    return "left:" + box[0] + "px;top:" + box[1] + "px;" +
+      (box.length > 2 ? "width:" + box[2] + "px;height:" + box[3] + "px;" : "");
+  }
+
+  // The viewport's size, read where nothing of the page is left to lay out.
+  function viewport() {
+    return { width: document.documentElement.clientWidth, height: window.innerHeight };
   }
 
   class Page {
-    constructor(core, texts) {
-      this.core = core;
-      this.texts = texts;
-      this.layout = JSON.parse(core.layout());
-      this.mark = decimalMark();
-      this.calculator = new core.Calculator(this.mark);
+    // The main window, built from the page's data while the core loads; the
+    // stage stays busy, and its windows unseen, until attach gives it the core.
+    constructor(data) {
+      this.layout = data.layout;
+      this.texts = new Map(Object.entries(data.texts));
       this.windows = {};
       this.keys = new Map();
       this.lastMainFocus = null;
       this.openBox = null;
       this.stage = document.getElementById("stage");
+      this.viewport = viewport();
       this.hint = this.buildHint();
-      for (const [name, layout] of Object.entries(this.layout.windows)) {
-        this.windows[name] = this.buildWindow(name, layout);
-      }
       this.restart = this.buildRestart();
+      this.show("main");
       this.wireBoxes();
       this.wireHistory();
+      window.addEventListener("resize", () => {
+        this.viewport = viewport();
+        this.fitToViewport();
+      });
+      this.mark = decimalMark();
+    }
+
+    // The calculator behind the keys: from here on they answer.
+    attach(core) {
+      this.core = core;
+      this.calculator = new core.Calculator(this.mark);
       document.addEventListener("keydown", (event) => this.onKeyDown(event));
       // A button clicks on Space's release: not when the press was typing.
       document.addEventListener("keyup", (event) => {
@@ -89,108 +101,97 @@
         }
       });
       document.addEventListener("paste", (event) => this.onPaste(event));
-      window.addEventListener("resize", () => this.fitToViewport());
-      this.show("main");
+      this.stage.removeAttribute("aria-busy");
+      this.focusWindow();
     }
 
+    // A window is built when it is first shown: the start builds only the main one.
+    built(name) {
+      if (!this.windows[name]) {
+        this.windows[name] = this.buildWindow(name, this.layout.windows[name]);
+      }
+      return this.windows[name];
+    }
+
+    // A window as one piece of markup (the browser's parser builds it much
+    // faster than element by element), its styles set through the CSSOM
+    // (the page's policy refuses style attributes), its keys' events taken
+    // by the client.
     buildWindow(name, layout) {
-      const scaler = document.createElement("div");
-      scaler.className = "scaler";
-      scaler.hidden = true;
-      const frame = document.createElement("section");
-      frame.className = "window";
-      frame.id = layout.control;
-      frame.setAttribute("aria-label", layout.caption.trim());
-      const title = document.createElement("div");
-      title.className = "titlebar";
-      title.textContent = layout.caption;
-      const client = document.createElement("div");
-      client.className = "client";
-      client.style.width = layout.width + "px";
-      client.style.height = layout.height + "px";
-      client.style.background = layout.background || "#d4d0c8";
-      client.style.color = layout.textColour || "#000";
-      fontStyle(client, layout.font);
+      const phone = layout.display ? pesolabPhoneLayout.places(layout) : null;
+      const grid = (control) => phone ? pesolabPhoneLayout.gridStyle(phone.places.get(control)) : "";
+      const hinted = (text) => " data-hint=\"" + escaped(text) + "\" aria-description=\"" +
+        escaped(text) + "\"" + (this.phone ? " title=\"" + escaped(text) + "\"" : "");
+      // The client's children, each its markup and its style.
+      const parts = [];
+      const styles = [];
       if (layout.display) {
-        const display = document.createElement("div");
-        display.className = "display";
-        display.id = layout.display.control;
-        display.setAttribute("role", "status");
-        display.setAttribute("aria-live", "polite");
-        display.setAttribute("aria-label", "Visor");
-        place(display, layout.display.box);
-        fontStyle(display, layout.display.font);
-        display.style.color = layout.display.colour;
-        display.style.background = layout.display.background;
-        client.append(display);
-        this.display = display;
+        const display = layout.display;
+        parts.push("<div class=\"display\" id=\"" + escaped(display.control) +
+                   "\" role=\"status\" aria-live=\"polite\" aria-label=\"Visor\"></div>");
+        styles.push(boxStyle(display.box) + fontStyle(display.font) + "color:" + display.colour +
+                    ";background:" + display.background + ";" + grid(display.control));
         // What is typed but not keyed yet, and why a typed character was
         // refused: in the gap under the display, hidden when empty.
-        const pending = document.createElement("div");
-        pending.id = "pending";
-        pending.setAttribute("role", "status");
-        pending.hidden = true;
-        const [left, top, , height] = layout.display.box;
-        place(pending, [left, top + height]);
-        pending.style.maxWidth = layout.width - 2 * left + "px";
-        client.append(pending);
-        this.pending = pending;
-      }
-      const phone = layout.display ? pesolabPhoneLayout.places(layout) : null;
-      const phonePlace = (element, control) => {
-        if (phone) {
-          pesolabPhoneLayout.apply(element, phone.places.get(control));
-        }
-      };
-      if (layout.display) {
-        phonePlace(this.display, layout.display.control);
+        const [left, top, , height] = display.box;
+        parts.push("<div id=\"pending\" role=\"status\" hidden></div>");
+        styles.push(boxStyle([left, top + height]) + "max-width:" + (layout.width - 2 * left) + "px;");
       }
       for (const label of layout.labels) {
-        const element = document.createElement("span");
-        element.className = "label";
-        element.id = layout.control + "-" + label.control;
-        place(element, [label.left, label.top]);
-        fontStyle(element, label.font);
-        if (label.colour) {
-          element.style.color = label.colour;
-        }
         const key = layout.textSection + "." + label.control;
-        element.textContent = label.text !== "" ? label.text : this.texts.get(key) || "";
-        if (label.hinted) {
-          this.addHint(element, this.texts.get(key + ".hint") || "");
-        }
-        phonePlace(element, label.control);
-        client.append(element);
+        const text = label.text !== "" ? label.text : this.texts.get(key) || "";
+        parts.push("<span class=\"label\" id=\"" + escaped(layout.control + "-" + label.control) +
+                   "\"" + (label.hinted ? hinted(this.texts.get(key + ".hint") || "") : "") + ">" +
+                   escaped(text) + "</span>");
+        styles.push(boxStyle([label.left, label.top]) + fontStyle(label.font) +
+                    (label.colour ? "color:" + label.colour + ";" : "") + grid(label.control));
       }
       for (const key of layout.keys) {
-        const button = document.createElement("button");
-        button.type = "button";
-        button.className = "key";
-        button.id = layout.control === "PesolabForm001" ? key.control
-                                                         : layout.control + "-" + key.control;
-        button.textContent = key.caption;
-        place(button, key.box);
-        fontStyle(button, key.font);
-        button.style.color = key.colour || "inherit";
-        if (key.hint !== "") {
-          this.addHint(button, key.hint);
-        }
-        if (key.name !== "" && key.name !== key.caption) {
-          button.setAttribute("aria-label", key.name);
-        }
-        phonePlace(button, key.control);
-        button.addEventListener("click", () => this.onKey(key));
-        if (name === "main") {
-          button.addEventListener("focus", () => { this.lastMainFocus = button; });
-        }
-        client.append(button);
-        this.keys.set(button.id, button);
+        const id = layout.control === "PesolabForm001" ? key.control
+                                                       : layout.control + "-" + key.control;
+        const named = key.name !== "" && key.name !== key.caption;
+        parts.push("<button type=\"button\" class=\"key\" id=\"" + escaped(id) + "\"" +
+                   (key.hint !== "" ? hinted(key.hint) : "") +
+                   (named ? " aria-label=\"" + escaped(key.name) + "\"" : "") + ">" +
+                   escaped(key.caption) + "</button>");
+        styles.push(boxStyle(key.box) + fontStyle(key.font) + "color:" + (key.colour || "inherit") +
+                    ";" + grid(key.control));
       }
-      frame.append(title, client);
-      scaler.append(frame);
-      this.stage.append(scaler);
-      if (phone) {
-        client.style.setProperty("--key-rows", String(phone.keyRows));
+      this.restart.insertAdjacentHTML("beforebegin",
+        "<div class=\"scaler\" hidden><section class=\"window\" id=\"" + escaped(layout.control) +
+        "\" aria-label=\"" + escaped(layout.caption.trim()) + "\"><div class=\"titlebar\">" +
+        escaped(layout.caption) + "</div><div class=\"client\">" + parts.join("") +
+        "</div></section></div>");
+      const scaler = this.restart.previousElementSibling;
+      const frame = scaler.firstElementChild;
+      const client = frame.lastElementChild;
+      client.style.cssText = "width:" + layout.width + "px;height:" + layout.height +
+        "px;background:" + (layout.background || "#d4d0c8") + ";color:" +
+        (layout.textColour || "#000") + ";" + fontStyle(layout.font) +
+        (phone ? "--key-rows:" + phone.keyRows + ";" : "");
+      [...client.children].forEach((element, i) => { element.style.cssText = styles[i]; });
+      if (layout.display) {
+        this.display = document.getElementById(layout.display.control);
+        this.pending = document.getElementById("pending");
+      }
+      const keys = new Map();
+      client.querySelectorAll(".key").forEach((button, i) => {
+        keys.set(button, layout.keys[i]);
+        this.keys.set(button.id, button);
+      });
+      this.wireHints(client);
+      client.addEventListener("click", (event) => {
+        const key = keys.get(event.target.closest(".key"));
+        if (key) {
+          this.onKey(key);
+        }
+      });
+      if (name === "main") {
+        client.addEventListener("focusin", (event) => {
+          if (keys.has(event.target)) {
+            this.lastMainFocus = event.target;
+          }
+        });
       }
       return { scaler, frame, client, layout, firstKey: client.querySelector(".key") };
     }
@@ -198,56 +199,70 @@
     // A hint shows where the pointer has rested on its control for the
     // layout's delay, in the layout's colours, as the desktop toolkit's does.
     // A finger shows it by resting on the control; that press is then no click.
-    addHint(element, text) {
-      element.dataset.hint = text;
-      element.setAttribute("aria-description", text);
-      let timer = null;
-      let at = null;
-      let longPressed = false;
-      const showAt = (x, y) => {
-        this.hint.textContent = text;
+    // Each control with a hint ([data-hint]) keeps its own timer and press.
+    wireHints(client) {
+      const states = new Map();
+      const on = (type, handle) => client.addEventListener(type, (event) => {
+        const element = event.target instanceof Element ? event.target.closest("[data-hint]") : null;
+        if (element && client.contains(element)) {
+          if (!states.has(element)) {
+            states.set(element, { timer: null, at: null, longPressed: false });
+          }
+          handle(event, element, states.get(element));
+        }
+      });
+      const showAt = (element, x, y) => {
+        this.hint.textContent = element.dataset.hint;
         this.hint.hidden = false;
         const room = document.documentElement.clientWidth - this.hint.offsetWidth;
         this.hint.style.left = Math.max(0, Math.min(x, room)) + "px";
         this.hint.style.top = y + 20 + "px";
       };
-      const hide = () => {
-        clearTimeout(timer);
-        timer = null;
+      const hide = (state) => {
+        clearTimeout(state.timer);
+        state.timer = null;
         this.hint.hidden = true;
       };
-      element.addEventListener("pointermove", (event) => {
+      // The click that ends a long press is no key press: this listener
+      // comes before the client's key clicks.
+      on("click", (event, element, state) => {
+        if (state.longPressed) {
+          state.longPressed = false;
+          event.stopImmediatePropagation();
+          setTimeout(() => hide(state), 1500);
+        }
+      });
+      on("pointermove", (event, element, state) => {
         if (event.pointerType === "touch" || !this.hint.hidden) {
           return;
         }
-        at = [event.clientX, event.clientY];
-        clearTimeout(timer);
-        timer = setTimeout(() => showAt(at[0], at[1]), this.layout.hint.delayMs);
+        state.at = [event.clientX, event.clientY];
+        clearTimeout(state.timer);
+        state.timer = setTimeout(() => showAt(element, state.at[0], state.at[1]),
+                                 this.layout.hint.delayMs);
       });
-      element.addEventListener("pointerleave", hide);
-      element.addEventListener("pointerdown", (event) => {
-        hide();
-        longPressed = false;
+      // The pointer leaving the control (out of it, not into a part of it).
+      on("pointerout", (event, element, state) => {
+        if (!(event.relatedTarget instanceof Node && element.contains(event.relatedTarget))) {
+          hide(state);
+        }
+      });
+      on("pointerdown", (event, element, state) => {
+        hide(state);
+        state.longPressed = false;
         if (event.pointerType === "touch") {
           const box = element.getBoundingClientRect();
-          timer = setTimeout(() => {
-            longPressed = true;
-            showAt(box.left, box.top - 56);
+          state.timer = setTimeout(() => {
+            state.longPressed = true;
+            showAt(element, box.left, box.top - 56);
           }, LONG_PRESS_MS);
         }
       });
-      element.addEventListener("pointerup", () => clearTimeout(timer));
-      element.addEventListener("pointercancel", hide);
-      element.addEventListener("contextmenu", (event) => {
-        if (longPressed) {
+      on("pointerup", (event, element, state) => clearTimeout(state.timer));
+      on("pointercancel", (event, element, state) => hide(state));
+      on("contextmenu", (event, element, state) => {
+        if (state.longPressed) {
           event.preventDefault();
-        }
-      });
-      element.addEventListener("click", (event) => {
-        if (longPressed) {
-          longPressed = false;
-          event.stopImmediatePropagation();
-          setTimeout(hide, 1500);
         }
       });
     }
@@ -276,6 +291,9 @@
 
     // Shows one window (or none: the calculator has ended), as the desktop does.
     show(name) {
+      if (name !== null) {
+        this.built(name);
+      }
       for (const [other, win] of Object.entries(this.windows)) {
         win.scaler.hidden = other !== name;
       }
@@ -284,12 +302,19 @@
       document.title = name === null ? this.layout.windows.main.caption
                                      : this.windows[name].layout.caption.trim();
       this.fitToViewport();
-      if (name === null) {
+      if (this.calculator) {
+        this.focusWindow();
+      }
+    }
+
+    focusWindow() {
+      if (this.current === null) {
         this.restart.focus();
         return;
       }
-      const win = this.windows[name];
-      const focus = name === "main" && this.lastMainFocus ? this.lastMainFocus : win.firstKey;
+      const win = this.windows[this.current];
+      const focus = this.current === "main" && this.lastMainFocus ? this.lastMainFocus
+                                                                  : win.firstKey;
       if (focus) {
         focus.focus({ preventScroll: true });
       }
@@ -301,8 +326,8 @@
       const height = layout.height + TITLE_BAR + FRAME;
       // The whole window in view where the screen allows; on a narrow screen
       // its width counts, and the page scrolls.
-      const across = (document.documentElement.clientWidth - 16) / width;
-      const down = (window.innerHeight - 16) / height;
+      const across = (this.viewport.width - 16) / width;
+      const down = (this.viewport.height - 16) / height;
       return Math.min(2, Math.max(across < 1 ? across : Math.min(across, down), 0.3));
     }
 
@@ -674,14 +699,6 @@
     }
   }
 
-  function hexToText(hex) {
-    const bytes = new Uint8Array(hex.length / 2);
-    for (let i = 0; i < bytes.length; ++i) {
-      bytes[i] = parseInt(hex.substr(2 * i, 2), 16);
-    }
-    return new TextDecoder("utf-8").decode(bytes);
-  }
-
   // A page that cannot start says so instead of staying blank.
   function fail(text) {
     const stage = document.getElementById("stage");
@@ -692,6 +709,13 @@
     stage.textContent = "";
     stage.append(message);
     stage.removeAttribute("aria-busy");
+  }
+
+  const data = window.pesolabPageData;
+  if (typeof data !== "object") {
+    fail("O Pesolab não pôde ser carregado: o arquivo pesolab-data.js falta ao lado desta " +
+         "página ou está danificado; copie-o de novo.");
+    return;
   }
 
   // The calculator is WebAssembly: a browser without it (or with it turned off) is told so.
@@ -713,8 +737,7 @@
     }
   }
 
-  const update = " Atualize o navegador: o Pesolab funciona a partir do " +
-    (window.pesolabBrowsers || "") + ".";
+  const update = " Atualize o navegador: o Pesolab funciona a partir do " + data.browsers + ".";
   // The boxes are modal dialogs; without them the first box would stop the page.
   if (typeof HTMLDialogElement !== "function" ||
       typeof HTMLDialogElement.prototype.showModal !== "function") {
@@ -723,14 +746,14 @@
     return;
   }
 
-  function start() {
+  function start(page) {
     PesolabCore().then((core) => {
-      const page = new Page(core, parseTexts(core, hexToText(window.pesolabTextsHex || "")));
+      performance.mark("pesolab-core-ready");
+      page.attach(core);
       window.pesolabPage = page;
       if (typeof window.PesolabLab === "function") {
-        page.lab = new window.PesolabLab(core, page);
+        page.lab = new window.PesolabLab(core, page, data.lab);
       }
-      document.getElementById("stage").removeAttribute("aria-busy");
       // The first frame in which the keys can be clicked.
       requestAnimationFrame(() => {
         window.pesolabClickableAt = performance.now();
@@ -744,9 +767,11 @@
   // The core is loaded from here, so that a file that is missing is told
   // apart from one that is there but does not run: cut short, or written in
   // JavaScript newer than the browser's (which then lacks that edition's
-  // built-ins too, replaceAll among them).
+  // built-ins too, replaceAll among them). It loads and compiles while the
+  // main window is built.
   const script = document.createElement("script");
   script.src = "pesolab-core.js";
+  let page = null;
   script.addEventListener("error", () => {
     fail("O Pesolab não pôde ser carregado: falta o arquivo pesolab-core.js ao lado desta página.");
   });
@@ -761,7 +786,9 @@
            "(incompleto ou alterado); copie-o de novo ao lado desta página.");
       return;
     }
-    start();
+    start(page);
   });
   document.body.append(script);
+  page = new Page(data);
+  performance.mark("pesolab-built");
 })();

@@ -100,9 +100,9 @@ window.pesolabPhoneLayout = (() => {
     return { places: result, keyRows: gridRow - 3 };
   }
 
-  function apply(element, place) {
-    element.style.gridRow = String(place.row);
-    element.style.gridColumn = (place.column + 1) + " / span " + place.span;
+  // A place as style text.
+  function gridStyle(place) {
+    return "grid-row:" + place.row + ";grid-column:" + (place.column + 1) + " / span " + place.span + ";";
   }
 
   // The labels of the first row as a group in the middle of the width,
@@ -117,5 +117,5 @@ window.pesolabPhoneLayout = (() => {
     });
   }
 
-  return { COLUMNS, places, apply, centreLabels };
+  return { COLUMNS, places, gridStyle, centreLabels };
 })();

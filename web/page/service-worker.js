@@ -7,7 +7,7 @@
 
 const CACHE = "pesolab";
 const FILES = [
-  "./", "index.html", "pesolab-fonts.css", "pesolab.css", "texts.js", "pesolab-core.js",
+  "./", "index.html", "pesolab-fonts.css", "pesolab.css", "pesolab-data.js", "pesolab-core.js",
   "phone-layout.js", "lab.js", "pesolab.js", "pesolab.webmanifest",
   "icons/pesolab-128.png", "icons/pesolab-256.png", "icons/application.svg",
 ];

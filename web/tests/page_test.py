@@ -570,7 +570,7 @@ class Windows(PageTest):
                 broken = tempfile.mkdtemp(prefix="pesolab-web-broken-")
                 try:
                     for name in ("index.html", "pesolab-fonts.css", "pesolab.css",
-                                 "phone-layout.js", "pesolab.js", "texts.js"):
+                                 "phone-layout.js", "pesolab.js", "pesolab-data.js"):
                         shutil.copy(pathlib.Path(OPTIONS.site, name), broken)
                     if core is not None:
                         pathlib.Path(broken, "pesolab-core.js").write_text(core)
@@ -963,7 +963,7 @@ class OtherFonts(unittest.TestCase):
 def copy_of_site(folder):
     """The page's files in folder, to be broken there."""
     for name in ("index.html", "pesolab-fonts.css", "pesolab.css", "phone-layout.js", "pesolab.js",
-                 "texts.js", "pesolab-core.js"):
+                 "pesolab-data.js", "pesolab-core.js"):
         shutil.copy(pathlib.Path(OPTIONS.site, name), folder)
     return pathlib.Path(folder, "index.html").as_uri()
 
@@ -1027,6 +1027,48 @@ class Failures(unittest.TestCase):
                 core.write_bytes(whole[:int(len(whole) * keep)])
                 message = self.failure_text(page)
                 self.assertIn("pesolab-core.js está danificado", message)
+
+    def test_layout_data_missing_or_cut_short_is_told(self):
+        page = copy_of_site(self.folder)
+        data = pathlib.Path(self.folder, "pesolab-data.js")
+        whole = data.read_bytes()
+        for keep in (None, 0.5):
+            with self.subTest(keep=keep):
+                if keep is None:
+                    data.unlink()
+                else:
+                    data.write_bytes(whole[:int(len(whole) * keep)])
+                self.assertIn("o arquivo pesolab-data.js falta", self.failure_text(page))
+
+    def test_the_keys_show_and_answer_only_once_the_core_is_ready(self):
+        # The core's compilation held back: the main window is built but
+        # neither seen nor clickable, and no key waits for the core.
+        run_before_scripts(self.browser, """
+            const instantiate = WebAssembly.instantiate;
+            WebAssembly.instantiate = (...args) => new Promise((resolve) => {
+              window.releaseCore = () => resolve(instantiate(...args));
+            });""")
+        driver = self.browser.driver
+        driver.get(pathlib.Path(OPTIONS.site, "index.html").resolve().as_uri())
+        for _ in range(250):
+            if driver.execute_script("return !!window.releaseCore && !!document.getElementById("
+                                     "'Button2')"):
+                break
+            time.sleep(0.02)
+        held = driver.execute_script("""
+            const key = document.getElementById("Button2"), box = key.getBoundingClientRect();
+            const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+            return {visibility: getComputedStyle(key).visibility, hit: hit === key,
+                    busy: document.getElementById("stage").getAttribute("aria-busy"),
+                    ready: document.body.dataset.ready || null};""")
+        self.assertEqual(held, {"visibility": "hidden", "hit": False, "busy": "true", "ready": None})
+        driver.execute_script("window.releaseCore()")
+        for _ in range(250):
+            if driver.execute_script("return document.body.dataset.ready === 'true'"):
+                break
+            time.sleep(0.02)
+        self.browser.click_key("H")
+        self.assertEqual(self.browser.state()["display"], "H")
 
     def test_work_the_core_could_not_finish_is_told_and_changes_nothing(self):
         # The reply of a core whose work failed (memory ran out, say): the
