@@ -22,6 +22,7 @@
 #   make windows         pesolab.exe and pesolab-cli.exe for Windows into $(WINDOWS_DIR)
 #   make windows-package the Windows installer and portable zip into $(WINDOWS_DIR)/package
 #   make windows-check   the Windows program, its installer and zip tested under wine
+#   make windows-startup its start-up alone, next to a bare window (windows-check prints it too)
 
 BUILD_DIR ?= build
 # The product version, from the one place it is kept.
@@ -235,9 +236,15 @@ windows-package: windows
 # pictures at 96 and 192 dpi, the installer; start-up and sizes reported.
 windows-check: windows-package configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target pesolab-cli
-	cmake --build $(WINDOWS_DIR) -j $(JOBS) --target pesolab-driver bare-window
+	cmake --build $(WINDOWS_DIR) -j $(JOBS) --target pesolab-driver bare-window plain-buttons-window
 	python3 tests/windows/windows_check.py --windows-dir $(WINDOWS_DIR) \
 		--cli $(BUILD_DIR)/cli/pesolab-cli --jobs $(JOBS)
+
+# Only the start-up part of windows-check, in a minute.
+.PHONY: windows-startup
+windows-startup: windows
+	cmake --build $(WINDOWS_DIR) -j $(JOBS) --target pesolab-driver bare-window plain-buttons-window
+	python3 tests/windows/windows_check.py --windows-dir $(WINDOWS_DIR) --startup-only
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(LINT_DIR) $(PACKAGE_DIR) $(DIST_DIR) build-check $(PORTABLE_DIR) $(WASM_DIR) $(WASM_THREADS_DIR) $(CROSS_DIR) $(WINDOWS_DIR)

@@ -38,10 +38,6 @@ FormWindow::FormWindow(const WindowLayout& layout, const DistributorTexts& texts
   CreateLabels(texts);
   CreateKeys();
   LoadIcons();
-  if (!pendingHints_.empty()) {
-    // A timer's message comes after the paint messages.
-    SetTimer(hwnd(), kHintsTimer, USER_TIMER_MINIMUM, nullptr);
-  }
 }
 
 FormWindow::~FormWindow() {
@@ -88,7 +84,6 @@ void FormWindow::CreateKeys() {
     if (!key.hint.empty()) {
       pendingHints_.emplace_back(hwnd, WideFromLatin1(key.hint));
     }
-    WatchHover(hwnd, *this);
     keys_.push_back({hwnd, std::move(caption),
                      key.colour ? ToColorRef(*key.colour) : GetSysColor(COLOR_BTNTEXT)});
   }
@@ -107,7 +102,9 @@ void FormWindow::CreateHints() {
   for (auto& [control, text] : pendingHints_) {
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    // The pointer's messages are relayed from the message loop (PreTranslate):
+    // a subclass would cost every message to the control a look-up.
+    tool.uFlags = TTF_IDISHWND;
     tool.hwnd = hwnd();
     tool.uId = reinterpret_cast<UINT_PTR>(control);
     tool.lpszText = text.data();  // the tooltip keeps a copy of its own
@@ -183,6 +180,47 @@ HTHEME FormWindow::KeyTheme() {
   return keyTheme_;
 }
 
+KeyLook FormWindow::LookOf(std::size_t index, HWND key) {
+  return {keys_[index].caption,
+          Font(layout_.keys[index].font),
+          keys_[index].colour,
+          background_,
+          KeyTheme(),
+          key == hotKey_,
+          dpi_};
+}
+
+void FormWindow::DrawKeysInFirstPaint() {
+  // The keys not clipped away, as they are from a window's own paint.
+  const HDC dc = GetDCEx(hwnd(), nullptr, DCX_CACHE);
+  const OwnedRegion drawn(CreateRectRgn(0, 0, 0, 0));
+  const HWND focus = GetFocus();
+  for (std::size_t index = 0; index < keys_.size(); ++index) {
+    const RECT box = ScaledBox(layout_.keys[index].box, dpi_);
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, box.left, box.top, box.right, box.bottom);
+    SetViewportOrgEx(dc, box.left, box.top, nullptr);
+    // What the key's own paint hands its parent to draw.
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = static_cast<UINT>(KeyId(index));
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = (keys_[index].hwnd == focus ? ODS_FOCUS : 0) |
+                     (IsKeyDown(keys_[index].hwnd) ? ODS_SELECTED : 0);
+    item.hwndItem = keys_[index].hwnd;
+    item.hDC = dc;
+    item.rcItem = {0, 0, box.right - box.left, box.bottom - box.top};
+    DrawKey(item, LookOf(index, keys_[index].hwnd));
+    RestoreDC(dc, saved);
+    const OwnedRegion key(CreateRectRgnIndirect(&box));
+    CombineRgn(drawn.get(), drawn.get(), key.get(), RGN_OR);
+  }
+  ReleaseDC(hwnd(), dc);
+  // One call for all: the keys' areas, nothing else of the window.
+  RedrawWindow(hwnd(), nullptr, drawn.get(),
+               RDW_VALIDATE | RDW_NOERASE | RDW_NOFRAME | RDW_ALLCHILDREN);
+}
+
 void FormWindow::LoadIcons() {
   const std::wstring name = ResourceNameOf(layout_.icon);
   // The icon's picture nearest the size asked for, drawn for it.
@@ -210,7 +248,11 @@ void FormWindow::UseAccessibleNames(const AccessibleNames& names) {
 }
 
 void FormWindow::Show() {
-  ShowWindow(hwnd(), SW_SHOW);
+  // As ShowWindow(SW_SHOW), but the window and its controls are erased in
+  // its paint, not each on its own before it: DrawKeysInFirstPaint then
+  // spares the keys that round too.
+  SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0,
+               SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_DEFERERASE);
   SetForegroundWindow(hwnd());
   SetActiveWindow(hwnd());
 }
@@ -252,6 +294,27 @@ void FormWindow::MoveFocusInTabOrder(bool forward) {
   SetFocus(keys_[next].hwnd);
 }
 
+bool FormWindow::PreTranslate(const MSG& message) {
+  // Watched here rather than in each key's own procedure: a subclass costs
+  // every message to every key a look-up (under wine, a trip to its server).
+  if (KeyIndexOf(message.hwnd) < keys_.size()) {
+    const PointerChange change = PointerChangeOf(message);
+    if (change != PointerChange::kNone) {
+      PointerOver(message.hwnd, change == PointerChange::kOver);
+    }
+  }
+  if (message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST) {
+    if (hints_ == nullptr && !pendingHints_.empty()) {
+      CreateHints();
+    }
+    if (hints_ != nullptr) {
+      auto relayed = message;
+      SendMessageW(hints_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+    }
+  }
+  return TranslateKey(message);
+}
+
 bool FormWindow::TranslateKey(const MSG& message) {
   if (message.message != WM_KEYDOWN) {
     return false;
@@ -281,6 +344,14 @@ void FormWindow::KeyClicked(std::size_t index) {
 
 LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_PAINT:
+      if (!painted_) {
+        painted_ = true;
+        const LRESULT result = Window::Handle(message, wParam, lParam);
+        DrawKeysInFirstPaint();
+        return result;
+      }
+      break;
     case WM_ERASEBKGND: {
       RECT client{};
       GetClientRect(hwnd(), &client);
@@ -302,8 +373,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       const std::size_t index = KeyIndexOf(item.hwndItem);
       if (index < keys_.size()) {
-        DrawKey(item, {keys_[index].caption, Font(layout_.keys[index].font), keys_[index].colour,
-                       background_, KeyTheme(), item.hwndItem == hotKey_, dpi_});
+        DrawKey(item, LookOf(index, item.hwndItem));
         return TRUE;
       }
       break;
@@ -320,11 +390,6 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_TIMER: {
-      if (wParam == kHintsTimer) {
-        KillTimer(hwnd(), wParam);
-        CreateHints();
-        return 0;
-      }
       const std::size_t index = static_cast<std::size_t>(wParam) - kFirstKeyId;
       if (wParam >= kFirstKeyId && index < keys_.size()) {
         KillTimer(hwnd(), wParam);
@@ -341,6 +406,11 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         const HWND focus = GetFocus();
         if (focus != nullptr && IsChild(hwnd(), focus)) {
           focus_ = focus;
+        }
+        // A box opened over the window takes the pointer's leaving into its
+        // own message loop, past PreTranslate: the key would stay lit.
+        if (hotKey_ != nullptr) {
+          PointerOver(hotKey_, false);
         }
       } else if (!keys_.empty()) {
         SetFocus(focus_ != nullptr ? focus_ : keys_.front().hwnd);

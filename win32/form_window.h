@@ -21,7 +21,7 @@
 
 namespace pesolab {
 
-class FormWindow : public Window, private KeyHover {
+class FormWindow : public Window {
  public:
   // Where a window's flow keys, and a close through its frame, lead.
   using Flow = std::function<void(FlowAction)>;
@@ -40,9 +40,12 @@ class FormWindow : public Window, private KeyHover {
   void Hide();
   bool IsShown() const { return IsWindowVisible(hwnd()) != FALSE; }
 
-  // A keyboard message for this window or one of its controls, before it
-  // is dispatched: Tab and Shift+Tab move the focus in tab order, Enter
-  // clicks the focused key. True when taken.
+  // A message from the queue for this window or one of its controls, before
+  // it is dispatched: the pointer over a key noted (the keys' look follows
+  // it) and shown to the hints, then TranslateKey. True when taken.
+  bool PreTranslate(const MSG& message);
+  // A keyboard message: Tab and Shift+Tab move the focus in tab order,
+  // Enter clicks the focused key. True when taken.
   virtual bool TranslateKey(const MSG& message);
 
   // The key at index of layout().keys.
@@ -86,11 +89,11 @@ class FormWindow : public Window, private KeyHover {
     COLORREF colour;
   };
 
-  void PointerOver(HWND key, bool over) override;
+  void PointerOver(HWND key, bool over);
   void CreateLabels(const DistributorTexts& texts);
   void CreateKeys();
-  // The hints show only once the pointer rests: they are made after the
-  // window is first painted.
+  // The hints show only once the pointer rests: they are made when the
+  // pointer first comes over the window, not for its first paint.
   void CreateHints();
   // The frame's outer corner at corner, its client area the layout's, at dpi_.
   void PlaceFrame(POINT corner);
@@ -101,6 +104,13 @@ class FormWindow : public Window, private KeyHover {
   HTHEME KeyTheme();
   void LoadIcons();
   void MoveFocusInTabOrder(bool forward);
+  // The key at index as it draws itself now.
+  KeyLook LookOf(std::size_t index, HWND key);
+  // In the window's first paint, every key's face drawn into the window's
+  // own drawing surface, as the key draws itself, and the keys' own first
+  // paints dropped: under wine each control's paint costs some twenty trips
+  // to its server, which for 74 keys was most of the start-up.
+  void DrawKeysInFirstPaint();
 
   const WindowLayout& layout_;
   const FlowAction closeAction_;
@@ -120,10 +130,9 @@ class FormWindow : public Window, private KeyHover {
   std::vector<std::pair<HWND, std::wstring>> pendingHints_;
   HWND hints_ = nullptr;  // the tooltip window, owned by this one
   HWND focus_ = nullptr;  // the control that held the focus when the window was left
+  bool painted_ = false;  // the window's first paint is done
 
   static constexpr UINT kDefaultDpi = 96;
-  // Below the keys' pressed-look timers, whose IDs are the keys' control IDs.
-  static constexpr UINT_PTR kHintsTimer = 1;
 };
 
 }  // namespace pesolab

@@ -14,24 +14,13 @@ HWND CreateKeyButton(HWND parent, int id, const std::wstring& caption, const REC
                          GetModuleHandleW(nullptr), nullptr);
 }
 
-namespace {
-
-LRESULT CALLBACK HoverProcedure(HWND key, UINT message, WPARAM wParam, LPARAM lParam,
-                                UINT_PTR /*id*/, DWORD_PTR hover) {
-  if (message == WM_MOUSEMOVE) {
-    TRACKMOUSEEVENT leave{sizeof(TRACKMOUSEEVENT), TME_LEAVE, key, 0};
+PointerChange PointerChangeOf(const MSG& message) {
+  if (message.message == WM_MOUSEMOVE) {
+    TRACKMOUSEEVENT leave{sizeof(TRACKMOUSEEVENT), TME_LEAVE, message.hwnd, 0};
     TrackMouseEvent(&leave);
-    reinterpret_cast<KeyHover*>(hover)->PointerOver(key, true);
-  } else if (message == WM_MOUSELEAVE) {
-    reinterpret_cast<KeyHover*>(hover)->PointerOver(key, false);
+    return PointerChange::kOver;
   }
-  return DefSubclassProc(key, message, wParam, lParam);
-}
-
-}  // namespace
-
-void WatchHover(HWND key, KeyHover& hover) {
-  SetWindowSubclass(key, &HoverProcedure, 0, reinterpret_cast<DWORD_PTR>(&hover));
+  return message.message == WM_MOUSELEAVE ? PointerChange::kLeft : PointerChange::kNone;
 }
 
 void DrawKey(const DRAWITEMSTRUCT& item, const KeyLook& look) {

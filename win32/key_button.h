@@ -24,16 +24,11 @@ struct KeyLook {
 // Creates a key button, a tab stop, at rect on parent.
 HWND CreateKeyButton(HWND parent, int id, const std::wstring& caption, const RECT& rect);
 
-// Tells hover about the pointer coming over key and leaving it; hover must
-// outlive the key.
-class KeyHover {
- public:
-  virtual void PointerOver(HWND key, bool over) = 0;
-
- protected:
-  ~KeyHover() = default;
-};
-void WatchHover(HWND key, KeyHover& hover);
+// What a mouse message taken from the queue tells of the pointer and the
+// window it is for: over it (a move, which also asks for the pointer's
+// leaving to be told), gone from it, or nothing.
+enum class PointerChange { kNone, kOver, kLeft };
+PointerChange PointerChangeOf(const MSG& message);
 
 // Answers WM_DRAWITEM for a key.
 void DrawKey(const DRAWITEMSTRUCT& item, const KeyLook& look);

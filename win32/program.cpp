@@ -146,14 +146,28 @@ bool PesolabProgram::TranslateKey(const MSG& message) {
   }
   for (FormWindow* form : Forms()) {
     if (message.hwnd == form->hwnd() || IsChild(form->hwnd(), message.hwnd) != FALSE) {
-      return form->TranslateKey(message);
+      return form->PreTranslate(message);
     }
   }
   return false;
 }
 
+bool PesolabProgram::StartAskedAnotherShow() {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  GetStartupInfoW(&startup);
+  const WORD show = startup.wShowWindow;
+  return (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 && show != SW_SHOWNORMAL &&
+         show != SW_SHOW && show != SW_SHOWDEFAULT;
+}
+
 int PesolabProgram::Run() {
-  mainForm_.Show();
+  if (StartAskedAnotherShow()) {
+    // The system's first ShowWindow takes the state asked for instead.
+    ShowWindow(mainForm_.hwnd(), SW_SHOW);
+  } else {
+    mainForm_.Show();
+  }
   UpdateWindow(mainForm_.hwnd());
   if (ScreenReaderRuns()) {
     NameControls();

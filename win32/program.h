@@ -34,6 +34,9 @@ class PesolabProgram {
   TCredito& credito();
   TAtent& atent();
   static bool ScreenReaderRuns();
+  // Whether the program starting this one asked for its window in a state of
+  // its own (a shortcut's "Minimized").
+  static bool StartAskedAnotherShow();
   void NameControls();
   // The windows that exist, the main one first.
   std::vector<FormWindow*> Forms();

@@ -14,9 +14,10 @@
 //       COUNT random formulas of element and digit keys, then a result key or
 //       "Limpar", as pairs of scripts into OUT: "%% script clicked:I" with a
 //       key a line, and "%% script typed:I" typing each key's caption
-//   pesolab-driver startup PROGRAM.exe TIMES
-//       the milliseconds from starting the program to its painted main
-//       window, TIMES runs, one a line
+//   pesolab-driver startup TIMES PROGRAM.exe...
+//       the milliseconds from starting each program to its painted main
+//       window, the programs started in turn, TIMES rounds: "INDEX MS" a
+//       start, INDEX counting the programs given from 0
 #include <windows.h>
 
 #include <algorithm>
@@ -33,6 +34,7 @@
 
 #include "calc/key_table.h"
 #include "tests/windows/script_runner.h"
+#include "tests/windows/startup_timing.h"
 #include "tests/windows/window_pictures.h"
 
 namespace pesolab::windows_test {
@@ -157,8 +159,12 @@ int Main(std::span<wchar_t*> args) {
   if (mode == L"formulas" && args.size() == 5) {
     return WriteFormulas(static_cast<unsigned>(_wtoi(args[2])), _wtoi(args[3]), args[4]);
   }
-  if (mode == L"startup" && args.size() == 4) {
-    return MeasureStartup(Quoted(args[2]), _wtoi(args[3]), std::cout);
+  if (mode == L"startup" && args.size() >= 4) {
+    std::vector<std::wstring> programs;
+    for (const wchar_t* program : args.subspan(3)) {
+      programs.push_back(Quoted(program));
+    }
+    return MeasureStartups(programs, _wtoi(args[2]), std::cout);
   }
   std::cerr << "usage: pesolab-driver scripts|pictures|formulas|startup ...\n";
   return 2;

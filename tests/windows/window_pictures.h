@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the Windows program's windows, taken from the screen of the
 // desktop they share with the driver, and the check that every key's face
-// has its edges where the layout puts them; and the program's start-up time.
+// has its edges where the layout puts them.
 #pragma once
 
 #include <ostream>
@@ -13,9 +13,5 @@ namespace pesolab::windows_test {
 // message-box.png into directory; one line a check on out ("ok ..." or
 // "FAIL ..."). 0 when every check passed.
 int TakePictures(const std::wstring& program, const std::wstring& directory, std::ostream& out);
-
-// Starts the program times times and prints, one a line, the milliseconds
-// until its first window is shown and painted; then closes it.
-int MeasureStartup(const std::wstring& program, int times, std::ostream& out);
 
 }  // namespace pesolab::windows_test

@@ -13,11 +13,14 @@ its own (explorer /desktop=NAME) where the test driver and the program meet:
   where the layout puts it;
 - the installer installs silently, the installed programs run, and its
   uninstaller leaves nothing behind;
-- start-up next to a bare one-label window, and the sizes (reports only).
+- start-up next to a bare one-label window (and to that window with as
+  many plain push buttons as the program has keys), started in turn, and the
+  sizes (reports only).
 
 Prints one line a check and "windows: N passed, N failed"; exit status 1 if
 any failed.
   windows_check.py --windows-dir build-windows --cli build/cli/pesolab-cli
+  windows_check.py --startup-only [--rounds N] [--also OTHER.exe]
 """
 
 import argparse
@@ -42,6 +45,7 @@ RANDOM_SCRIPTS = 300
 OVERFULL_SCRIPTS = 10  # the corpus's last walks: formulas past the display's 255 characters
 MOUSE_SCRIPTS = 20
 TYPED_FORMULAS = 60
+STARTUP_ROUNDS = 20
 SEED = 20261225
 # The regional settings wine takes from LC_ALL, by the decimal mark they give.
 LOCALES = {".": "en_US.UTF-8", ",": "pt_BR.UTF-8"}
@@ -397,15 +401,40 @@ def installer(checks, desktop, driver, setup, work):
               + ", ".join(temp_folders), flush=True)
 
 
-def startup(desktop, driver, program, bare, times=15):
-    """Median start-up of the program and of the bare window, in ms."""
-    medians = []
-    for exe in (program, bare):
-        result = desktop.run([windows_path(driver), "startup", windows_path(exe), str(times)],
-                             stdout=subprocess.PIPE, timeout=600)
-        values = [float(v) for v in result.stdout.decode().split()]
-        medians.append(statistics.median(values) if values else float("nan"))
-    return medians
+def startup(desktop, driver, programs, rounds=STARTUP_ROUNDS):
+    """Median start-up of each program, in ms, the programs started in turn."""
+    result = desktop.run([windows_path(driver), "startup", str(rounds)]
+                         + [windows_path(exe) for exe in programs],
+                         stdout=subprocess.PIPE, timeout=600)
+    times = [[] for _ in programs]
+    for line in result.stdout.decode().splitlines():
+        index, _, ms = line.partition(" ")
+        if index.isdigit():
+            times[int(index)].append(float(ms))
+    return [statistics.median(values) if values else float("nan") for values in times]
+
+
+def print_startup(program_ms, bare_ms, plain_ms, others=()):
+    print(f"windows: start-up to the painted main window under wine: pesolab.exe {program_ms:.0f} ms,"
+          f" a bare one-label window {bare_ms:.0f} ms: {program_ms / bare_ms:.2f}x (goal 1.3x)",
+          flush=True)
+    print(f"windows: start-up of the bare window with 74 plain push buttons and 4 labels (what as"
+          f" many controls cost, nothing else of the program): {plain_ms:.0f} ms,"
+          f" {plain_ms / bare_ms:.2f}x", flush=True)
+    for exe, ms in others:
+        print(f"windows: start-up of {exe.name}: {ms:.0f} ms, {ms / bare_ms:.2f}x the bare window",
+              flush=True)
+
+
+def startup_only(work, driver, programs, rounds, others):
+    """Only the start-up, on a desktop of its own: to try a change in a minute."""
+    desktop = Desktop(work, "startup", make_template(work), ".")
+    try:
+        medians = startup(desktop, driver, programs + others, rounds)
+    finally:
+        desktop.stop()
+    print_startup(*medians[:len(programs)], list(zip(others, medians[len(programs):])))
+    return 0
 
 
 CLI = None
@@ -417,16 +446,27 @@ def main():
     parser.add_argument("--windows-dir", type=Path, default=ROOT / "build-windows")
     parser.add_argument("--cli", type=Path, default=ROOT / "build/cli/pesolab-cli")
     parser.add_argument("--jobs", type=int, default=2)
+    parser.add_argument("--startup-only", action="store_true",
+                        help="only the start-up next to the bare window, and of --also")
+    parser.add_argument("--rounds", type=int, default=STARTUP_ROUNDS,
+                        help="starts of each program for the start-up")
+    parser.add_argument("--also", type=Path, action="append", default=[], metavar="EXE",
+                        help="with --startup-only: one more program started in turn")
     args = parser.parse_args()
     CLI = str(args.cli.resolve())
     build = args.windows_dir.resolve()
     driver = build / "tests/windows/pesolab-driver.exe"
     program = build / "win32/pesolab.exe"
     bare = build / "tests/windows/bare-window.exe"
+    # The program, the bare window and the floor of as many plain buttons.
+    startup_programs = [program, bare, build / "tests/windows/plain-buttons-window.exe"]
     package = build / "package"
     setups = sorted(package.glob("pesolab-*-setup.exe"))
     work = build / "check"
     work.mkdir(parents=True, exist_ok=True)
+    if args.startup_only:
+        return startup_only(work, driver, startup_programs, args.rounds,
+                            [exe.resolve() for exe in args.also])
     for old in list(work.glob("*.got")) + list(work.glob("*.want")):
         old.unlink()
     checks = Checks()
@@ -470,7 +510,7 @@ def main():
                 installer(checks, desktop, driver, setups[-1], work)
             else:
                 checks.record(False, "the installer", f"no pesolab-*-setup.exe in {package}")
-            results["startup"] = startup(desktop, driver, program, bare)
+            results["startup"] = startup(desktop, driver, startup_programs, args.rounds)
             return results
         finally:
             desktop.stop()
@@ -541,9 +581,7 @@ def main():
         checks.record(not crashes, "no program crashed under wine (the logs in "
                       f"{work}/*.log)", "\n".join(crashes[:20]))
 
-    program_ms, bare_ms = results["startup"]
-    print(f"windows: start-up to the painted main window under wine: pesolab.exe {program_ms:.0f} ms,"
-          f" a bare one-label window {bare_ms:.0f} ms: {program_ms / bare_ms:.2f}x (goal 1.3x)")
+    print_startup(*results["startup"])
     sizes = [("pesolab.exe", program, 3)] + [(s.name, s, 4) for s in setups]
     print("windows: sizes: " + ", ".join(
         f"{name} {path.stat().st_size / 1e6:.2f} MB (goal {limit} MB)" for name, path, limit in sizes))
