@@ -14,7 +14,6 @@
 #include "text/latin1.h"
 #include "web/core/key_session.h"
 #include "web/core/lab_json.h"
-#include "web/core/layout_json.h"
 #include "web/core/session_json.h"
 
 namespace pesolab {
@@ -132,10 +131,6 @@ std::string KeysJson() {
   return CalculatorKeysJson();
 }
 
-std::string LayoutJson() {
-  return WindowLayoutsJson();
-}
-
 // The lab panel's parts; mark is the page's decimal separator, as for the
 // calculator.
 char MarkOf(const std::string& mark) {
@@ -177,10 +172,6 @@ std::string LabEmpirical(const std::string& rows, int basis, bool completeWithRe
   return LabEmpiricalJson(rows, basis, completeWithRest, molarMass, MarkOf(mark));
 }
 
-std::string TextsJson(const std::string& utf8) {
-  return DistributorTextsJson(utf8);
-}
-
 EMSCRIPTEN_BINDINGS(pesolab) {
   emscripten::class_<WebCalculator>("Calculator")
       .constructor<const std::string&>()
@@ -197,13 +188,10 @@ EMSCRIPTEN_BINDINGS(pesolab) {
       .function("clearHistory", &WebCalculator::ClearHistory)
       .function("historyText", &WebCalculator::HistoryText);
   emscripten::function("keys", &KeysJson);
-  emscripten::function("layout", &LayoutJson);
-  emscripten::function("labTexts", &LabTextsJson);
   emscripten::function("labComposition", &LabComposition);
   emscripten::function("labSolution", &LabSolution);
   emscripten::function("labDilution", &LabDilution);
   emscripten::function("labEmpirical", &LabEmpirical);
-  emscripten::function("texts", &TextsJson);
 }
 
 }  // namespace
