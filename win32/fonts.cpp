@@ -57,22 +57,22 @@ const std::wstring& FontShop::FamilyOf(FontFace face) {
   return families_.back().second;
 }
 
-HFONT FontShop::Font(const FontSpec& spec, UINT dpi) {
+HFONT FontShop::Font(const FontSpec& look, UINT dpi) {
   for (const Made& made : fonts_) {
-    if (made.dpi == dpi && SameFont(made.spec, spec)) {
+    if (made.dpi == dpi && SameFont(made.look, look)) {
       return made.font.get();
     }
   }
   LOGFONTW wanted{};
   // Negative: the character height, internal leading not counted.
-  wanted.lfHeight = -Scaled(spec.pixels, dpi);
-  wanted.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
+  wanted.lfHeight = -Scaled(look.pixels, dpi);
+  wanted.lfWeight = look.bold ? FW_BOLD : FW_NORMAL;
   wanted.lfCharSet = DEFAULT_CHARSET;
   wanted.lfOutPrecision = OUT_TT_PRECIS;
   wanted.lfPitchAndFamily =
-      static_cast<BYTE>(VARIABLE_PITCH | (FamiliesOf(spec.face).serif ? FF_ROMAN : FF_SWISS));
-  FamilyOf(spec.face).copy(wanted.lfFaceName, LF_FACESIZE - 1);
-  fonts_.push_back({spec, dpi, OwnedFont(CreateFontIndirectW(&wanted))});
+      static_cast<BYTE>(VARIABLE_PITCH | (FamiliesOf(look.face).serif ? FF_ROMAN : FF_SWISS));
+  FamilyOf(look.face).copy(wanted.lfFaceName, LF_FACESIZE - 1);
+  fonts_.push_back({look, dpi, OwnedFont(CreateFontIndirectW(&wanted))});
   return fonts_.back().font.get();
 }
 

@@ -26,7 +26,7 @@ RECT ScaledBox(const Box& box, UINT dpi);
 // else the system's nearest of the same kind (serif or not).
 class FontShop {
  public:
-  HFONT Font(const FontSpec& spec, UINT dpi);
+  HFONT Font(const FontSpec& look, UINT dpi);
   // The fonts made so far go (when the dots per inch change).
   std::vector<OwnedFont> TakeFonts();
 
@@ -34,7 +34,7 @@ class FontShop {
   const std::wstring& FamilyOf(FontFace face);
 
   struct Made {
-    FontSpec spec;
+    FontSpec look;
     UINT dpi;
     OwnedFont font;
   };

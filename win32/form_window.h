@@ -72,7 +72,7 @@ class FormWindow : public Window {
   virtual void PlaceOwnControls() {}
 
   // The layout's font at the window's dots per inch, made once.
-  HFONT Font(const FontSpec& spec) { return fonts_.Font(spec, dpi_); }
+  HFONT Font(const FontSpec& look) { return fonts_.Font(look, dpi_); }
   HBRUSH background() const { return background_; }
   void RunFlow(FlowAction action) const { flow_(action); }
 
