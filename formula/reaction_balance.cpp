@@ -199,8 +199,8 @@ std::optional<BalanceResult> OneSidedElement(const ReactionMatrix& matrix) {
 BalanceResult Classified(std::vector<std::int64_t> coefficients) {
   const bool allPositive = std::all_of(coefficients.begin(), coefficients.end(),
                                        [](std::int64_t value) { return value > 0; });
-  BalanceResult result = WithOutcome(allPositive ? BalanceOutcome::kBalanced
-                                              : BalanceOutcome::kNotAllPositive);
+  BalanceResult result =
+      WithOutcome(allPositive ? BalanceOutcome::kBalanced : BalanceOutcome::kNotAllPositive);
   result.coefficients = std::move(coefficients);
   return result;
 }

@@ -27,14 +27,14 @@ struct ReactionMatrix {
 };
 
 enum class BalanceOutcome {
-  kBalanced,          // coefficients: every one positive
-  kOverflow,          // a number would not fit 64 bits
-  kOneSided,          // element appears on one side only (onReactantSide says which)
-  kNoSolution,        // no coefficients but zeros balance element (with the ones before it)
-  kGivenUnbalanced,   // the given coefficients cannot balance element
-  kUnderdetermined,   // freedom independent reactions (left after the given coefficients)
-  kNotWhole,          // species would need numerator/denominator with the given coefficients
-  kNotAllPositive,    // coefficients: some 0 (takes no part) or negative (on the wrong side)
+  kBalanced,         // coefficients: every one positive
+  kOverflow,         // a number would not fit 64 bits
+  kOneSided,         // element appears on one side only (onReactantSide says which)
+  kNoSolution,       // no coefficients but zeros balance element (with the ones before it)
+  kGivenUnbalanced,  // the given coefficients cannot balance element
+  kUnderdetermined,  // freedom independent reactions (left after the given coefficients)
+  kNotWhole,         // species would need numerator/denominator with the given coefficients
+  kNotAllPositive,   // coefficients: some 0 (takes no part) or negative (on the wrong side)
 };
 
 struct BalanceResult {

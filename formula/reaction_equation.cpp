@@ -71,13 +71,14 @@ std::vector<Piece> Pieces(std::string_view side) {
 // The text from the start of piece to the end of its "+" sign.
 std::string_view WithSign(std::string_view whole, const Piece& piece) {
   const std::size_t start = static_cast<std::size_t>(piece.text.data() - whole.data());
-  const std::size_t end = static_cast<std::size_t>(piece.raw.data() - whole.data()) +
-                          piece.raw.size() + 1;
+  const std::size_t end =
+      static_cast<std::size_t>(piece.raw.data() - whole.data()) + piece.raw.size() + 1;
   return whole.substr(start, std::min(end, whole.size()) - start);
 }
 
 bool AllDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return IsAsciiDigit(c); });
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return IsAsciiDigit(c); });
 }
 
 bool IsElectron(std::string_view formula) {
@@ -128,11 +129,12 @@ EquationError ReadSide(std::string_view whole, std::string_view side, bool produ
     }
     // "Fe+3": a number alone right after a "+" glued to the species before.
     if (index > 0 && AllDigits(piece.text) && piece.raw.starts_with(piece.text) &&
-        pieces[index - 1].raw.ends_with(pieces[index - 1].text) && !pieces[index - 1].text.empty()) {
+        pieces[index - 1].raw.ends_with(pieces[index - 1].text) &&
+        !pieces[index - 1].text.empty()) {
       const std::string_view before = pieces[index - 1].text;
       const std::size_t start = static_cast<std::size_t>(before.data() - whole.data());
-      const std::size_t end = static_cast<std::size_t>(piece.text.data() - whole.data()) +
-                              piece.text.size();
+      const std::size_t end =
+          static_cast<std::size_t>(piece.text.data() - whole.data()) + piece.text.size();
       return {EquationErrorKind::kCharge, whole.substr(start, end - start), false};
     }
     if (piece.text.empty()) {

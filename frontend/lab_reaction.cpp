@@ -250,11 +250,12 @@ void WorkOutAmounts(LabReaction& reaction) {
     row.milligrams = Product(row.millimoles, row.molarMass);
     if (givenReactant(row)) {
       row.role = ReactionRole::kExcess;
-      row.leftMillimoles = Real48::Store(ExtendedSub(row.givenMillimoles.Load(), row.millimoles.Load()));
+      row.leftMillimoles =
+          Real48::Store(ExtendedSub(row.givenMillimoles.Load(), row.millimoles.Load()));
       row.leftMilligrams = Product(*row.leftMillimoles, row.molarMass);
     } else if (givenProduct(row)) {
-      row.yieldPercent =
-          Quotient(Real48::Store(ExtendedMul(row.givenMillimoles.Load(), kHundred)), row.millimoles);
+      row.yieldPercent = Quotient(Real48::Store(ExtendedMul(row.givenMillimoles.Load(), kHundred)),
+                                  row.millimoles);
     }
   }
   std::string names;

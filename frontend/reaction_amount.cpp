@@ -49,11 +49,11 @@ std::vector<Quantity> Quantities(std::string_view text) {
     std::size_t end = 0;
     while (end < text.size()) {
       const char c = text[end];
-      const bool exponent = (c == 'e' || c == 'E') && end > 0 && end + 1 < text.size() &&
-                            (IsAsciiDigit(text[end + 1]) || text[end + 1] == '-' ||
-                             text[end + 1] == '+');
-      const bool sign = (c == '-' || c == '+') &&
-                        (end == 0 || text[end - 1] == 'e' || text[end - 1] == 'E');
+      const bool exponent =
+          (c == 'e' || c == 'E') && end > 0 && end + 1 < text.size() &&
+          (IsAsciiDigit(text[end + 1]) || text[end + 1] == '-' || text[end + 1] == '+');
+      const bool sign =
+          (c == '-' || c == '+') && (end == 0 || text[end - 1] == 'e' || text[end - 1] == 'E');
       if (!StartsNumber(c) && !exponent && !sign) {
         break;
       }
@@ -112,8 +112,9 @@ ReactionAmountRead Solution(std::string_view field, const Quantity& first, const
   if (!v.value) {
     return {std::nullopt, false, v.message};
   }
-  const Real48 product = ScaledByPowerOfTen(Real48::Store(ExtendedMul(c.value->Load(), v.value->Load())),
-                                            concentrationUnit.powerOfTen + volumeUnit.powerOfTen);
+  const Real48 product =
+      ScaledByPowerOfTen(Real48::Store(ExtendedMul(c.value->Load(), v.value->Load())),
+                         concentrationUnit.powerOfTen + volumeUnit.powerOfTen);
   return {product, concentrationUnit.kind == LabUnitKind::kMassConcentration, {}};
 }
 

@@ -95,8 +95,7 @@ inline std::string GivenUnbalanced(std::string_view element) {
 }
 inline std::string Independent(std::size_t count) {
   const std::string n = std::to_string(count);
-  return "Há " + n +
-         " reações independentes entre estas espécies: dê os coeficientes de " + n +
+  return "Há " + n + " reações independentes entre estas espécies: dê os coeficientes de " + n +
          " espécies para decidir a reação.";
 }
 inline std::string StillIndependent(std::size_t count) {
@@ -111,8 +110,7 @@ inline std::string StillIndependent(std::size_t count) {
 inline std::string NotWhole(std::string_view species, std::int64_t numerator,
                             std::int64_t denominator) {
   return "Com os coeficientes dados, " + Quoted(species) + " teria coeficiente " +
-         std::to_string(numerator) + "/" + std::to_string(denominator) +
-         ", que não é inteiro.";
+         std::to_string(numerator) + "/" + std::to_string(denominator) + ", que não é inteiro.";
 }
 inline std::string TakesNoPart(std::string_view species) {
   return Quoted(species) + " não participa da reação.";
