@@ -137,13 +137,8 @@ dist:
 # dpkg-buildflags maps the source folder out of what is compiled.
 PACKAGE_BUILD_OPTIONS = DEB_BUILD_MAINT_OPTIONS=hardening=+all
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || stat -c %Y NEWS.md)
-package: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
-package:
-	@scripts/install-deps run package
-	CXXFLAGS="$$($(PACKAGE_BUILD_OPTIONS) dpkg-buildflags --get CXXFLAGS) $$($(PACKAGE_BUILD_OPTIONS) dpkg-buildflags --get CPPFLAGS)" \
-		LDFLAGS="$$($(PACKAGE_BUILD_OPTIONS) dpkg-buildflags --get LDFLAGS)" \
-		cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=None -DPESOLAB_DEBIAN_PACKAGE=ON \
-		-DPESOLAB_BUILD_TESTS=OFF -DPESOLAB_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+package package-configure: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
+package: package-configure
 	cmake --build $(PACKAGE_DIR) -j $(JOBS)
 	rm -f $(PACKAGE_DIR)/pesolab_*.deb
 	cd $(PACKAGE_DIR) && cpack -G DEB
@@ -151,6 +146,16 @@ package:
 	@if lintian --display-info --tags hardening-no-bindnow,hardening-no-relro,hardening-no-pie,hardening-no-fortify-functions \
 		$(PACKAGE_DIR)/pesolab_*.deb | grep .; then echo "make package: hardening missing"; exit 1; fi
 	@echo "make package: $$(cd $(PACKAGE_DIR) && sha256sum pesolab_*.deb) (SOURCE_DATE_EPOCH=$$SOURCE_DATE_EPOCH)"
+
+.PHONY: package-configure
+# (The flags given each time: a build folder configured before keeps none of
+# an earlier DEB_BUILD_OPTIONS.)
+package-configure:
+	@scripts/install-deps run package
+	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=None -DPESOLAB_DEBIAN_PACKAGE=ON \
+		-DCMAKE_CXX_FLAGS="$$($(PACKAGE_BUILD_OPTIONS) dpkg-buildflags --get CXXFLAGS) $$($(PACKAGE_BUILD_OPTIONS) dpkg-buildflags --get CPPFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$($(PACKAGE_BUILD_OPTIONS) dpkg-buildflags --get LDFLAGS)" \
+		-DPESOLAB_BUILD_TESTS=OFF -DPESOLAB_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 
 # Configured with every part on (the fuzz targets too), nothing compiled but
 # Qt's generated sources, which the tests include.
