@@ -119,13 +119,29 @@ if [[ $with_ui == 1 ]]; then
     fail "the metainfo names no <developer id=...> with a <name>"
 fi
 
-# The completion offers the commands and the options.
-completion=$(bash -c 'source "$1"
-  COMP_WORDS=(pesolab-cli m); COMP_CWORD=1; _pesolab_cli; echo "${COMPREPLY[*]}"
-  COMP_WORDS=(pesolab-cli keys --); COMP_CWORD=2; _pesolab_cli; echo "${COMPREPLY[*]}"' \
-  _ "$usr/share/bash-completion/completions/pesolab-cli")
-[[ "$completion" == $'mass mg-to-mmol mmol-to-mg\n--state --format' ]] ||
-  fail "bash completion offered: $completion"
+# The completion offers the commands, and after each the options the program
+# takes there.
+complete_words() {
+  bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _pesolab_cli
+    echo "${COMPREPLY[*]}"' _ "$usr/share/bash-completion/completions/pesolab-cli" "$@"
+}
+completion_cases=(
+  "pesolab-cli m|mass mg-to-mmol mmol-to-mg"
+  "pesolab-cli --|--help --version --decimal-mark --format --line-buffered --jobs --show-keys --state"
+  "pesolab-cli mass --|--help --version --decimal-mark --format --line-buffered --jobs --show-keys"
+  "pesolab-cli mass H2O --l|--line-buffered"
+  "pesolab-cli mg-to-mmol H2O 1 --d|--decimal-mark"
+  "pesolab-cli keys --|--help --version --decimal-mark --format --line-buffered --state"
+  "pesolab-cli empirical --|--help --version --decimal-mark --format --line-buffered --jobs"
+  "pesolab-cli --format t|text tsv"
+  "pesolab-cli mass - --jobs 1|1"
+  "pesolab-cli solution NaCl 0.1|0.1mol/L 0.1mmol/L 0.1umol/L 0.1g/L 0.1mg/mL 0.1% 0.1mL 0.1L 0.1uL 0.1mg 0.1g"
+)
+for case in "${completion_cases[@]}"; do
+  read -r -a words <<<"${case%%|*}"
+  got=$(complete_words "${words[@]}")
+  [[ "$got" == "${case#*|}" ]] || fail "bash completion of \"${case%%|*}\" offered \"$got\", expected \"${case#*|}\""
+done
 
 # No placeholder address reaches a user.
 if placeholders=$(grep -rlE '(www\.|@)example\.(org|com|net)' "$work/root" --exclude=pesolab --exclude=pesolab-cli); then
