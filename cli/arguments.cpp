@@ -122,7 +122,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       if (!result.decimalMark) {
         return Error(
             "--decimal-mark pede um único caractere Latin-1 visível que não seja espaço, "
-            "algarismo, \"-\" nem \"E\"");
+            "algarismo, sinal (\"+\" ou \"-\") nem \"E\"");
       }
     } else if (IsOption(arg, kJobsOption)) {
       const std::optional<std::string_view> value = OptionValue(args, i, kJobsOption);

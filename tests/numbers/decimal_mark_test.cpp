@@ -17,7 +17,7 @@ TEST(IsUsableDecimalMarkTest, RefusesWhatReadsAsPartOfANumberAndWhatDoesNotPrint
       {'\xFF', true},                                     // the last Latin-1
       {' ', false},    {'\xA0', false}, {'\xAD', false},  // blanks: no-break space, soft hyphen
       {'+', true},     {'D', true},     {'/', true},     {'\'', true},
-      {'0', false},    {'5', false},    {'9', false},    {'-', false},
+      {'0', false},    {'5', false},    {'9', false},    {'-', false},    {'+', false},
       {'E', false},    {'e', false},    {'\0', false},   {'\t', false},
       {'\x1F', false}, {'\x7F', false}, {'\x80', false}, {'\x85', false},  // C1 controls too
       {'\x9F', false},

@@ -15,6 +15,7 @@ enum class StandardOutput {
   kBrokenPipe,  // a pipe whose reading end is already closed
   kFull,        // /dev/full: every write fails
   kTerminal,    // a pseudo-terminal, read as the child writes
+  kStalledPipe,  // a pipe whose reader never reads: once it is full, writes wait; then stopSignal
 };
 
 enum class StandardInput {
