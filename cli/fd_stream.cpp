@@ -82,8 +82,9 @@ constexpr auto kStopGrace = std::chrono::milliseconds(500);
   const auto deadline = std::chrono::steady_clock::now() + kStopGrace;
   const bool cut = data != start && data[-1] != '\n';
   const void* lineEnd = cut ? std::memchr(data, '\n', size) : nullptr;
-  std::size_t rest = lineEnd == nullptr ? 0 : static_cast<std::size_t>(
-                                                 static_cast<const char*>(lineEnd) - data + 1);
+  std::size_t rest = lineEnd == nullptr
+                         ? 0
+                         : static_cast<std::size_t>(static_cast<const char*>(lineEnd) - data + 1);
   while (rest > 0) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());

@@ -315,8 +315,8 @@ int RunLabBatch(FormulaCommand command, std::istream& in, char decimalMark, std:
   if (format == OutputFormat::kTsv) {
     out << kTsvHeader;
   }
-  for (LineStatus status;
-       out && (status = reader.Next(line)) != LineStatus::kEnd && status != LineStatus::kReadFailed;) {
+  for (LineStatus status; out && (status = reader.Next(line)) != LineStatus::kEnd &&
+                          status != LineStatus::kReadFailed;) {
     const std::vector<std::string_view> operands = Words(line);
     LabCase labCase = status == LineStatus::kTooLong ? BadInput(cli_messages::LineTooLong())
                                                      : RunCase(command, operands, decimalMark);

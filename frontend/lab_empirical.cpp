@@ -175,10 +175,9 @@ class Empirical {
   bool Fits(int k) {
     const Extended multiplier = ExtendedFromInt64(k);
     for (LabEmpiricalElement& element : result_.elements) {
-      const Extended scaled =
-          NamedResult(lab_texts::kRatios, [&] {
-            return Real48::Store(ExtendedMul(element.ratio.Load(), multiplier));
-          }).Load();
+      const Extended scaled = NamedResult(lab_texts::kRatios, [&] {
+                                return Real48::Store(ExtendedMul(element.ratio.Load(), multiplier));
+                              }).Load();
       const Extended whole = ExtendedRoundToInt(scaled);
       if (!ExtendedLessEqual(ExtendedAbs(ExtendedSub(scaled, whole)), kEmpiricalTolerance)) {
         return false;

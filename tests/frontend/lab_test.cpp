@@ -280,16 +280,15 @@ TEST(LabResultLimitsTest, TooSmallOrTooLargeIsRefusedByName) {
     const char* what;
     std::string message;
   } cases[] = {
-      {"dilution underflow",
-       ComputeDilution({"", {"0.002", "0.002", "1e38", ""}}, '.').message},
+      {"dilution underflow", ComputeDilution({"", {"0.002", "0.002", "1e38", ""}}, '.').message},
       {"dilution overflow", ComputeDilution({"", {"1e30", "1e30", "0.002", ""}}, '.').message},
       {"dilution, a value past the store in its base unit",
        ComputeDilution({"", {"1", "1e37", "0.1", ""}, {kMolPerLiter, kLiter, kMolPerLiter, kLiter}},
                        '.')
            .message},
       {"solution, concentration underflow",
-       ComputeSolution({"NaCl", SolutionDirection::kConcentrationFromMass, "", kMolPerLiter,
-                        "1e38", kLiter, "0.002", kMilligram},
+       ComputeSolution({"NaCl", SolutionDirection::kConcentrationFromMass, "", kMolPerLiter, "1e38",
+                        kLiter, "0.002", kMilligram},
                        '.')
            .message},
       {"solution, amount overflow",

@@ -49,7 +49,6 @@ constexpr bool kUnderAddressSanitizer = __has_feature(address_sanitizer);
 constexpr bool kUnderAddressSanitizer = false;
 #endif
 
-
 const std::string kMegabyte(1 << 20, 'H');
 
 struct CliCase {
@@ -512,9 +511,8 @@ class HostileBatch : public ::testing::TestWithParam<BatchCommand> {
 // An input that cannot be read is told once, and never read as lines.
 TEST_P(HostileBatch, UnreadableOrClosedInput) {
   for (const StandardInput input : {StandardInput::kDirectory, StandardInput::kClosed}) {
-    const ChildResult result =
-        RunChild(PESOLAB_CLI_PATH, Args(), "", StandardOutput::kCaptured, input, 0,
-                 std::chrono::seconds(5));
+    const ChildResult result = RunChild(PESOLAB_CLI_PATH, Args(), "", StandardOutput::kCaptured,
+                                        input, 0, std::chrono::seconds(5));
     ExpectEndsWithBadInput(result, "não foi possível ler a entrada padrão", "unreadable");
     EXPECT_EQ(result.out, "");
   }
@@ -526,12 +524,12 @@ TEST_P(HostileBatch, ReadFailingMidStream) {
     GTEST_SKIP() << "the failing read is loaded with LD_PRELOAD";
   }
   const std::string line = GetParam().line + "\n";
-  const ChildResult result = RunChild(
-      "/usr/bin/env",
-      {"LD_PRELOAD=" PESOLAB_FAILING_READ, "PESOLAB_READ_FAILS_AFTER=3000", PESOLAB_CLI_PATH,
-       "--jobs", "2", std::string(GetParam().name), "-"},
-      Lines(GetParam().line, 2000), StandardOutput::kCaptured, StandardInput::kFile, 0,
-      std::chrono::seconds(5));
+  const ChildResult result =
+      RunChild("/usr/bin/env",
+               {"LD_PRELOAD=" PESOLAB_FAILING_READ, "PESOLAB_READ_FAILS_AFTER=3000",
+                PESOLAB_CLI_PATH, "--jobs", "2", std::string(GetParam().name), "-"},
+               Lines(GetParam().line, 2000), StandardOutput::kCaptured, StandardInput::kFile, 0,
+               std::chrono::seconds(5));
   ExpectEndsWithBadInput(result, "erro de entrada e saída", "EIO");
   EXPECT_EQ(static_cast<std::size_t>(std::count(result.out.begin(), result.out.end(), '\n')),
             3000 / line.size());
@@ -554,9 +552,9 @@ TEST_P(HostileBatch, StopWhileTheReaderStalls) {
   if (Emulated()) {
     GTEST_SKIP() << "the signal would go to the emulator";
   }
-  const ChildResult result =
-      RunChild(PESOLAB_CLI_PATH, Args(), Lines(GetParam().line, 100000),
-               StandardOutput::kStalledPipe, StandardInput::kFile, SIGTERM, std::chrono::seconds(5));
+  const ChildResult result = RunChild(PESOLAB_CLI_PATH, Args(), Lines(GetParam().line, 100000),
+                                      StandardOutput::kStalledPipe, StandardInput::kFile, SIGTERM,
+                                      std::chrono::seconds(5));
   ASSERT_FALSE(result.timedOut) << "a stop waited for the reader";
   EXPECT_EQ(result.signal, SIGTERM) << result.err;
 }
