@@ -24,20 +24,21 @@ namespace {
 
 // pesolab-cli as ctest starts the tests: behind the emulator of a cross build.
 ChildResult RunCli(const std::vector<std::string>& args, const std::string& input,
-                   StandardOutput output, StandardInput inputKind = StandardInput::kFile) {
+                   StandardOutput output, StandardInput inputKind = StandardInput::kFile,
+                   int stopSignal = 0, std::chrono::seconds timeLimit = std::chrono::seconds(60)) {
   std::istringstream emulatorWords(PESOLAB_CLI_EMULATOR);
   std::vector<std::string> command;
   for (std::string word; emulatorWords >> word;) {
     command.push_back(word);
   }
   if (command.empty()) {
-    return RunChild(PESOLAB_CLI_PATH, args, input, output, inputKind);
+    return RunChild(PESOLAB_CLI_PATH, args, input, output, inputKind, stopSignal, timeLimit);
   }
   command.push_back(PESOLAB_CLI_PATH);
   command.insert(command.end(), args.begin(), args.end());
   const std::string emulator = command.front();
   command.erase(command.begin());
-  return RunChild(emulator, command, input, output, inputKind);
+  return RunChild(emulator, command, input, output, inputKind, stopSignal, timeLimit);
 }
 
 // g++ says so with a macro, clang through __has_feature.
@@ -511,8 +512,8 @@ class HostileBatch : public ::testing::TestWithParam<BatchCommand> {
 // An input that cannot be read is told once, and never read as lines.
 TEST_P(HostileBatch, UnreadableOrClosedInput) {
   for (const StandardInput input : {StandardInput::kDirectory, StandardInput::kClosed}) {
-    const ChildResult result = RunChild(PESOLAB_CLI_PATH, Args(), "", StandardOutput::kCaptured,
-                                        input, 0, std::chrono::seconds(5));
+    const ChildResult result =
+        RunCli(Args(), "", StandardOutput::kCaptured, input, 0, std::chrono::seconds(5));
     ExpectEndsWithBadInput(result, "não foi possível ler a entrada padrão", "unreadable");
     EXPECT_EQ(result.out, "");
   }
@@ -541,8 +542,8 @@ TEST_P(HostileBatch, OutputThatCannotBeWritten) {
   for (const StandardOutput output :
        {StandardOutput::kFull, StandardOutput::kBrokenPipe, StandardOutput::kClosed}) {
     const ChildResult result =
-        RunChild(PESOLAB_CLI_PATH, Args(), Lines(GetParam().line, 20000), output,
-                 StandardInput::kStoppedPipe, SIGTERM, std::chrono::seconds(10));
+        RunCli(Args(), Lines(GetParam().line, 20000), output, StandardInput::kStoppedPipe, SIGTERM,
+               std::chrono::seconds(10));
     ExpectEndsWithBadInput(result, "não foi possível escrever a saída", "output");
   }
 }
@@ -562,8 +563,7 @@ TEST_P(HostileBatch, StopWhileTheReaderStalls) {
 // A blank line is an empty case: one bad-input line for each, in its place.
 TEST_P(HostileBatch, BlankLines) {
   const ChildResult result =
-      RunChild(PESOLAB_CLI_PATH, Args(), " \n\t\n\xc2\xa0\n\n" + GetParam().line + "\n",
-               StandardOutput::kCaptured);
+      RunCli(Args(), " \n\t\n\xc2\xa0\n\n" + GetParam().line + "\n", StandardOutput::kCaptured);
   ASSERT_TRUE(result.exited);
   EXPECT_EQ(result.exitCode, kExitBadInput);
   std::istringstream lines(result.out);
