@@ -328,8 +328,9 @@ std::vector<std::string_view> Fields(std::string_view line) {
   std::size_t at = 0;
   while (at <= line.size()) {
     const std::size_t end = std::min(line.find('\t', at), line.size());
-    if (const std::string_view field = TrimBlanks(line.substr(at, end - at)); !field.empty()) {
-      fields.push_back(field);
+    // A field of blanks alone (any Unicode blank) is no field.
+    if (const std::string_view field = line.substr(at, end - at); !Words(field).empty()) {
+      fields.push_back(TrimBlanks(field));
     }
     at = end + 1;
   }
