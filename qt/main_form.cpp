@@ -18,7 +18,7 @@
 #include "qt/application_title.h"
 #include "qt/fonts.h"
 #include "qt/form_builder.h"
-#include "qt/latin1.h"
+#include "qt/qt_text.h"
 
 namespace pesolab {
 namespace {
