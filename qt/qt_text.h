@@ -20,10 +20,9 @@ inline QString ToQString(std::string_view latin1) {
 // A character outside Latin-1 (a surrogate pair counts as one) becomes '?',
 // which no number parse accepts, so typed text never smuggles in a look-alike.
 inline std::string ToLatin1(const QString& text) {
-  return Utf16ToLatin1(
-      std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                          static_cast<std::size_t>(text.size())),
-      '?');
+  return Utf16ToLatin1(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                           static_cast<std::size_t>(text.size())),
+                       '?');
 }
 
 }  // namespace pesolab

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/history_window.h"
 
-#include <cstdio>
 #include <array>
+#include <cstdio>
 #include <iterator>
 #include <string>
 #include <utility>
