@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "frontend/result_history.h"
+#include "frontend/window_flow.h"
 #include "qt/credits_form.h"
 #include "qt/history_window.h"
 #include "qt/lab_window.h"
@@ -21,7 +22,7 @@
 
 namespace pesolab {
 
-class PesolabProgram {
+class PesolabProgram final : private WindowFlowHost {
  public:
   explicit PesolabProgram(char decimalMark);
 
@@ -43,10 +44,15 @@ class PesolabProgram {
   const ResultHistory& results() const { return results_; }
 
  private:
+  void Create(ProgramWindow window) override;
+  void Show(ProgramWindow window) override;
+  void Hide(ProgramWindow window) override;
+  void Quit() override;
+  QWidget* WindowOf(ProgramWindow window);
   void ShowHistory();
-  void HideHistory();
 
   TextCatalog texts_;
+  WindowFlow flow_{*this};
   TPesolabForm001 mainForm_;
   std::unique_ptr<TCredito> credito_;
   std::unique_ptr<TAtent> atent_;

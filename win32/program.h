@@ -14,6 +14,7 @@
 
 #include "frontend/distributor_texts.h"
 #include "frontend/result_history.h"
+#include "frontend/window_flow.h"
 #include "win32/credits_form.h"
 #include "win32/history_window.h"
 #include "win32/main_form.h"
@@ -21,7 +22,7 @@
 
 namespace pesolab {
 
-class PesolabProgram {
+class PesolabProgram final : private WindowFlowHost {
  public:
   explicit PesolabProgram(char decimalMark);
 
@@ -29,7 +30,11 @@ class PesolabProgram {
   int Run();
 
  private:
-  void Flow(FlowAction action);
+  void Flow(FlowAction action) { flow_.Run(action); }
+  void Create(ProgramWindow window) override;
+  void Show(ProgramWindow window) override;
+  void Hide(ProgramWindow window) override;
+  void Quit() override;
   // Each creates its window when first asked for.
   TCredito& credito();
   TAtent& atent();
@@ -43,10 +48,10 @@ class PesolabProgram {
   // The keyboard's messages go to the window they are for before dispatch.
   bool TranslateKey(const MSG& message);
   void ShowHistory();
-  void HideHistory();
   void RecordResult(const ResultRow& row);
 
   DistributorTexts texts_;
+  WindowFlow flow_{*this};
   TPesolabForm001 mainForm_;
   std::unique_ptr<TCredito> credito_;
   std::unique_ptr<TAtent> atent_;
