@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's three windows, the flow between them, and its run: the main
-// window shown, the event loop until the main window closes. The main window
-// is created first; the credits and notice windows, which hold nothing before
-// they are first shown, are created then, so start-up builds only the window
-// it paints; each is created once and afterwards only shown and hidden. The
-// history window, ours, is created on first use too; the results it shows are
+// The Qt program: its windows as QWidgets, built, shown and hidden when the
+// shared WindowFlow asks (frontend/window_flow.h), and its run, Qt's event
+// loop until the main window closes. The results the history shows are
 // collected from the start.
 #pragma once
 

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's three windows, the flow between them, and its run: the main
-// window shown, the message loop until the main window closes. The main
-// window is created first; the credits and notice windows, which hold nothing
-// before they are first shown, are created then, so start-up builds only the
-// window it paints; each is created once and afterwards only shown and
-// hidden. The history window, ours, is created on first use too; the results
-// it shows are collected from the start.
+// The Windows program: its windows, built, shown and hidden when the shared
+// WindowFlow asks (frontend/window_flow.h), the keyboard's messages handed to
+// the window they are for, accessible names once a screen reader runs, and
+// the message loop until the last window has gone.
 #pragma once
 
 #include <memory>
