@@ -9,9 +9,9 @@
 #include "frontend/lab_dilution.h"
 #include "frontend/lab_empirical.h"
 #include "frontend/lab_form.h"
-#include "frontend/lab_texts.h"
 #include "frontend/lab_keys.h"
 #include "frontend/lab_solution.h"
+#include "frontend/lab_texts.h"
 #include "text/json_string.h"
 #include "text/utf8.h"
 #include "text/visible_text.h"
@@ -60,9 +60,9 @@ LabCase Done(LabResult result) {
   LabCase labCase;
   // Asking a dilution to concentrate is a question that has no answer, as
   // bad input is; the other refusals are the calculator's.
-  labCase.exitCode = result.ok()                                           ? kExitOk
+  labCase.exitCode = result.ok()                                          ? kExitOk
                      : result.message == lab_texts::kDilutionConcentrates ? kExitBadInput
-                                                                           : kExitRefused;
+                                                                          : kExitRefused;
   labCase.result = std::move(result);
   return labCase;
 }

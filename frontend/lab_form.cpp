@@ -25,9 +25,8 @@ constexpr LabUnitKind kMassKinds[] = {kMass};
 
 // Composição: the formula alone, and its table.
 
-constexpr std::string_view kCompositionColumns[] = {t::kSymbolColumn, t::kNameColumn,
-                                                    t::kCountColumn, t::kMassColumn,
-                                                    t::kPercentColumn};
+constexpr std::string_view kCompositionColumns[] = {
+    t::kSymbolColumn, t::kNameColumn, t::kCountColumn, t::kMassColumn, t::kPercentColumn};
 
 // Solução.
 

@@ -31,6 +31,8 @@ inline constexpr std::string_view kC2 = "C2";
 inline constexpr std::string_view kV2 = "V2";
 inline constexpr std::string_view kElement = "Elemento";
 inline constexpr std::string_view kRest = "o resto";
+inline constexpr std::string_view kUnit = "unidade";
+inline constexpr std::string_view kResult = "Resultado";
 inline constexpr std::string_view kMolarMassGivenField = "Massa molar (g/mol)";
 // The mode choices' names, for screen readers.
 inline constexpr std::string_view kSolutionModeLabel = "O que calcular";

@@ -88,11 +88,11 @@ LabWindow& PesolabProgram::lab() {
 void PesolabProgram::ShowLab(const QString& formula) {
   LabWindow& window = lab();
   window.Open(formula);
+  PlaceBesideMain(window, labPlaced_);
   ShowWindow(window);
 }
 
-void PesolabProgram::ShowHistory() {
-  HistoryWindow& window = history();
+void PesolabProgram::PlaceBesideMain(QWidget& window, bool& placed) {
   const QRect available = mainForm_.screen()->availableGeometry();
   // Before it is first shown the window has no frame yet: the main window's
   // tells how much the frame adds.
@@ -100,11 +100,16 @@ void PesolabProgram::ShowHistory() {
   const ScreenRect frame{window.x(), window.y(), window.width() + frameAdds.width(),
                          window.height() + frameAdds.height()};
   const ScreenRect screen = ToScreenRect(available);
-  if (!historyPlaced_ || !Contains(screen, frame)) {
-    const ScreenRect placed = PlaceBeside(ToScreenRect(mainForm_.frameGeometry()), frame, screen);
-    window.move(placed.left, placed.top);
-    historyPlaced_ = true;
+  if (!placed || !Contains(screen, frame)) {
+    const ScreenRect beside = PlaceBeside(ToScreenRect(mainForm_.frameGeometry()), frame, screen);
+    window.move(beside.left, beside.top);
+    placed = true;
   }
+}
+
+void PesolabProgram::ShowHistory() {
+  HistoryWindow& window = history();
+  PlaceBesideMain(window, historyPlaced_);
   // Ctrl+H and the menu bring a minimized window back, not only raise it.
   if (window.isMinimized()) {
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);

@@ -45,6 +45,9 @@ class PesolabProgram {
  private:
   void ShowHistory();
   void HideHistory();
+  // Where a window of ours first shows, and again when it left the screen:
+  // beside the main window, wholly on the screen.
+  void PlaceBesideMain(QWidget& window, bool& placed);
 
   TextCatalog texts_;
   TPesolabForm001 mainForm_;
@@ -56,6 +59,7 @@ class PesolabProgram {
   bool historyPlaced_ = false;
   char decimalMark_;
   std::unique_ptr<LabWindow> lab_;
+  bool labPlaced_ = false;
 };
 
 }  // namespace pesolab

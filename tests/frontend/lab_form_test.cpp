@@ -138,9 +138,8 @@ TEST(LabFormTest, EachAnswerNamesWhatItWasWorkedOutFrom) {
   };
   for (const Case& c : cases) {
     const LabAnswer answer = ComputeLabTab(Tab(c.tab), c.values, '.');
-    EXPECT_TRUE(LabResultText(answer.result).starts_with(c.text))
-        << c.tab << ":\n"
-        << LabResultText(answer.result);
+    EXPECT_TRUE(LabResultText(answer.result).starts_with(c.text)) << c.tab << ":\n"
+                                                                  << LabResultText(answer.result);
   }
 }
 
@@ -162,8 +161,8 @@ TEST(LabFormTest, AFieldTheModeDoesNotUseIsNotRead) {
   EXPECT_EQ(found.result.lines[3].value, "5.84429999999 g/L");
   // Masses in g with "o resto" checked: the check has no say.
   const LabTabForm& empirical = Tab("empirical");
-  LabValues grams = Filled(empirical, "",
-                           {{"element1", "Na"}, {"value1", "2.3"}, {"element2", "Cl"}}, 1);
+  LabValues grams =
+      Filled(empirical, "", {{"element1", "Na"}, {"value1", "2.3"}, {"element2", "Cl"}}, 1);
   grams.fields[FieldIndex(empirical, "rest")].checked = true;
   // Read, it would refuse "O resto só vale para porcentagens."
   EXPECT_EQ(ComputeLabTab(empirical, grams, '.').result.message,
@@ -180,14 +179,16 @@ TEST(LabFormTest, ValuesFromAFaceNeverReadPastTheForm) {
 }
 
 TEST(LabFormTest, CompositionGivesItsTableToShowAndToCopy) {
-  const LabAnswer answer = ComputeLabTab(Tab("composition"), Filled(Tab("composition"), "H2O", {}), ',');
+  const LabAnswer answer =
+      ComputeLabTab(Tab("composition"), Filled(Tab("composition"), "H2O", {}), ',');
   ASSERT_EQ(answer.table.size(), 2u);
-  EXPECT_EQ(answer.table[0], (std::vector<std::string>{"H", "Hidrogênio", "2", "2,01580000000",
-                                                       "11,1896884783"}));
+  EXPECT_EQ(answer.table[0],
+            (std::vector<std::string>{"H", "Hidrogênio", "2", "2,01580000000", "11,1896884783"}));
   EXPECT_TRUE(answer.tsv.ends_with("\nFórmula de Hill\tMassa molar (g/mol)\nH2O\t18,0148000000\n"))
       << answer.tsv;
   EXPECT_TRUE(answer.csv.starts_with("\"Símbolo\",")) << answer.csv;
-  const LabAnswer refused = ComputeLabTab(Tab("composition"), Filled(Tab("composition"), "Xx", {}), ',');
+  const LabAnswer refused =
+      ComputeLabTab(Tab("composition"), Filled(Tab("composition"), "Xx", {}), ',');
   EXPECT_FALSE(refused.result.ok());
   EXPECT_TRUE(refused.table.empty());
   EXPECT_TRUE(refused.tsv.empty());

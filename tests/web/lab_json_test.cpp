@@ -19,19 +19,19 @@ TEST(LabJsonTest, TextsAndUnitsComeFromTheSharedTexts) {
 }
 
 TEST(LabJsonTest, EachPartFromItsFields) {
-  EXPECT_EQ(
-      LabCompositionJson("H2O", '.'),
-      "{\"message\":\"\",\"molarMass\":\"18.0148000000 g/mol\",\"hill\":\"H2O\",\"rows\":["
-      "[\"H\",\"Hidrogênio\",\"2\",\"2.01580000000\",\"11.1896884783\"],"
-      "[\"O\",\"Oxigênio\",\"1\",\"15.9989999999\",\"88.8103115216\"]],"
-      "\"csv\":\"\\\"Símbolo\\\",\\\"Elemento\\\",\\\"Átomos\\\",\\\"Massa (g/mol)\\\","
-      "\\\"Massa (%)\\\"\\n\\\"H\\\",\\\"Hidrogênio\\\",\\\"2\\\",\\\"2.01580000000\\\","
-      "\\\"11.1896884783\\\"\\n\\\"O\\\",\\\"Oxigênio\\\",\\\"1\\\",\\\"15.9989999999\\\","
-      "\\\"88.8103115216\\\"\\n\\\"Massa molar\\\",\\\"H2O\\\",\\\"\\\",\\\"18.0148000000\\\","
-      "\\\"\\\"\\n\",\"tsv\":\"Símbolo\\tElemento\\tÁtomos\\tMassa (g/mol)\\tMassa (%)\\n"
-      "H\\tHidrogênio\\t2\\t2.01580000000\\t11.1896884783\\n"
-      "O\\tOxigênio\\t1\\t15.9989999999\\t88.8103115216\\n"
-      "Massa molar\\tH2O\\t\\t18.0148000000\\t\\n\"}");
+  EXPECT_EQ(LabCompositionJson("H2O", '.'),
+            "{\"message\":\"\",\"molarMass\":\"18.0148000000 g/mol\",\"hill\":\"H2O\",\"rows\":["
+            "[\"H\",\"Hidrogênio\",\"2\",\"2.01580000000\",\"11.1896884783\"],"
+            "[\"O\",\"Oxigênio\",\"1\",\"15.9989999999\",\"88.8103115216\"]],"
+            "\"csv\":\"\\\"Símbolo\\\",\\\"Elemento\\\",\\\"Átomos\\\",\\\"Massa (g/mol)\\\","
+            "\\\"Massa (%)\\\"\\n\\\"H\\\",\\\"Hidrogênio\\\",\\\"2\\\",\\\"2.01580000000\\\","
+            "\\\"11.1896884783\\\"\\n\\\"O\\\",\\\"Oxigênio\\\",\\\"1\\\",\\\"15.9989999999\\\","
+            "\\\"88.8103115216\\\"\\n\\n\\\"Fórmula de Hill\\\",\\\"Massa molar (g/mol)\\\"\\n"
+            "\\\"H2O\\\",\\\"18.0148000000\\\"\\n\",\"tsv\":\"Símbolo\\tElemento\\tÁtomos\\tMassa "
+            "(g/mol)\\tMassa (%)\\n"
+            "H\\tHidrogênio\\t2\\t2.01580000000\\t11.1896884783\\n"
+            "O\\tOxigênio\\t1\\t15.9989999999\\t88.8103115216\\n"
+            "\\nFórmula de Hill\\tMassa molar (g/mol)\\nH2O\\t18.0148000000\\n\"}");
   EXPECT_EQ(LabCompositionJson("Xx", '.'),
             "{\"message\":\"fórmula inválida na posição 1: \\\"X\\\" não é símbolo de elemento, "
             "algarismo, parêntese, colchete nem separador (· . *)\"}");
