@@ -17,7 +17,7 @@ constexpr UINT kPressedLookMs = 100;
 
 // The display's menu. An entry with a key is also Ctrl with that key, from
 // anywhere in the window; the menu shows it.
-enum class MenuAction : UINT { kCopy = 1, kMgToMmol, kMmolToMg, kHistory };
+enum class MenuAction : UINT { kCopy = 1, kMgToMmol, kMmolToMg, kHistory, kLab };
 struct MenuEntry {
   MenuAction action;
   wchar_t ctrlKey;  // 0 for none
@@ -28,6 +28,7 @@ constexpr MenuEntry kDisplayMenu[] = {
     {MenuAction::kMgToMmol, L'M', &TPesolabForm001::PressMgToMmol},
     {MenuAction::kMmolToMg, L'G', &TPesolabForm001::PressMmolToMg},
     {MenuAction::kHistory, L'H', &TPesolabForm001::ShowHistory},
+    {MenuAction::kLab, L'L', &TPesolabForm001::ShowLab},
 };
 
 // A conversion's entry is captioned as its key.
@@ -45,6 +46,9 @@ std::wstring MenuText(const MenuEntry& entry) {
       break;
     case MenuAction::kHistory:
       text = L"Histórico...";
+      break;
+    case MenuAction::kLab:
+      text = L"Laboratório...";
       break;
   }
   if (entry.ctrlKey != 0) {

@@ -4,7 +4,8 @@
 // the keyboard: a typed formula presses the same keys (without taking the
 // focus), Backspace takes back the last key, Escape is "Limpar", Ctrl+C
 // copies the display, Ctrl+V types the clipboard and Ctrl+H asks for the
-// history; the display's menu offers the copy and the history too.
+// history, Ctrl+L the lab; the display's menu offers the copy, the history
+// and the lab too.
 #pragma once
 
 #include <functional>
@@ -23,6 +24,8 @@ class TPesolabForm001 final : public FormWindow {
  public:
   struct Events {
     std::function<void()> historyRequested;
+    // The lab, with the formula the display shows.
+    std::function<void(const std::wstring&)> labRequested;
     // The system says a screen reader has started.
     std::function<void()> screenReaderStarted;
     // A note over a result has opened: the row for the history, without its time.
@@ -39,6 +42,7 @@ class TPesolabForm001 final : public FormWindow {
   // Types the clipboard's text.
   void PasteFormula();
   void ShowHistory() { events_.historyRequested(); }
+  void ShowLab() { events_.labRequested(display_.Text()); }
   void PressMgToMmol() { Press(CommandKey(KeyKind::kMgToMmol)); }
   void PressMmolToMg() { Press(CommandKey(KeyKind::kMmolToMg)); }
 

@@ -3,15 +3,19 @@
 
 #include "frontend/window_placement.h"
 #include "win32/distributor_texts_resource.h"
+#include "win32/wide_text.h"
 
 namespace pesolab {
 
 PesolabProgram::PesolabProgram(char decimalMark)
     : texts_(DistributorTextsFromResource()),
-      mainForm_(texts_, decimalMark, [this](FlowAction action) { Flow(action); },
-                {.historyRequested = [this] { ShowHistory(); },
-                 .screenReaderStarted = [this] { NameControls(); },
-                 .resultShown = [this](const ResultRow& row) { RecordResult(row); }}) {}
+      mainForm_(
+          texts_, decimalMark, [this](FlowAction action) { Flow(action); },
+          {.historyRequested = [this] { ShowHistory(); },
+           .labRequested = [this](const std::wstring& shown) { ShowLab(Utf8FromWide(shown)); },
+           .screenReaderStarted = [this] { NameControls(); },
+           .resultShown = [this](const ResultRow& row) { RecordResult(row); }}),
+      decimalMark_(decimalMark) {}
 
 TCredito& PesolabProgram::credito() {
   if (credito_ == nullptr) {
@@ -45,6 +49,9 @@ void PesolabProgram::NameControls() {
   names_.emplace();
   for (FormWindow* form : Forms()) {
     form->UseAccessibleNames(*names_);
+  }
+  if (lab_ != nullptr) {
+    lab_->UseAccessibleNames(*names_);
   }
 }
 
@@ -107,35 +114,65 @@ ScreenRect OuterFrame(HWND window) {
   return ToScreenRect(frame);
 }
 
+RECT WorkAreaOf(HWND window) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+  return monitor.rcWork;
+}
+
 }  // namespace
+
+void PesolabProgram::PlaceBesideMain(HWND window, bool& placed) {
+  const ScreenRect screen = ToScreenRect(WorkAreaOf(mainForm_.hwnd()));
+  const ScreenRect frame = OuterFrame(window);
+  if (!placed || !Contains(screen, frame)) {
+    const ScreenRect beside = PlaceBeside(OuterFrame(mainForm_.hwnd()), frame, screen);
+    SetWindowPos(window, nullptr, beside.left, beside.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    placed = true;
+  }
+}
 
 void PesolabProgram::ShowHistory() {
   if (history_ == nullptr) {
     // Back to the main window, whose key that held the focus holds it again.
-    history_ = std::make_unique<HistoryWindow>(results_, [this] {
+    history_ = std::make_unique<HistoryWindow>(
+        results_,
+        [this] {
+          if (mainForm_.IsShown()) {
+            mainForm_.Show();
+          }
+        },
+        [this](const std::string& formula) { ShowLab(formula); });
+  }
+  PlaceBesideMain(history_->hwnd(), historyPlaced_);
+  history_->Show();
+}
+
+void PesolabProgram::ShowLab(const std::string& formula) {
+  if (lab_ == nullptr) {
+    lab_ = std::make_unique<LabWindow>(decimalMark_, [this] {
       if (mainForm_.IsShown()) {
         mainForm_.Show();
       }
     });
+    if (names_) {
+      lab_->UseAccessibleNames(*names_);
+    }
   }
-  // Beside the main window where it fits, wholly on the screen's usable part;
-  // where the user moved it, as long as it is still wholly there.
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromWindow(mainForm_.hwnd(), MONITOR_DEFAULTTONEAREST), &monitor);
-  const ScreenRect screen = ToScreenRect(monitor.rcWork);
-  const ScreenRect frame = OuterFrame(history_->hwnd());
-  if (!historyPlaced_ || !Contains(screen, frame)) {
-    const ScreenRect placed = PlaceBeside(OuterFrame(mainForm_.hwnd()), frame, screen);
-    history_->MoveTo({placed.left, placed.top});
-    historyPlaced_ = true;
-  }
-  history_->Show();
+  lab_->Open(formula);
+  lab_->FitScreen(WorkAreaOf(mainForm_.hwnd()));
+  PlaceBesideMain(lab_->hwnd(), labPlaced_);
+  lab_->Show();
 }
 
 void PesolabProgram::HideHistory() {
   if (history_ != nullptr) {
     history_->Hide();
+  }
+  if (lab_ != nullptr) {
+    lab_->Hide();
   }
 }
 
@@ -143,6 +180,10 @@ bool PesolabProgram::TranslateKey(const MSG& message) {
   if (history_ != nullptr &&
       (message.hwnd == history_->hwnd() || IsChild(history_->hwnd(), message.hwnd) != FALSE)) {
     return history_->TranslateKey(message);
+  }
+  if (lab_ != nullptr &&
+      (message.hwnd == lab_->hwnd() || IsChild(lab_->hwnd(), message.hwnd) != FALSE)) {
+    return lab_->TranslateKey(message);
   }
   for (FormWindow* form : Forms()) {
     if (message.hwnd == form->hwnd() || IsChild(form->hwnd(), message.hwnd) != FALSE) {

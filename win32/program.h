@@ -4,8 +4,8 @@
 // window is created first; the credits and notice windows, which hold nothing
 // before they are first shown, are created then, so start-up builds only the
 // window it paints; each is created once and afterwards only shown and
-// hidden. The history window, ours, is created on first use too; the results
-// it shows are collected from the start.
+// hidden. The history and lab windows, ours, are created on first use too;
+// the results the history shows are collected from the start.
 #pragma once
 
 #include <memory>
@@ -16,6 +16,7 @@
 #include "frontend/result_history.h"
 #include "win32/credits_form.h"
 #include "win32/history_window.h"
+#include "win32/lab_window.h"
 #include "win32/main_form.h"
 #include "win32/notice_form.h"
 
@@ -43,7 +44,13 @@ class PesolabProgram {
   // The keyboard's messages go to the window they are for before dispatch.
   bool TranslateKey(const MSG& message);
   void ShowHistory();
+  // Hides the history and the lab, the windows of our own.
   void HideHistory();
+  // The lab, created on first use, with formula (UTF-8): the display's or a history row's.
+  void ShowLab(const std::string& formula);
+  // Beside the main window where it fits, wholly on the screen's usable part;
+  // where the user moved it, as long as it is still wholly there.
+  void PlaceBesideMain(HWND window, bool& placed);
   void RecordResult(const ResultRow& row);
 
   DistributorTexts texts_;
@@ -54,6 +61,9 @@ class PesolabProgram {
   // Ours, not one of the three: it stands beside the main window only.
   std::unique_ptr<HistoryWindow> history_;
   bool historyPlaced_ = false;
+  std::unique_ptr<LabWindow> lab_;
+  bool labPlaced_ = false;
+  char decimalMark_;
   // Made once a screen reader runs, after the main window is painted: the
   // service brings COM, which start-up would otherwise wait for.
   std::optional<AccessibleNames> names_;
