@@ -168,6 +168,7 @@ constexpr LabTabForm kTabs[] = {
     {.id = "composition",
      .title = t::kComposition,
      .columns = kCompositionColumns,
+     .tableFile = "composicao.csv",
      .compute = ComputeCompositionTab},
     {.id = "solution",
      .title = t::kSolution,

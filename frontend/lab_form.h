@@ -103,6 +103,7 @@ struct LabTabForm {
   std::span<const LabModeForm> modes = {};  // empty: one way of working
   std::span<const LabFieldForm> fields = {};
   std::span<const std::string_view> columns = {};  // the table's; empty: no table
+  std::string_view tableFile = {};                 // the name a saved table is offered under
   bool usesFormula = true;
   LabCompute compute = nullptr;
 };

@@ -83,6 +83,7 @@ inline constexpr std::string_view kUnknownUnit = "unidade desconhecida.";
 inline constexpr std::string_view kWrongUnitKind = "esta unidade não serve aqui.";
 inline constexpr std::string_view kDilutionOneBlank =
     "Deixe em branco exatamente um dos quatro valores, o que quer calcular.";
+inline constexpr std::string_view kUnknownTab = "Parte do laboratório desconhecida.";
 inline constexpr std::string_view kDilutionConcentrates =
     "C2 maior que C1: uma diluição não concentra a solução";
 inline constexpr std::string_view kNoSolventToAdd = "nenhum (C2 igual a C1)";

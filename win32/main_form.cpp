@@ -74,7 +74,7 @@ TPesolabForm001::TPesolabForm001(const DistributorTexts& texts, char decimalMark
     : FormWindow(MainWindowLayout(), texts, FlowAction::kEndProgram, std::move(flow)),
       events_(std::move(events)),
       display_(hwnd(), *MainWindowLayout().display),
-      pendingLine_(hwnd(), MainWindowLayout().display->box),
+      pendingLine_(hwnd()),
       platform_(display_, hwnd()),
       watch_(platform_,
              [this](const ResultRow& row) {

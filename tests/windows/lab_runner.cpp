@@ -183,7 +183,12 @@ class LabDriver {
       CloseClipboard();
       session_.PostClick(Control(LabControlId(index, kLabCopyOffset)));
       std::optional<std::string> copied;
-      WaitFor([&] { return (copied = Clipboard(nullptr)).has_value(); });
+      // Until the program has put the table there (the clipboard may be
+      // busy, or still empty, a moment).
+      WaitFor([&] {
+        copied = Clipboard(nullptr);
+        return copied.has_value() && !copied->empty();
+      });
       out_ << "%% table\n" << copied.value_or("");
     }
     // Another formula: the result no longer answers what is on screen.
