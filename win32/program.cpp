@@ -2,19 +2,38 @@
 #include "win32/program.h"
 
 #include "frontend/window_placement.h"
+#include "text/latin1.h"
 #include "win32/distributor_texts_resource.h"
-#include "win32/wide_text.h"
 
 namespace pesolab {
+namespace {
+
+ScreenRect ToScreenRect(const RECT& rect) {
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+ScreenRect OuterFrame(HWND window) {
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  return ToScreenRect(frame);
+}
+
+RECT WorkAreaOf(HWND window) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+  return monitor.rcWork;
+}
+
+}  // namespace
 
 PesolabProgram::PesolabProgram(char decimalMark)
     : texts_(DistributorTextsFromResource()),
-      mainForm_(
-          texts_, decimalMark, [this](FlowAction action) { Flow(action); },
-          {.historyRequested = [this] { ShowHistory(); },
-           .labRequested = [this](const std::wstring& shown) { ShowLab(Utf8FromWide(shown)); },
-           .screenReaderStarted = [this] { NameControls(); },
-           .resultShown = [this](const ResultRow& row) { RecordResult(row); }}),
+      mainForm_(texts_, decimalMark, [this](FlowAction action) { Flow(action); },
+                {.historyRequested = [this] { flow_.Open(ProgramWindow::kHistory); },
+                 .labRequested = [this] { ShowLab(Latin1ToUtf8(mainForm_.DisplayText())); },
+                 .screenReaderStarted = [this] { NameControls(); },
+                 .resultShown = [this](const ResultRow& row) { RecordResult(row); }}),
       decimalMark_(decimalMark) {}
 
 TCredito& PesolabProgram::credito() {
@@ -66,32 +85,88 @@ std::vector<FormWindow*> PesolabProgram::Forms() {
   return forms;
 }
 
-void PesolabProgram::Flow(FlowAction action) {
-  switch (action) {
-    case FlowAction::kShowCredits:
-      HideHistory();
-      mainForm_.Hide();
-      credito().Show();
+void PesolabProgram::Create(ProgramWindow window) {
+  switch (window) {
+    case ProgramWindow::kCredits:
+      credito();
       break;
-    case FlowAction::kShowNotice:
-      HideHistory();
-      mainForm_.Hide();
-      atent().Show();
+    case ProgramWindow::kNotice:
+      atent();
       break;
-    case FlowAction::kReturnToMain:
-      credito().Hide();
-      mainForm_.Show();
+    case ProgramWindow::kHistory:
+      // Back to the main window, whose key that held the focus holds it again.
+      history_ = std::make_unique<HistoryWindow>(
+          results_,
+          [this] {
+            if (mainForm_.IsShown()) {
+              mainForm_.Show();
+            }
+          },
+          [this](const std::string& formula) { ShowLab(formula); });
       break;
-    case FlowAction::kEndProgram:
-      // The loop ends once the running handler has returned.
-      PostQuitMessage(0);
-      for (FormWindow* form : Forms()) {
-        form->Hide();
+    case ProgramWindow::kLab:
+      if (lab_ == nullptr) {
+        lab_ = std::make_unique<LabWindow>(decimalMark_, [this] {
+          flow_.Closed(ProgramWindow::kLab);
+          if (mainForm_.IsShown()) {
+            mainForm_.Show();
+          }
+        });
+        if (names_) {
+          lab_->UseAccessibleNames(*names_);
+        }
       }
       break;
-    case FlowAction::kNone:
+    case ProgramWindow::kMain:
       break;
   }
+}
+
+void PesolabProgram::Show(ProgramWindow window) {
+  switch (window) {
+    case ProgramWindow::kMain:
+      mainForm_.Show();
+      break;
+    case ProgramWindow::kCredits:
+      credito().Show();
+      break;
+    case ProgramWindow::kNotice:
+      atent().Show();
+      break;
+    case ProgramWindow::kHistory:
+      ShowHistory();
+      break;
+    case ProgramWindow::kLab:
+      lab_->FitScreen(WorkAreaOf(mainForm_.hwnd()));
+      PlaceBesideMain(lab_->hwnd(), labPlaced_);
+      lab_->Show();
+      break;
+  }
+}
+
+void PesolabProgram::Hide(ProgramWindow window) {
+  switch (window) {
+    case ProgramWindow::kMain:
+      mainForm_.Hide();
+      break;
+    case ProgramWindow::kCredits:
+      credito().Hide();
+      break;
+    case ProgramWindow::kNotice:
+      atent().Hide();
+      break;
+    case ProgramWindow::kHistory:
+      history_->Hide();
+      break;
+    case ProgramWindow::kLab:
+      lab_->Hide();
+      break;
+  }
+}
+
+void PesolabProgram::Quit() {
+  // The loop ends once the running handler has returned.
+  PostQuitMessage(0);
 }
 
 void PesolabProgram::RecordResult(const ResultRow& row) {
@@ -101,27 +176,6 @@ void PesolabProgram::RecordResult(const ResultRow& row) {
     HistoryWindow::Record(results_, row);
   }
 }
-
-namespace {
-
-ScreenRect ToScreenRect(const RECT& rect) {
-  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-}
-
-ScreenRect OuterFrame(HWND window) {
-  RECT frame{};
-  GetWindowRect(window, &frame);
-  return ToScreenRect(frame);
-}
-
-RECT WorkAreaOf(HWND window) {
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
-  return monitor.rcWork;
-}
-
-}  // namespace
 
 void PesolabProgram::PlaceBesideMain(HWND window, bool& placed) {
   const ScreenRect screen = ToScreenRect(WorkAreaOf(mainForm_.hwnd()));
@@ -135,45 +189,14 @@ void PesolabProgram::PlaceBesideMain(HWND window, bool& placed) {
 }
 
 void PesolabProgram::ShowHistory() {
-  if (history_ == nullptr) {
-    // Back to the main window, whose key that held the focus holds it again.
-    history_ = std::make_unique<HistoryWindow>(
-        results_,
-        [this] {
-          if (mainForm_.IsShown()) {
-            mainForm_.Show();
-          }
-        },
-        [this](const std::string& formula) { ShowLab(formula); });
-  }
   PlaceBesideMain(history_->hwnd(), historyPlaced_);
   history_->Show();
 }
 
 void PesolabProgram::ShowLab(const std::string& formula) {
-  if (lab_ == nullptr) {
-    lab_ = std::make_unique<LabWindow>(decimalMark_, [this] {
-      if (mainForm_.IsShown()) {
-        mainForm_.Show();
-      }
-    });
-    if (names_) {
-      lab_->UseAccessibleNames(*names_);
-    }
-  }
+  Create(ProgramWindow::kLab);
   lab_->Open(formula);
-  lab_->FitScreen(WorkAreaOf(mainForm_.hwnd()));
-  PlaceBesideMain(lab_->hwnd(), labPlaced_);
-  lab_->Show();
-}
-
-void PesolabProgram::HideHistory() {
-  if (history_ != nullptr) {
-    history_->Hide();
-  }
-  if (lab_ != nullptr) {
-    lab_->Hide();
-  }
+  flow_.Open(ProgramWindow::kLab);
 }
 
 bool PesolabProgram::TranslateKey(const MSG& message) {
