@@ -301,7 +301,8 @@ TEST(LabResultLimitsTest, TooSmallOrTooLargeIsRefusedByName) {
     const char* what;
     std::string message;
   } cases[] = {
-      {"dilution underflow", ComputeDilution({"", {"0.002", "0.002", "1e38", ""}}, '.').message},
+      // A volume found too small: only V1 can be, V2 is never below V1.
+      {"dilution underflow", ComputeDilution({"", {"1e38", "", "0.002", "0.002"}}, '.').message},
       {"dilution overflow", ComputeDilution({"", {"1e30", "1e30", "0.002", ""}}, '.').message},
       {"dilution, a value past the store in its base unit",
        ComputeDilution({"", {"1", "1e37", "0.1", ""}, {kMolPerLiter, kLiter, kMolPerLiter, kLiter}},
@@ -325,7 +326,7 @@ TEST(LabResultLimitsTest, TooSmallOrTooLargeIsRefusedByName) {
       {"empirical, ratios overflow", ComputeEmpirical(grams, '.').message},
   };
   const std::string expected[] = {
-      "V2: o resultado é pequeno demais para guardar (daria 0).",
+      "V1: o resultado é pequeno demais para guardar (daria 0).",
       "V2: o resultado é grande demais para guardar.",
       "V1: o resultado é grande demais para guardar.",
       "Concentração: o resultado é pequeno demais para guardar (daria 0).",
