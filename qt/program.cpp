@@ -109,9 +109,12 @@ QWidget* PesolabProgram::WindowOf(ProgramWindow window) {
 void PesolabProgram::Show(ProgramWindow window) {
   if (window == ProgramWindow::kHistory) {
     ShowHistory();
-  } else {
-    ShowWindow(*WindowOf(window));
+    return;
   }
+  if (window == ProgramWindow::kLab) {
+    PlaceBesideMain(lab(), labPlaced_);
+  }
+  ShowWindow(*WindowOf(window));
 }
 
 void PesolabProgram::Hide(ProgramWindow window) {
@@ -123,8 +126,7 @@ void PesolabProgram::Quit() {
   mainForm_.close();
 }
 
-void PesolabProgram::ShowHistory() {
-  HistoryWindow& window = history();
+void PesolabProgram::PlaceBesideMain(QWidget& window, bool& placed) {
   const QRect available = mainForm_.screen()->availableGeometry();
   // Before it is first shown the window has no frame yet: the main window's
   // tells how much the frame adds.
@@ -132,11 +134,16 @@ void PesolabProgram::ShowHistory() {
   const ScreenRect frame{window.x(), window.y(), window.width() + frameAdds.width(),
                          window.height() + frameAdds.height()};
   const ScreenRect screen = ToScreenRect(available);
-  if (!historyPlaced_ || !Contains(screen, frame)) {
-    const ScreenRect placed = PlaceBeside(ToScreenRect(mainForm_.frameGeometry()), frame, screen);
-    window.move(placed.left, placed.top);
-    historyPlaced_ = true;
+  if (!placed || !Contains(screen, frame)) {
+    const ScreenRect beside = PlaceBeside(ToScreenRect(mainForm_.frameGeometry()), frame, screen);
+    window.move(beside.left, beside.top);
+    placed = true;
   }
+}
+
+void PesolabProgram::ShowHistory() {
+  HistoryWindow& window = history();
+  PlaceBesideMain(window, historyPlaced_);
   // Ctrl+H and the menu bring a minimized window back, not only raise it.
   if (window.isMinimized()) {
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "text/latin1.h"
 #include "win32/clipboard.h"
 #include "win32/control_ids.h"
 #include "win32/fonts.h"
@@ -33,18 +34,11 @@ HWND CreateChild(HWND parent, const wchar_t* windowClass, const wchar_t* text, D
                          GetModuleHandleW(nullptr), nullptr);
 }
 
-// The system's font for messages, at dpi.
-OwnedFont MessageFont(UINT dpi) {
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof metrics;
-  SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
-  return OwnedFont(CreateFontIndirectW(&metrics.lfMessageFont));
-}
-
 }  // namespace
 
-HistoryWindow::HistoryWindow(ResultHistory& rows, std::function<void()> left)
-    : history_(rows), left_(std::move(left)) {
+HistoryWindow::HistoryWindow(ResultHistory& rows, std::function<void()> left,
+                             std::function<void(const std::string&)> chosen)
+    : history_(rows), left_(std::move(left)), chosen_(std::move(chosen)) {
   Create({kHistoryClassName, L"Histórico", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, nullptr, 0});
   list_ = CreateChild(hwnd(), WC_LISTVIEWW, L"Resultados",
                       LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | WS_BORDER, kHistoryListId);
@@ -165,6 +159,13 @@ void HistoryWindow::ShowCell(NMLVDISPINFOW& cell) {
   cell.item.pszText = cellText_.data();
 }
 
+void HistoryWindow::ChooseFocusedRow() {
+  const int focused = ListView_GetNextItem(list_, -1, LVNI_FOCUSED);
+  if (focused >= 0 && static_cast<std::size_t>(focused) < history_.rows().size() && chosen_) {
+    chosen_(Latin1ToUtf8(history_.rows()[static_cast<std::size_t>(focused)].formula));
+  }
+}
+
 bool HistoryWindow::TranslateKey(const MSG& message) {
   if (message.message != WM_KEYDOWN) {
     return false;
@@ -187,6 +188,10 @@ bool HistoryWindow::TranslateKey(const MSG& message) {
     if ((message.lParam & (LPARAM{1} << 30)) == 0) {
       Clear();
     }
+    return true;
+  }
+  if (message.wParam == VK_RETURN && !control && !alt && !shift && message.hwnd == list_) {
+    ChooseFocusedRow();
     return true;
   }
   if (message.wParam == VK_TAB && !control && !alt) {
@@ -236,6 +241,11 @@ LRESULT HistoryWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       auto& header = *reinterpret_cast<NMHDR*>(lParam);
       if (header.hwndFrom == list_ && header.code == LVN_GETDISPINFOW) {
         ShowCell(*reinterpret_cast<NMLVDISPINFOW*>(lParam));
+        return 0;
+      }
+      if (header.hwndFrom == list_ && header.code == NM_DBLCLK &&
+          reinterpret_cast<const NMITEMACTIVATE*>(lParam)->iItem >= 0) {
+        ChooseFocusedRow();
         return 0;
       }
       break;
