@@ -1,42 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/lab_composition.h"
 
-#include <initializer_list>
-
 #include "formula/composition.h"
 #include "frontend/lab_keys.h"
 #include "frontend/lab_quantity.h"
+#include "frontend/lab_table.h"
 #include "frontend/lab_texts.h"
 #include "text/latin1.h"
 
 namespace pesolab {
-namespace {
-
-void AppendRow(std::string& out, LabTableFormat format,
-               std::initializer_list<std::string_view> cells) {
-  bool first = true;
-  for (std::string_view cell : cells) {
-    if (!first) {
-      out += format == LabTableFormat::kTsv ? '\t' : ',';
-    }
-    first = false;
-    if (format == LabTableFormat::kTsv) {
-      out += cell;
-      continue;
-    }
-    out += '"';
-    for (char c : cell) {
-      out += c;
-      if (c == '"') {
-        out += '"';
-      }
-    }
-    out += '"';
-  }
-  out += '\n';
-}
-
-}  // namespace
 
 LabComposition ComputeComposition(std::string_view formula, char decimalMark) {
   LabComposition composition;
@@ -65,19 +37,19 @@ LabComposition ComputeComposition(std::string_view formula, char decimalMark) {
 
 std::string CompositionTable(const LabComposition& composition, LabTableFormat format) {
   std::string out;
-  AppendRow(out, format,
-            {lab_texts::kSymbolColumn, lab_texts::kNameColumn, lab_texts::kCountColumn,
-             lab_texts::kMassColumn, lab_texts::kPercentColumn});
+  AppendLabTableRow(out, format,
+                    {lab_texts::kSymbolColumn, lab_texts::kNameColumn, lab_texts::kCountColumn,
+                     lab_texts::kMassColumn, lab_texts::kPercentColumn});
   for (const LabCompositionRow& row : composition.rows) {
     const std::string count = std::to_string(row.count);
-    AppendRow(out, format, {row.symbol, row.name, count, row.massText, row.percentText});
+    AppendLabTableRow(out, format, {row.symbol, row.name, count, row.massText, row.percentText});
   }
   // The whole formula's values under headings of their own, after a blank
   // line: no value sits under a column it does not belong to.
   const std::string_view molarMass(composition.molarMassText);
   out += '\n';
-  AppendRow(out, format, {lab_texts::kHillFormula, lab_texts::kMolarMassGivenField});
-  AppendRow(out, format, {composition.hill, molarMass.substr(0, molarMass.find(' '))});
+  AppendLabTableRow(out, format, {lab_texts::kHillFormula, lab_texts::kMolarMassGivenField});
+  AppendLabTableRow(out, format, {composition.hill, molarMass.substr(0, molarMass.find(' '))});
   return out;
 }
 

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frontend/lab_table.h"
 #include "numbers/real48.h"
 
 namespace pesolab {
@@ -39,8 +40,6 @@ struct LabComposition {
 };
 
 LabComposition ComputeComposition(std::string_view formula, char decimalMark);
-
-enum class LabTableFormat { kTsv, kCsv };
 
 // A header line and one line per element; after a blank line, the Hill
 // formula and the molar mass under their own header line. Each line ends

@@ -7,8 +7,10 @@
 #include "frontend/lab_composition.h"
 #include "frontend/lab_dilution.h"
 #include "frontend/lab_empirical.h"
+#include "frontend/lab_reaction.h"
 #include "frontend/lab_solution.h"
 #include "frontend/lab_texts.h"
+#include "frontend/reaction_texts.h"
 #include "text/ascii.h"
 
 namespace pesolab {
@@ -164,6 +166,48 @@ LabAnswer ComputeEmpiricalTab(const LabTabForm& tab, const LabValues& values, ch
   return Answer(ComputeEmpirical(input, mark));
 }
 
+// Reação: the equation, and up to four species' amounts as "H2 = 4 g".
+
+constexpr std::string_view kEquationId = "equation";
+constexpr LabFieldForm kReactionFields[] = {
+    {.id = kEquationId, .label = reaction_texts::kEquation, .kind = kText},
+    {.id = "amount1", .label = reaction_texts::kAmount1, .kind = kText},
+    {.id = "amount2", .label = reaction_texts::kAmount2, .kind = kText},
+    {.id = "amount3", .label = reaction_texts::kAmount3, .kind = kText},
+    {.id = "amount4", .label = reaction_texts::kAmount4, .kind = kText},
+};
+constexpr std::string_view kReactionColumns[] = {
+    reaction_texts::kSpeciesColumn,   reaction_texts::kCoefficientColumn,
+    reaction_texts::kMolarMassColumn, reaction_texts::kAmountColumn,
+    reaction_texts::kMassColumn,      reaction_texts::kRoleColumn};
+
+LabAnswer ComputeReactionTab(const LabTabForm& tab, const LabValues& values, char mark) {
+  std::vector<LabReactionAmount> amounts;
+  for (std::size_t i = 0; i < tab.fields.size(); ++i) {
+    const std::string_view text = values.fields[i].text;
+    if (tab.fields[i].id == kEquationId || IsBlankField(text)) {
+      continue;
+    }
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) {
+      return Answer(
+          {t::FieldMessage(tab.fields[i].label, reaction_texts::kWriteSpeciesAmount), {}});
+    }
+    amounts.push_back({TrimBlanks(text.substr(0, equals)), text.substr(equals + 1)});
+  }
+  const LabReaction reaction =
+      ComputeReaction({Value(tab, values, kEquationId).text, amounts}, mark);
+  LabAnswer answer = Answer(reaction);
+  for (const ReactionRow& row : reaction.rows) {
+    answer.table.push_back(ReactionTableCells(row, mark));
+  }
+  if (reaction.ok()) {
+    answer.tsv = ReactionTableText(reaction, mark, LabTableFormat::kTsv);
+    answer.csv = ReactionTableText(reaction, mark, LabTableFormat::kCsv);
+  }
+  return answer;
+}
+
 constexpr LabTabForm kTabs[] = {
     {.id = "composition",
      .title = t::kComposition,
@@ -189,6 +233,14 @@ constexpr LabTabForm kTabs[] = {
      .fields = kEmpiricalFields,
      .usesFormula = false,
      .compute = ComputeEmpiricalTab},
+    {.id = "reaction",
+     .title = reaction_texts::kReaction,
+     .hint = reaction_texts::kAmountsHint,
+     .fields = kReactionFields,
+     .columns = kReactionColumns,
+     .tableFile = "reacao.csv",
+     .usesFormula = false,
+     .compute = ComputeReactionTab},
 };
 
 constexpr LabForm kForm{
@@ -229,6 +281,13 @@ std::string Source(const LabTabForm& tab, const LabValues& values) {
     }
     if (field.kind == kSymbol) {
       symbol = TrimBlanks(value.text);
+      continue;
+    }
+    // An equation, "H2 = 4 g": whole as typed, which names what it is.
+    if (field.kind == kText) {
+      if (!IsBlankField(value.text)) {
+        add(TrimBlanks(value.text));
+      }
       continue;
     }
     if (IsUnknownValue(value.text)) {

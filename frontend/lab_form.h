@@ -39,6 +39,7 @@ namespace pesolab {
 enum class LabFieldKind {
   kNumber,  // a number, with its unit's choice when unitKinds is not empty
   kSymbol,  // an element's symbol
+  kText,    // free text across the row: an equation, "H2 = 4 g"
   kCheck,   // a check box
 };
 

@@ -375,13 +375,15 @@ std::vector<std::string> ReactionTableCells(const ReactionRow& row, char decimal
           std::string(RoleText(row.role))};
 }
 
-std::string ReactionTableText(const LabReaction& reaction, char decimalMark) {
+std::string ReactionTableText(const LabReaction& reaction, char decimalMark,
+                              LabTableFormat format) {
   std::string text;
-  const auto addLine = [&](const std::vector<std::string>& cells) {
-    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
-      text += (cell == 0 ? "" : "\t") + VisibleText(cells[cell]);
+  // A formula's blanks may be tabs: shown as escapes, they stay in their cell.
+  const auto addLine = [&](std::vector<std::string> cells) {
+    for (std::string& cell : cells) {
+      cell = VisibleText(cell);
     }
-    text += '\n';
+    AppendLabTableRow(text, format, cells);
   };
   addLine(ReactionTableHeader());
   for (const ReactionRow& row : reaction.rows) {

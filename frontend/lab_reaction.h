@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "frontend/lab_result.h"
+#include "frontend/lab_table.h"
 #include "numbers/real48.h"
 
 namespace pesolab {
@@ -74,8 +75,9 @@ LabReaction ComputeReaction(const LabReactionInput& input, char decimalMark);
 // mmol, mass, role; the amounts empty when none was given).
 std::vector<std::string> ReactionTableHeader();
 std::vector<std::string> ReactionTableCells(const ReactionRow& row, char decimalMark);
-// Header and rows, tab-separated, one a line, as the table copies.
-std::string ReactionTableText(const LabReaction& reaction, char decimalMark);
+// Header and rows, one a line: tab-separated as the table copies, or CSV.
+std::string ReactionTableText(const LabReaction& reaction, char decimalMark,
+                              LabTableFormat format = LabTableFormat::kTsv);
 
 std::string_view RoleText(ReactionRole role);
 

@@ -14,10 +14,16 @@ namespace pesolab::reaction_texts {
 
 inline constexpr std::string_view kReaction = "Reação";
 inline constexpr std::string_view kEquation = "Equação";
-inline constexpr std::string_view kAmounts = "Quantidades";
+inline constexpr std::string_view kAmount1 = "Quantidade 1";
+inline constexpr std::string_view kAmount2 = "Quantidade 2";
+inline constexpr std::string_view kAmount3 = "Quantidade 3";
+inline constexpr std::string_view kAmount4 = "Quantidade 4";
 inline constexpr std::string_view kAmountsHint =
-    "Uma espécie por linha, como \"H2 = 4 g\": g, mg, kg, mol, mmol, ou concentração e volume "
-    "(\"HCl = 0,1 mol/L 25 mL\"). Dado um reagente, a quantidade de um produto é a obtida.";
+    "Quantidades, se quiser, uma espécie por campo, como \"H2 = 4 g\": g, mg, kg, mol, mmol, "
+    "ou concentração e volume (\"HCl = 0,1 mol/L 25 mL\"). Dado um reagente, a quantidade de um "
+    "produto é a obtida.";
+inline constexpr std::string_view kWriteSpeciesAmount =
+    "escreva a espécie, \"=\" e a quantidade (\"H2 = 4 g\").";
 inline constexpr std::string_view kBalanced = "Equação equilibrada";
 
 // The table's columns.

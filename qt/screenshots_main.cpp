@@ -2,7 +2,8 @@
 // Writes pictures of the program's windows, as the program draws them, into
 // the folder given as the one argument: main-window.png, credits-window.png,
 // notice-window.png, history-window.png and one picture of each part of the
-// lab: lab-composition.png, lab-solution.png, lab-dilution.png, lab-empirical.png. On a scaled
+// lab: lab-composition.png, lab-solution.png, lab-dilution.png, lab-empirical.png,
+// lab-reaction.png. On a scaled
 // screen (QT_SCALE_FACTOR=2) each name gets "-scale-2" before ".png".
 #include <QApplication>
 #include <QDir>
@@ -87,6 +88,10 @@ bool SaveLab(pesolab::PesolabProgram& program, const QDir& folder,
         {"LabElement3", "O"},
         {"LabValue3", "53.3"},
         {"LabMolarMass", "180.16"}}},
+      {"lab-reaction",
+       {{"LabEquation", "KMnO4 + HCl -> KCl + MnCl2 + H2O + Cl2"},
+        {"LabAmount1", "KMnO4 = 1 g"},
+        {"LabAmount2", "HCl = 1 mol/L 50 mL"}}},
   };
   lab.Open(QStringLiteral("NaCl"));
   for (int part = 0; part < lab.tabs().count(); ++part) {

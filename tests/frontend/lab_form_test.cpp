@@ -62,7 +62,7 @@ TEST(LabFormTest, EveryTabIsWellFormed) {
     }
   }
   EXPECT_EQ(titles, (std::vector<std::string_view>{"Composição", "Solução", "Diluição",
-                                                   "Fórmula empírica"}));
+                                                   "Fórmula empírica", "Reação"}));
   EXPECT_EQ(form.title, "Laboratório");
 }
 
@@ -189,6 +189,34 @@ TEST(LabFormTest, CompositionGivesItsTableToShowAndToCopy) {
   EXPECT_TRUE(answer.csv.starts_with("\"Símbolo\",")) << answer.csv;
   const LabAnswer refused =
       ComputeLabTab(Tab("composition"), Filled(Tab("composition"), "Xx", {}), ',');
+  EXPECT_FALSE(refused.result.ok());
+  EXPECT_TRUE(refused.table.empty());
+  EXPECT_TRUE(refused.tsv.empty());
+}
+
+TEST(LabFormTest, ReactionReadsTheEquationAndEachSpeciesAmount) {
+  const LabTabForm& tab = Tab("reaction");
+  const LabAnswer answer = ComputeLabTab(
+      tab, Filled(tab, "", {{"equation", "N2 + H2 -> NH3"}, {"amount2", " H2 = 3 mmol "}}), ',');
+  ASSERT_TRUE(answer.result.ok()) << answer.result.message;
+  EXPECT_EQ(LabResultText(answer.result),
+            "Calculado com: N2 + H2 -> NH3; H2 = 3 mmol\n"
+            "Equação equilibrada: N2 + 3 H2 -> 2 NH3\nReagente limitante: H2");
+  ASSERT_EQ(answer.table.size(), 3u);
+  EXPECT_EQ(answer.table[0], (std::vector<std::string>{"N2", "1", "28,0139999999", "1",
+                                                       "28,0139999999 mg", "reagente"}));
+  EXPECT_TRUE(answer.tsv.starts_with("Espécie\tCoeficiente\t")) << answer.tsv;
+  EXPECT_TRUE(
+      answer.csv.ends_with("\n\"NH3\",\"2\",\"17,0307000000\",\"2\",\"34,0614000000 mg\","
+                           "\"produto\"\n"))
+      << answer.csv;
+  // An amount without its species, and a refusal with no table left.
+  EXPECT_EQ(
+      ComputeLabTab(tab, Filled(tab, "", {{"equation", "N2 + H2 -> NH3"}, {"amount1", "4 g"}}), ',')
+          .result.message,
+      "Quantidade 1: escreva a espécie, \"=\" e a quantidade (\"H2 = 4 g\").");
+  const LabAnswer refused =
+      ComputeLabTab(tab, Filled(tab, "", {{"equation", "C + O2 -> CO + CO2"}}), ',');
   EXPECT_FALSE(refused.result.ok());
   EXPECT_TRUE(refused.table.empty());
   EXPECT_TRUE(refused.tsv.empty());

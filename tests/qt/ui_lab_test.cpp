@@ -70,8 +70,8 @@ class UiLabTest : public QObject {
     for (int i = 0; i < lab.tabs().count(); ++i) {
       tabs << lab.tabs().tabText(i);
     }
-    QCOMPARE(tabs,
-             (QStringList{U("Composição"), U("Solução"), U("Diluição"), U("Fórmula empírica")}));
+    QCOMPARE(tabs, (QStringList{U("Composição"), U("Solução"), U("Diluição"), U("Fórmula empírica"),
+                                U("Reação")}));
     auto* table = lab.findChild<QTableWidget*>(QStringLiteral("LabCompositionTable"));
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->item(0, 1)->text(), U("Sódio"));
@@ -170,6 +170,33 @@ class UiLabTest : public QObject {
           "Razões (÷ a menor): C 1; H 1.99607351919; O 1.00035361585\nMultiplicador: 1\n"
           "Fórmula empírica: CH2O\nMassa molar da fórmula empírica: 30.0258000000 g/mol\n"
           "Fórmula molecular: C6H12O6\nMassa molar da fórmula molecular: 180.154799999 g/mol"));
+  }
+
+  void ReacaoBalancesGivesTheAmountsAndCopiesTheTable() {
+    program_->ShowLab({});
+    LabWindow& lab = program_->lab();
+    lab.tabs().setCurrentIndex(4);
+    TypeInto(lab, "LabEquation", "H2 + O2 -> H2O");
+    TypeInto(lab, "LabAmount1", "H2 = 4 g");
+    TypeInto(lab, "LabAmount2", "O2 = 40 g");
+    PressEnterIn(lab, "LabAmount2");
+    QCOMPARE(ResultOf(lab, "LabReactionResult"),
+             U("Calculado com: H2 + O2 -> H2O; H2 = 4 g; O2 = 40 g\n"
+               "Equação equilibrada: 2 H2 + O2 -> 2 H2O\nReagente limitante: H2\n"
+               "Sobra de O2: 257.916209058 mmol (8.25280285745 g)"));
+    QTest::mouseClick(lab.findChild<QPushButton*>(QStringLiteral("LabCopyTable")), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(),
+             U("Espécie\tCoeficiente\tMassa molar (g/mol)\tQuantidade (mmol)\tMassa\tPapel\n"
+               "H2\t2\t2.01580000000\t1984.32384165\t4 g\tlimitante\n"
+               "O2\t1\t31.9979999999\t992.161920825\t31.7471971425 g\tem excesso\n"
+               "H2O\t2\t18.0148000000\t1984.32384165\t35.7471971425 g\tproduto\n"));
+    // No single answer: said, with no table left behind.
+    lab.findChild<QLineEdit*>(QStringLiteral("LabEquation"))->clear();
+    TypeInto(lab, "LabEquation", "C + O2 -> CO + CO2");
+    PressEnterIn(lab, "LabEquation");
+    QCOMPARE(ResultOf(lab, "LabReactionResult"),
+             U("Há 2 reações independentes entre estas espécies: dê os coeficientes de 2 espécies "
+               "para decidir a reação."));
   }
 
   // A result on screen answers what is on screen: a unit changed with the

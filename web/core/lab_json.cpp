@@ -40,6 +40,8 @@ std::string_view KindName(LabFieldKind kind) {
       return "symbol";
     case LabFieldKind::kCheck:
       return "check";
+    case LabFieldKind::kText:
+      return "text";
     default:
       return "number";
   }

@@ -67,7 +67,7 @@ window.PesolabLab = class {
                                          spellcheck: "false", "aria-label": field.label });
     if (field.kind === "symbol") {
       made.input.size = 3;
-    } else {
+    } else if (field.kind === "number") {
       made.input.inputMode = "decimal";
     }
     row.append(made.input);
@@ -86,6 +86,7 @@ window.PesolabLab = class {
 
   build() {
     const t = this.texts;
+    this.tables = 0;
     this.panel.append(this.element("h2", { id: "lab-title" }, t.title));
     const formulaRow = this.element("div", { class: "lab-row" });
     formulaRow.append(this.element("label", { for: "lab-formula" }, t.formula));
@@ -144,9 +145,12 @@ window.PesolabLab = class {
         made.table.append(this.element("thead"), this.element("tbody"));
         made.table.tHead.append(head);
         part.append(made.table);
-        made.download = this.element("a", { id: "lab-download", download: form.file,
-                                            hidden: "" }, t.download);
-        made.copy = this.element("button", { type: "button", id: "lab-copy", hidden: "" }, t.copy);
+        // The first table's controls keep the plain ids; a later table's are named by its tab.
+        const suffix = this.tables++ ? "-" + form.id : "";
+        made.download = this.element("a", { id: "lab-download" + suffix, class: "lab-download",
+                                            download: form.file, hidden: "" }, t.download);
+        made.copy = this.element("button", { type: "button", id: "lab-copy" + suffix,
+                                             class: "lab-copy", hidden: "" }, t.copy);
         made.copy.addEventListener("click", () => navigator.clipboard.writeText(made.tsv));
         part.append(made.download, made.copy);
       }

@@ -1449,8 +1449,8 @@ class LabPanel(PageTest):
         self.open_lab()
         driver = self.browser.driver
         self.assertEqual(driver.find_element(By.ID, "lab-formula").get_attribute("value"), "NaCl")
-        tabs = [driver.find_element(By.ID, f"lab-tab-{i}").text for i in range(4)]
-        self.assertEqual(tabs, ["Composição", "Solução", "Diluição", "Fórmula empírica"])
+        tabs = [driver.find_element(By.ID, f"lab-tab-{i}").text for i in range(5)]
+        self.assertEqual(tabs, ["Composição", "Solução", "Diluição", "Fórmula empírica", "Reação"])
         rows = [[cell.text for cell in row.find_elements(By.TAG_NAME, "td")]
                 for row in driver.find_elements(By.CSS_SELECTOR, "#lab-composition tbody tr")]
         cli = json.loads(self.cli("--format", "json", "composition", "NaCl"))
@@ -1500,6 +1500,33 @@ class LabPanel(PageTest):
         self.assertIn("Fórmula molecular: C6H12O6", self.result(3))
         self.browser.screenshot_of("lab", "page-lab-empirical.png")
 
+    def test_reacao_balances_and_gives_the_amounts(self):
+        driver = self.browser.driver
+        self.open_lab()
+        self.browser.click("lab-tab-4")
+        self.type_into("lab-equation", "KMnO4 + HCl -> KCl + MnCl2 + H2O + Cl2")
+        self.type_into("lab-amount-1", "KMnO4 = 1 g")
+        self.type_into("lab-amount-2", "HCl = 1 mol/L 50 mL")
+        self.browser.keys(Keys.ENTER)
+        self.assertEqual(self.computed(4),
+                         "Equação equilibrada: 2 KMnO4 + 16 HCl -> 2 KCl + 2 MnCl2 + 8 H2O + 5 Cl2\n"
+                         "Reagente limitante: HCl\n"
+                         "Sobra de KMnO4: 0.07783233775 mmol (12.2999999997 mg)")
+        rows = [[cell.text for cell in row.find_elements(By.TAG_NAME, "td")]
+                for row in driver.find_elements(By.CSS_SELECTOR, "#lab-reaction tbody tr")]
+        self.assertEqual([(r[0], r[1], r[5]) for r in rows],
+                         [("KMnO4", "2", "em excesso"), ("HCl", "16", "limitante"),
+                          ("KCl", "2", "produto"), ("MnCl2", "2", "produto"),
+                          ("H2O", "8", "produto"), ("Cl2", "5", "produto")])
+        self.browser.screenshot_of("lab", "page-lab-reaction.png")
+        # An ion is refused, and leaves no table behind.
+        driver.find_element(By.ID, "lab-equation").clear()
+        self.type_into("lab-equation", "Fe3+ + e- -> Fe2+")
+        self.browser.keys(Keys.ENTER)
+        self.assertEqual(self.result(4), "\"Fe3+\": íons e elétrons ainda não são lidos; escreva a "
+                                         "reação com espécies neutras.")
+        self.assertEqual(driver.find_elements(By.CSS_SELECTOR, "#lab-reaction tbody tr"), [])
+
     def test_the_opener_says_what_it_does_and_the_tabs_follow_the_arrows(self):
         driver = self.browser.driver
         opener = driver.find_element(By.ID, "lab-open")
@@ -1519,11 +1546,11 @@ class LabPanel(PageTest):
                     [...document.querySelectorAll("#lab [role=tabpanel]")]
                         .findIndex((p) => !p.hidden)];""")
         driver.find_element(By.ID, "lab-tab-0").click()
-        moves = [(Keys.ARROW_RIGHT, 1), (Keys.ARROW_RIGHT, 2), (Keys.ARROW_LEFT, 1), (Keys.END, 3),
-                 (Keys.ARROW_RIGHT, 0), (Keys.ARROW_LEFT, 3), (Keys.HOME, 0), (Keys.ARROW_DOWN, 1)]
+        moves = [(Keys.ARROW_RIGHT, 1), (Keys.ARROW_RIGHT, 2), (Keys.ARROW_LEFT, 1), (Keys.END, 4),
+                 (Keys.ARROW_RIGHT, 0), (Keys.ARROW_LEFT, 4), (Keys.HOME, 0), (Keys.ARROW_DOWN, 1)]
         for key, index in moves:
             self.browser.keys(key)
-            self.assertEqual(selected(), [index, index, [0 if i == index else -1 for i in range(4)],
+            self.assertEqual(selected(), [index, index, [0 if i == index else -1 for i in range(5)],
                                           index], (key, index))
 
     def test_number_fields_ask_a_phone_for_its_number_keys(self):
@@ -1531,7 +1558,8 @@ class LabPanel(PageTest):
         modes = self.browser.driver.execute_script(
             "return Object.fromEntries([...document.querySelectorAll('#lab input')]"
             ".filter((i) => i.type === 'text').map((i) => [i.id, i.inputMode]));")
-        texts = {"lab-formula"} | {f"lab-element-{row}" for row in range(1, 7)}
+        texts = {"lab-formula", "lab-equation"} | {f"lab-element-{row}" for row in range(1, 7)} | {
+            f"lab-amount-{row}" for row in range(1, 5)}
         for field, mode in modes.items():
             with self.subTest(field=field):
                 self.assertEqual(mode, "" if field in texts else "decimal")
