@@ -9,6 +9,7 @@
 #include "frontend/lab_dilution.h"
 #include "frontend/lab_empirical.h"
 #include "frontend/lab_keys.h"
+#include "frontend/lab_reaction.h"
 #include "frontend/lab_solution.h"
 #include "frontend/lab_texts.h"
 #include "text/json_string.h"
@@ -204,23 +205,73 @@ LabCase Empirical(std::span<const std::string_view> operands, char mark) {
   return Done(ComputeEmpirical(input, mark));
 }
 
-// The lab's commands, one row each: the command and its work on one case's
-// operands.
+// The table's row of a species as one result: "coeficiente 2; 2.0158 g/mol;
+// 1984.32 mmol; 4 g; limitante".
+std::string SpeciesText(const ReactionRow& row, char mark) {
+  const std::vector<std::string> cells = ReactionTableCells(row, mark);
+  std::string text = "coeficiente " + cells[1] + "; " + cells[2] + " g/mol; ";
+  if (row.hasAmount) {
+    text += cells[3] + " mmol; " + cells[4] + "; ";
+  }
+  return text + cells[5];
+}
+
+LabCase Reaction(std::span<const std::string_view> operands, char mark) {
+  if (operands.empty()) {
+    return BadInput("reaction" + std::string(RowOf(FormulaCommand::kReaction).takes));
+  }
+  std::vector<LabReactionAmount> amounts;
+  for (std::string_view operand : operands.subspan(1)) {
+    const std::size_t equals = operand.find('=');
+    if (equals == std::string_view::npos) {
+      return BadInput("\"" + VisibleText(operand) + "\": escreva ESPÉCIE=QUANTIDADE");
+    }
+    amounts.push_back({TrimBlanks(operand.substr(0, equals)), operand.substr(equals + 1)});
+  }
+  const LabReaction reaction = ComputeReaction({operands[0], amounts}, mark);
+  if (!reaction.ok()) {
+    return reaction.unreadable ? BadInput(reaction.message) : Done(reaction);
+  }
+  LabResult result;
+  result.Add(reaction.lines[0].label, reaction.lines[0].value);
+  for (const ReactionRow& row : reaction.rows) {
+    result.Add(row.formula, SpeciesText(row, mark));
+  }
+  for (std::size_t i = 1; i < reaction.lines.size(); ++i) {
+    result.Add(reaction.lines[i].label, reaction.lines[i].value);
+  }
+  return Done(std::move(result));
+}
+
+std::vector<std::string_view> Words(std::string_view line);
+std::vector<std::string_view> Fields(std::string_view line);
+
+// The lab's commands, one row each: the command, how a batch line splits
+// into its operands, and its work on one case's operands.
 struct LabCommand {
   FormulaCommand command;
+  std::vector<std::string_view> (*operands)(std::string_view line);
   LabCase (*run)(std::span<const std::string_view> operands, char mark);
 };
 constexpr LabCommand kLabCommands[] = {
-    {FormulaCommand::kSolution, &Solution},
-    {FormulaCommand::kDilution, &Dilution},
-    {FormulaCommand::kEmpirical, &Empirical},
+    {FormulaCommand::kSolution, &Words, &Solution},
+    {FormulaCommand::kDilution, &Words, &Dilution},
+    {FormulaCommand::kEmpirical, &Words, &Empirical},
+    {FormulaCommand::kReaction, &Fields, &Reaction},
 };
 
-LabCase RunCase(FormulaCommand command, std::span<const std::string_view> operands, char mark) {
+const LabCommand* LabRowOf(FormulaCommand command) {
   for (const LabCommand& row : kLabCommands) {
     if (row.command == command) {
-      return row.run(operands, mark);
+      return &row;
     }
+  }
+  return nullptr;
+}
+
+LabCase RunCase(FormulaCommand command, std::span<const std::string_view> operands, char mark) {
+  if (const LabCommand* row = LabRowOf(command)) {
+    return row->run(operands, mark);
   }
   return BadInput(std::string(RowOf(command).name) + std::string(RowOf(command).takes));
 }
@@ -285,8 +336,6 @@ void AppendCase(std::string& out, OutputFormat format, std::span<const std::stri
   }
 }
 
-// The operands of a batch line: what lies between blanks (every Unicode
-// space, as around a formula).
 // A solution case with units in a batch of the solution command, whose tsv
 // rows are the formula commands': the formula, its keys, the concentration
 // and volume as typed, the molar mass, the amount in mmol and the mass in mg
@@ -312,6 +361,8 @@ void AppendFormulaLayoutTsv(std::string& out, std::span<const std::string_view> 
   out += '\n';
 }
 
+// The operands of a batch line: what lies between blanks (every Unicode
+// space, as around a formula).
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
   std::size_t at = 0;
@@ -327,6 +378,22 @@ std::vector<std::string_view> Words(std::string_view line) {
     words.push_back(line.substr(start, at - start));
   }
   return words;
+}
+
+// A reaction's line: the equation, then each SPECIES=AMOUNT, separated by
+// tabs (the equation has blanks of its own, and "=" may be its arrow).
+std::vector<std::string_view> Fields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t at = 0;
+  while (at <= line.size()) {
+    const std::size_t end = std::min(line.find('\t', at), line.size());
+    // A field of blanks alone (any Unicode blank) is no field.
+    if (const std::string_view field = line.substr(at, end - at); !Words(field).empty()) {
+      fields.push_back(TrimBlanks(field));
+    }
+    at = end + 1;
+  }
+  return fields;
 }
 
 }  // namespace
@@ -365,8 +432,9 @@ std::string_view LabTsvHeader() {
 
 int RunLabLine(FormulaCommand command, std::string_view line, bool tooLong, char decimalMark,
                OutputFormat format, std::string& out) {
+  const LabCommand* row = LabRowOf(command);
   const std::vector<std::string_view> operands =
-      tooLong ? std::vector<std::string_view>() : Words(line);
+      tooLong || row == nullptr ? std::vector<std::string_view>() : row->operands(line);
   const LabCase labCase =
       tooLong ? BadInput(cli_messages::LineTooLong()) : RunCase(command, operands, decimalMark);
   if (format == OutputFormat::kText) {
