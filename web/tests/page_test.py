@@ -1602,10 +1602,12 @@ class LabPanel(PageTest):
         enabled = lambda element_id: driver.find_element(By.ID, element_id).is_enabled()
         self.assertEqual([enabled(i) for i in ("lab-concentration", "lab-mass", "lab-mass-unit")],
                          [True, False, False])
+        self.browser.click("lab-tab-1")
         self.select_option("lab-solution-mode", "Concentração obtida")
         self.assertEqual([enabled(i) for i in ("lab-concentration", "lab-concentration-unit",
                                                "lab-mass")], [False, True, True])
         self.assertTrue(enabled("lab-rest"))
+        self.browser.click("lab-tab-3")
         self.select_option("lab-empirical-mode", "Massas (g)")
         self.assertFalse(enabled("lab-rest"))
 
