@@ -341,6 +341,11 @@ LAB_CASES = [
                        "value2": "3.55"}),
     ("empirical", "", {"element1": "Fe", "value1": "69.9", "element2": "O", "rest": "1"}),
     ("empirical", "", {"element1": "Xy", "value1": "50", "element2": "O", "value2": "50"}),
+    ("reaction", "", {"equation": "KMnO4 + HCl -> KCl + MnCl2 + H2O + Cl2",
+                      "amount1": "KMnO4 = 1 g", "amount2": "HCl = 1 mol/L 50 mL"}),
+    ("reaction", "", {"equation": "H2 + O2 -> H2O", "amount1": "H2 = 4 g", "amount3": "H2O = 30 g"}),
+    ("reaction", "", {"equation": "C + O2 -> CO + CO2"}),
+    ("reaction", "", {"equation": "Fe3+ + e- -> Fe"}),
 ]
 LAB_NUMBERS = {"concentration", "volume", "mass", "c1", "v1", "c2", "v2", "molarMass"} | {
     f"value{i}" for i in range(1, 7)}
@@ -359,6 +364,9 @@ def lab_cli_args(tab, formula, fields):
         first = (quantity("mass", "mg") if fields.get("mode") == "1"
                  else quantity("concentration", "mol/L"))
         return ["solution", formula, first, quantity("volume", "mL")]
+    if tab == "reaction":
+        return ["reaction", fields["equation"]] + [fields[f"amount{row}"] for row in range(1, 5)
+                                                   if fields.get(f"amount{row}")]
     if tab == "dilution":
         words = ["dilution"] + [quantity(name, "mol/L" if name[0] == "c" else "mL")
                                 for name in ("c1", "v1", "c2", "v2")]
@@ -393,6 +401,9 @@ def lab_expected(cli, tab, formula, fields, mark):
                          capture_output=True, text=True)
     if out.returncode != 0:
         return [out.stderr.strip().removeprefix("pesolab-cli: ")], None
+    if tab == "reaction":  # the tab has the species in its table, not among its lines
+        return [line for line in out.stdout.splitlines()
+                if not line.split(": ", 1)[-1].startswith("coeficiente ")], None
     return out.stdout.splitlines(), None
 
 
@@ -457,7 +468,7 @@ def lab(checks, desktop, driver, program, work, mark):
             uncleared.append(what)
     checks.record(not differences,
                   f"lab: {len(LAB_CASES) - len(differences)} of {len(LAB_CASES)} cases in the "
-                  f"four tabs as the command line gives them, decimal mark '{mark}'",
+                  f"tabs as the command line gives them, decimal mark '{mark}'",
                   "\n".join(differences[:12]))
     checks.record(not uncleared and runs,
                   f"lab: each result cleared by a change of the formula, decimal mark '{mark}'",
