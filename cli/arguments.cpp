@@ -124,7 +124,7 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
           if (!result.decimalMark) {
             return Error(
                 "--decimal-mark pede um único caractere Latin-1 visível que não seja espaço, "
-                "algarismo, \"-\" nem \"E\"");
+                "algarismo, sinal (\"+\" ou \"-\") nem \"E\"");
           }
           break;
         }
