@@ -331,6 +331,37 @@ def wait_for(condition, seconds):
     return condition()
 
 
+def project_version():
+    text = (ROOT / "CMakeLists.txt").read_text()
+    return re.search(r"^project\(Pesolab VERSION ([0-9.]+)", text, re.M).group(1)
+
+
+def usage_and_versions(checks, desktop, build):
+    """Both programs carry a version resource naming themselves; pesolab.exe
+    --version and --help answer on the output they are given, as on Linux,
+    without a window (which would keep them running)."""
+    version = project_version()
+    for exe in (build / "win32/pesolab.exe", build / "cli/pesolab-cli.exe"):
+        data = exe.read_bytes()
+        wanted = ["VS_VERSION_INFO", "OriginalFilename", exe.name, "FileVersion", version]
+        missing = [text for text in wanted if text.encode("utf-16-le") not in data]
+        checks.record(not missing, f"{exe.name} has a version resource ({exe.name}, {version})",
+                      f"missing: {missing}")
+    program = build / "win32/pesolab.exe"
+    for option, wanted in (("--version", f"pesolab {version}\n"), ("--help", "Uso: pesolab [")):
+        try:
+            answer = desktop.wine([windows_path(program), option], timeout=60,
+                                  stdout=subprocess.PIPE)
+            out = answer.stdout.decode("utf-8", "replace")
+            ok = answer.returncode == 0 and out.startswith(wanted)
+        except subprocess.TimeoutExpired:
+            out, ok = "no answer within 60 s (a window opened?)", False
+            subprocess.run([WINESERVER, "-k"], env=desktop.env)
+        checks.record(ok, f"pesolab.exe {option} answers on its output: {out.splitlines()[0] if out else ''}",
+                      out)
+    desktop.wait_idle()
+
+
 def refused_while_running(checks, desktop, setup, install_dir):
     """A Pesolab running (the build's, found by its main window's class): the
     silent install fails and writes neither files nor the uninstall key."""
@@ -560,6 +591,7 @@ def main():
             results["typing"] = run_driver(desktop, driver, program, pairs, work, "typing", 1,
                                            ["--shown"])
             pictures(checks, desktop, driver, program, build / "screenshots/96dpi", 96)
+            usage_and_versions(checks, desktop, build)
             if setups:
                 installer(checks, desktop, driver, setups[-1], work)
             else:
