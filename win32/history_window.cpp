@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/history_window.h"
-#include "frontend/window_layouts.h"
 
 #include <array>
 #include <cstdio>
