@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "cli/line_reader.h"
 #include "formula/formula_expansion.h"
 #include "frontend/lab_dilution.h"
 #include "frontend/lab_empirical.h"
 #include "frontend/lab_keys.h"
+#include "frontend/lab_reaction.h"
 #include "frontend/lab_solution.h"
 #include "frontend/lab_texts.h"
 #include "text/json_string.h"
@@ -47,6 +47,10 @@ bool HasUnit(std::string_view operand) {
 struct LabCase {
   LabResult result;
   int exitCode = kExitOk;
+  // The solution's keys and shown numbers (molar mass, mmol, mg), for the
+  // columns of the formula commands' tsv rows; empty otherwise.
+  std::string keys;
+  std::vector<std::string> numbers;
 };
 
 LabCase BadInput(std::string message) {
@@ -117,7 +121,18 @@ LabCase Solution(std::span<const std::string_view> operands, char mark) {
   } else {
     return BadInput(UnitMessage(operands[1], kConcentrationUnits));
   }
-  return Done(ComputeSolution(input, mark));
+  const LabSolution solution = ComputeSolution(input, mark);
+  LabCase labCase = Done(solution);
+  for (const CalculatorKey* key : ExpandLabFormula(input.formula).keys) {
+    labCase.keys += labCase.keys.empty() ? "" : " ";
+    labCase.keys += key->caption;
+  }
+  if (solution.ok()) {
+    for (const Real48* value : {&solution.molarMass, &solution.millimoles, &solution.milligrams}) {
+      labCase.numbers.push_back(LabShown(*value, mark));
+    }
+  }
+  return labCase;
 }
 
 LabCase Dilution(std::span<const std::string_view> operands, char mark) {
@@ -190,15 +205,75 @@ LabCase Empirical(std::span<const std::string_view> operands, char mark) {
   return Done(ComputeEmpirical(input, mark));
 }
 
-LabCase RunCase(FormulaCommand command, std::span<const std::string_view> operands, char mark) {
-  switch (command) {
-    case FormulaCommand::kDilution:
-      return Dilution(operands, mark);
-    case FormulaCommand::kEmpirical:
-      return Empirical(operands, mark);
-    default:
-      return Solution(operands, mark);
+// The table's row of a species as one result: "coeficiente 2; 2.0158 g/mol;
+// 1984.32 mmol; 4 g; limitante".
+std::string SpeciesText(const ReactionRow& row, char mark) {
+  const std::vector<std::string> cells = ReactionTableCells(row, mark);
+  std::string text = "coeficiente " + cells[1] + "; " + cells[2] + " g/mol; ";
+  if (row.hasAmount) {
+    text += cells[3] + " mmol; " + cells[4] + "; ";
   }
+  return text + cells[5];
+}
+
+LabCase Reaction(std::span<const std::string_view> operands, char mark) {
+  if (operands.empty()) {
+    return BadInput("reaction" + std::string(RowOf(FormulaCommand::kReaction).takes));
+  }
+  std::vector<LabReactionAmount> amounts;
+  for (std::string_view operand : operands.subspan(1)) {
+    const std::size_t equals = operand.find('=');
+    if (equals == std::string_view::npos) {
+      return BadInput("\"" + VisibleText(operand) + "\": escreva ESPÉCIE=QUANTIDADE");
+    }
+    amounts.push_back({TrimBlanks(operand.substr(0, equals)), operand.substr(equals + 1)});
+  }
+  const LabReaction reaction = ComputeReaction({operands[0], amounts}, mark);
+  if (!reaction.ok()) {
+    return reaction.unreadable ? BadInput(reaction.message) : Done(reaction);
+  }
+  LabResult result;
+  result.Add(reaction.lines[0].label, reaction.lines[0].value);
+  for (const ReactionRow& row : reaction.rows) {
+    result.Add(row.formula, SpeciesText(row, mark));
+  }
+  for (std::size_t i = 1; i < reaction.lines.size(); ++i) {
+    result.Add(reaction.lines[i].label, reaction.lines[i].value);
+  }
+  return Done(std::move(result));
+}
+
+std::vector<std::string_view> Words(std::string_view line);
+std::vector<std::string_view> Fields(std::string_view line);
+
+// The lab's commands, one row each: the command, how a batch line splits
+// into its operands, and its work on one case's operands.
+struct LabCommand {
+  FormulaCommand command;
+  std::vector<std::string_view> (*operands)(std::string_view line);
+  LabCase (*run)(std::span<const std::string_view> operands, char mark);
+};
+constexpr LabCommand kLabCommands[] = {
+    {FormulaCommand::kSolution, &Words, &Solution},
+    {FormulaCommand::kDilution, &Words, &Dilution},
+    {FormulaCommand::kEmpirical, &Words, &Empirical},
+    {FormulaCommand::kReaction, &Fields, &Reaction},
+};
+
+const LabCommand* LabRowOf(FormulaCommand command) {
+  for (const LabCommand& row : kLabCommands) {
+    if (row.command == command) {
+      return &row;
+    }
+  }
+  return nullptr;
+}
+
+LabCase RunCase(FormulaCommand command, std::span<const std::string_view> operands, char mark) {
+  if (const LabCommand* row = LabRowOf(command)) {
+    return row->run(operands, mark);
+  }
+  return BadInput(std::string(RowOf(command).name) + std::string(RowOf(command).takes));
 }
 
 std::string Joined(std::span<const std::string_view> operands) {
@@ -261,6 +336,31 @@ void AppendCase(std::string& out, OutputFormat format, std::span<const std::stri
   }
 }
 
+// A solution case with units in a batch of the solution command, whose tsv
+// rows are the formula commands': the formula, its keys, the concentration
+// and volume as typed, the molar mass, the amount in mmol and the mass in mg
+// as shown (a concentration worked out from a mass has no column there).
+void AppendFormulaLayoutTsv(std::string& out, std::span<const std::string_view> operands,
+                            const LabCase& labCase) {
+  for (std::size_t i = 0; i < 3; ++i) {
+    out += i > 0 ? "\t" : "";
+    if (i < operands.size()) {
+      AppendTsvField(out, operands[i]);
+    }
+    if (i == 0) {
+      out += '\t';
+      out += labCase.keys;
+    }
+  }
+  for (std::size_t i = 0; i < 3; ++i) {
+    out += '\t';
+    out += i < labCase.numbers.size() ? labCase.numbers[i] : "";
+  }
+  out += '\t' + std::to_string(labCase.exitCode) + '\t';
+  AppendTsvField(out, labCase.result.message);
+  out += '\n';
+}
+
 // The operands of a batch line: what lies between blanks (every Unicode
 // space, as around a formula).
 std::vector<std::string_view> Words(std::string_view line) {
@@ -280,15 +380,35 @@ std::vector<std::string_view> Words(std::string_view line) {
   return words;
 }
 
+// A reaction's line: the equation, then each SPECIES=AMOUNT, separated by
+// tabs (the equation has blanks of its own, and "=" may be its arrow).
+std::vector<std::string_view> Fields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t at = 0;
+  while (at <= line.size()) {
+    const std::size_t end = std::min(line.find('\t', at), line.size());
+    // A field of blanks alone (any Unicode blank) is no field.
+    if (const std::string_view field = line.substr(at, end - at); !Words(field).empty()) {
+      fields.push_back(TrimBlanks(field));
+    }
+    at = end + 1;
+  }
+  return fields;
+}
+
 }  // namespace
 
 bool IsLabCase(FormulaCommand command, std::span<const std::string_view> operands) {
-  if (command == FormulaCommand::kDilution || command == FormulaCommand::kEmpirical) {
-    return true;
+  switch (RowOf(command).operands) {
+    case CaseOperands::kLab:
+      return true;
+    case CaseOperands::kFormulaAndAmountsOrLab:
+      return std::any_of(operands.begin() + std::min<std::size_t>(1, operands.size()),
+                         operands.end(), HasUnit);
+    case CaseOperands::kFormulaAndAmounts:
+      break;
   }
-  return command == FormulaCommand::kSolution &&
-         std::any_of(operands.begin() + std::min<std::size_t>(1, operands.size()), operands.end(),
-                     HasUnit);
+  return false;
 }
 
 FormulaCommandOutput RunLabCase(FormulaCommand command, std::span<const std::string_view> operands,
@@ -306,46 +426,40 @@ FormulaCommandOutput RunLabCase(FormulaCommand command, std::span<const std::str
   return output;
 }
 
-int RunLabBatch(FormulaCommand command, std::istream& in, char decimalMark, std::ostream& out,
-                std::ostream& err, OutputFormat format) {
-  LineReader reader(in, kMaxLineBytes);
-  std::string line;
-  std::string text;
-  int worst = kExitOk;
-  if (format == OutputFormat::kTsv) {
-    out << kTsvHeader;
-  }
-  for (LineStatus status; out && (status = reader.Next(line)) != LineStatus::kEnd &&
-                          status != LineStatus::kReadFailed;) {
-    const std::vector<std::string_view> operands = Words(line);
-    LabCase labCase = status == LineStatus::kTooLong ? BadInput(cli_messages::LineTooLong())
-                                                     : RunCase(command, operands, decimalMark);
-    worst = std::max(worst, labCase.exitCode);
-    text.clear();
-    if (format == OutputFormat::kText) {
-      // One line a case: the results separated by tabs, or the message.
-      for (const LabLine& result : labCase.result.lines) {
-        text += (text.empty() ? "" : "\t") + result.label + ": " + result.value;
+std::string_view LabTsvHeader() {
+  return kTsvHeader;
+}
+
+int RunLabLine(FormulaCommand command, std::string_view line, bool tooLong, char decimalMark,
+               OutputFormat format, std::string& out) {
+  const LabCommand* row = LabRowOf(command);
+  const std::vector<std::string_view> operands =
+      tooLong || row == nullptr ? std::vector<std::string_view>() : row->operands(line);
+  const LabCase labCase =
+      tooLong ? BadInput(cli_messages::LineTooLong()) : RunCase(command, operands, decimalMark);
+  if (format == OutputFormat::kText) {
+    // One line a case: the results separated by tabs, or the message.
+    if (labCase.result.ok()) {
+      for (std::size_t i = 0; i < labCase.result.lines.size(); ++i) {
+        const LabLine& result = labCase.result.lines[i];
+        out += i > 0 ? "\t" : "";
+        out += result.label + ": " + result.value;
       }
-      if (!labCase.result.ok()) {
-        text = labCase.result.message;
-      }
-      text += '\n';
     } else {
-      AppendCase(text, format, operands, labCase);
+      out += labCase.result.message;
     }
-    out << text;
+    out += '\n';
+  } else if (format == OutputFormat::kTsv && RowOf(command).operands != CaseOperands::kLab) {
+    AppendFormulaLayoutTsv(out, operands, labCase);
+  } else {
+    AppendCase(out, format, operands, labCase);
   }
-  out.flush();
-  if (!out) {
-    err << cli_messages::kWriteFailed;
-    return kExitBadInput;
-  }
-  if (!reader.failure().empty()) {
-    err << cli_messages::kPrefix << reader.failure() << '\n';
-    return kExitBadInput;
-  }
-  return worst;
+  return labCase.exitCode;
+}
+
+bool LineIsLabCase(FormulaCommand command, std::string_view line) {
+  const std::vector<std::string_view> operands = Words(line);
+  return IsLabCase(command, operands);
 }
 
 }  // namespace pesolab
