@@ -43,7 +43,7 @@ DESTDIR ?=
 # Every own C++ source that a native build compiles (web/wasm/ is emscripten's
 # alone, tests/windows/ the mingw build's, as win32/); headers are checked
 # through them (.clang-tidy).
-LINT_SOURCES = $(shell git ls-files '*.cpp' | grep -E '^(text|numbers|calc|formula|frontend|cli|ui|tests|bench|fuzz|web/core)/' \
+LINT_SOURCES = $(shell git ls-files '*.cpp' | grep -E '^(text|numbers|calc|formula|frontend|cli|qt|tests|bench|fuzz|web/core)/' \
 	| grep -v '^tests/windows/')
 PORTABLE_DIR ?= build-portable
 CROSS_DIR ?= build-cross
@@ -78,7 +78,7 @@ run:
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
 		-DPESOLAB_BUILD_TESTS=OFF -DPESOLAB_BUILD_BENCH=OFF $(WERROR_FLAG) $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target pesolab pesolab-cli
-	@$(BUILD_DIR)/ui/pesolab
+	@$(BUILD_DIR)/qt/pesolab
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -160,8 +160,8 @@ format-check:
 	@echo "make format-check: $(words $(FORMAT_SOURCES)) files as clang-format writes them"
 
 screenshots: build
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/pesolab-screenshots $(BUILD_DIR)/screenshots
-	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 $(BUILD_DIR)/ui/pesolab-screenshots $(BUILD_DIR)/screenshots
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/qt/pesolab-screenshots $(BUILD_DIR)/screenshots
+	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 $(BUILD_DIR)/qt/pesolab-screenshots $(BUILD_DIR)/screenshots
 
 # The web edition: emscripten's tools find their node modules (acorn) here.
 WASM_DIR ?= build-wasm
