@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view kDecimalMarkOption = "--decimal-mark";
 constexpr std::string_view kJobsOption = "--jobs";
+constexpr std::string_view kTableOption = "--table";
 constexpr const char* kJobsOnlyInBatch = "--jobs só vale para o lote (FÓRMULA -)";
 
 // The value of an option given as "--name VALUE" or "--name=VALUE", taking
@@ -134,6 +135,16 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
         return Error("--jobs pede um número inteiro de 1 a " + std::to_string(kMaxBatchWorkers));
       }
       result.jobs = *jobs;
+    } else if (IsOption(arg, kTableOption)) {
+      const std::optional<std::string_view> value = OptionValue(args, i, kTableOption);
+      if (!value) {
+        return Error("falta a tabela depois de --table (programa ou atual)");
+      }
+      result.table = MassTableNamed(*value);
+      if (!result.table) {
+        return Error("--table pede programa (a das teclas, 58 elementos) ou atual (IUPAC, 118 "
+                     "elementos)");
+      }
     } else if (arg.starts_with("--")) {
       return Error("opção desconhecida: " + VisibleText(arg));
     } else {
@@ -162,6 +173,9 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     }
     if (result.showKeys) {
       return Error("--show-keys não vale para keys, que já lê as teclas");
+    }
+    if (result.table) {
+      return Error("--table não vale para keys: as teclas têm os 58 elementos do programa");
     }
     result.command = CliCommand::kKeys;
     return {result, {}};

@@ -107,11 +107,19 @@ SplitLine Split(FormulaCommand command, std::string_view line) {
   return split;
 }
 
+std::optional<MassTable> Chosen(const FormulaBatchOptions& options) {
+  return options.tableChosen ? std::optional(options.table) : std::nullopt;
+}
+
 // Works out every case of a block with one runner.
 class BlockWorker {
  public:
   explicit BlockWorker(const FormulaBatchOptions& options)
-      : command_(options.command), format_(options.format), runner_(options.decimalMark) {}
+      : command_(options.command),
+        format_(options.format),
+        runner_(options.decimalMark, Chosen(options)) {
+    outcome_.table = Chosen(options);
+  }
 
   void Work(Block& block) {
     for (std::size_t i = 0; i < block.size(); ++i) {
@@ -319,7 +327,7 @@ int RunFormulaBatch(std::istream& in, std::ostream& out, std::ostream& err,
   LineReader reader(in, kMaxLineBytes);
   BatchOutput output(out);
   std::string header;
-  AppendHeader(options.format, options.command, header);
+  AppendHeader(options.format, options.command, header, options.tableChosen);
   output.Write(header);
   // Each way stops at once when writing has failed.
   if (workerCount == 1 || options.eachLine) {

@@ -61,8 +61,8 @@ LabCase Done(LabResult result) {
   return labCase;
 }
 
-std::optional<LabCase> FormulaTrouble(std::string_view formula) {
-  LabFormula expanded = ExpandLabFormula(formula);
+std::optional<LabCase> FormulaTrouble(std::string_view formula, const LabMasses& masses) {
+  LabFormula expanded = ExpandLabFormula(formula, masses);
   if (expanded.message.empty()) {
     return std::nullopt;
   }
@@ -77,14 +77,15 @@ std::string UnitMessage(std::string_view operand, std::string_view kinds) {
 constexpr std::string_view kConcentrationUnits = "mol/L, mmol/L, umol/L, g/L, mg/mL, %, ou g, mg";
 constexpr std::string_view kVolumeUnits = "L, mL, uL";
 
-LabCase Solution(std::span<const std::string_view> operands, char mark) {
+LabCase Solution(std::span<const std::string_view> operands, char mark, const LabMasses& masses) {
   if (operands.size() != 3) {
     return BadInput("solution" + std::string(RowOf(FormulaCommand::kSolution).takes));
   }
-  if (std::optional<LabCase> trouble = FormulaTrouble(operands[0])) {
+  if (std::optional<LabCase> trouble = FormulaTrouble(operands[0], masses)) {
     return *trouble;
   }
   LabSolutionInput input;
+  input.masses = masses;
   input.formula = operands[0];
   const WithUnit first = SplitUnit(operands[1]);
   const WithUnit volume = SplitUnit(operands[2]);
@@ -107,13 +108,14 @@ LabCase Solution(std::span<const std::string_view> operands, char mark) {
   return Done(ComputeSolution(input, mark));
 }
 
-LabCase Dilution(std::span<const std::string_view> operands, char mark) {
+LabCase Dilution(std::span<const std::string_view> operands, char mark, const LabMasses& masses) {
   if (operands.size() != 4 && operands.size() != 5) {
     return BadInput("dilution" + std::string(RowOf(FormulaCommand::kDilution).takes));
   }
   LabDilutionInput input;
+  input.masses = masses;
   if (operands.size() == 5) {
-    if (std::optional<LabCase> trouble = FormulaTrouble(operands[4])) {
+    if (std::optional<LabCase> trouble = FormulaTrouble(operands[4], masses)) {
       return *trouble;
     }
     input.formula = operands[4];
@@ -132,8 +134,9 @@ LabCase Dilution(std::span<const std::string_view> operands, char mark) {
   return Done(ComputeDilution(input, mark));
 }
 
-LabCase Empirical(std::span<const std::string_view> operands, char mark) {
+LabCase Empirical(std::span<const std::string_view> operands, char mark, const LabMasses& masses) {
   LabEmpiricalInput input;
+  input.masses = masses;
   std::optional<EmpiricalBasis> basis;
   for (std::string_view operand : operands) {
     const std::size_t equals = operand.find('=');
@@ -169,14 +172,16 @@ LabCase Empirical(std::span<const std::string_view> operands, char mark) {
   return Done(ComputeEmpirical(input, mark));
 }
 
-LabCase RunCase(FormulaCommand command, std::span<const std::string_view> operands, char mark) {
+LabCase RunCase(FormulaCommand command, std::span<const std::string_view> operands, char mark,
+                std::optional<MassTable> table) {
+  const LabMasses masses{table.value_or(MassTable::kProgram), cli_messages::kChooseCurrentTable};
   switch (command) {
     case FormulaCommand::kDilution:
-      return Dilution(operands, mark);
+      return Dilution(operands, mark, masses);
     case FormulaCommand::kEmpirical:
-      return Empirical(operands, mark);
+      return Empirical(operands, mark, masses);
     default:
-      return Solution(operands, mark);
+      return Solution(operands, mark, masses);
   }
 }
 
@@ -190,6 +195,13 @@ std::string Joined(std::span<const std::string_view> operands) {
 }
 
 constexpr std::string_view kTsvHeader = "input\tresults\texit_code\tmessage\n";
+// With --table: the table and the notes too.
+constexpr std::string_view kTsvHeaderWithTable =
+    "input\tresults\texit_code\tmessage\ttable\tnotes\n";
+
+std::string_view TsvHeader(std::optional<MassTable> table) {
+  return table ? kTsvHeaderWithTable : kTsvHeader;
+}
 
 // A tsv field: as every tsv field from the input, with no control or
 // invisible character raw.
@@ -197,8 +209,9 @@ void AppendTsvField(std::string& out, std::string_view text) {
   AppendVisibleText(out, text);
 }
 
+// table: the one chosen with --table, which tsv and json name.
 void AppendCase(std::string& out, OutputFormat format, std::span<const std::string_view> operands,
-                const LabCase& labCase) {
+                const LabCase& labCase, std::optional<MassTable> table) {
   const LabResult& result = labCase.result;
   const std::string input = Joined(operands);
   const std::string code = std::to_string(labCase.exitCode);
@@ -218,7 +231,20 @@ void AppendCase(std::string& out, OutputFormat format, std::span<const std::stri
       out += ",\"message\":";
       AppendJsonString(out, result.message);
     }
-    out += ",\"exit_code\":" + code + "}\n";
+    out += ",\"exit_code\":" + code;
+    if (table) {
+      out += ",\"table\":";
+      AppendJsonString(out, MassTableName(*table));
+    }
+    if (!result.notes.empty()) {
+      out += ",\"notes\":[";
+      for (std::size_t i = 0; i < result.notes.size(); ++i) {
+        out += i > 0 ? "," : "";
+        AppendJsonString(out, result.notes[i]);
+      }
+      out += ']';
+    }
+    out += "}\n";
     return;
   }
   if (format == OutputFormat::kTsv) {
@@ -232,6 +258,14 @@ void AppendCase(std::string& out, OutputFormat format, std::span<const std::stri
     }
     out += '\t' + code + '\t';
     AppendTsvField(out, result.message);
+    if (table) {
+      out += '\t';
+      out += MassTableName(*table);
+      out += '\t';
+      for (std::size_t i = 0; i < result.notes.size(); ++i) {
+        AppendTsvField(out, (i > 0 ? " | " : "") + result.notes[i]);
+      }
+    }
     out += '\n';
     return;
   }
@@ -266,33 +300,41 @@ bool IsLabCase(FormulaCommand command, std::span<const std::string_view> operand
 }
 
 FormulaCommandOutput RunLabCase(FormulaCommand command, std::span<const std::string_view> operands,
-                                char decimalMark, OutputFormat format) {
-  const LabCase labCase = RunCase(command, operands, decimalMark);
+                                char decimalMark, OutputFormat format,
+                                std::optional<MassTable> table) {
+  const LabCase labCase = RunCase(command, operands, decimalMark, table);
   FormulaCommandOutput output;
   output.exitCode = labCase.exitCode;
   if (format == OutputFormat::kTsv) {
-    output.out = kTsvHeader;
+    output.out = TsvHeader(table);
   }
-  AppendCase(output.out, format, operands, labCase);
-  if (format == OutputFormat::kText && !labCase.result.ok()) {
-    output.err = std::string(cli_messages::kPrefix) + labCase.result.message + "\n";
+  AppendCase(output.out, format, operands, labCase, table);
+  if (format != OutputFormat::kText) {
+    return output;
+  }
+  for (const std::string& note : labCase.result.notes) {
+    output.err += std::string(cli_messages::kPrefix) + std::string(cli_messages::kNotePrefix) +
+                  note + "\n";
+  }
+  if (!labCase.result.ok()) {
+    output.err += std::string(cli_messages::kPrefix) + labCase.result.message + "\n";
   }
   return output;
 }
 
 int RunLabBatch(FormulaCommand command, std::istream& in, char decimalMark, std::ostream& out,
-                std::ostream& err, OutputFormat format) {
+                std::ostream& err, OutputFormat format, std::optional<MassTable> table) {
   LineReader reader(in, kMaxLineBytes);
   std::string line;
   std::string text;
   int worst = kExitOk;
   if (format == OutputFormat::kTsv) {
-    out << kTsvHeader;
+    out << TsvHeader(table);
   }
   for (LineStatus status; (status = reader.Next(line)) != LineStatus::kEnd;) {
     const std::vector<std::string_view> operands = Words(line);
     LabCase labCase = status == LineStatus::kTooLong ? BadInput(cli_messages::LineTooLong())
-                                                     : RunCase(command, operands, decimalMark);
+                                                     : RunCase(command, operands, decimalMark, table);
     worst = std::max(worst, labCase.exitCode);
     text.clear();
     if (format == OutputFormat::kText) {
@@ -300,12 +342,15 @@ int RunLabBatch(FormulaCommand command, std::istream& in, char decimalMark, std:
       for (const LabLine& result : labCase.result.lines) {
         text += (text.empty() ? "" : "\t") + result.label + ": " + result.value;
       }
+      for (const std::string& note : labCase.result.notes) {
+        text += "\t" + std::string(cli_messages::kNotePrefix) + note;
+      }
       if (!labCase.result.ok()) {
         text = labCase.result.message;
       }
       text += '\n';
     } else {
-      AppendCase(text, format, operands, labCase);
+      AppendCase(text, format, operands, labCase, table);
     }
     out << text;
   }

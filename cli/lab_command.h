@@ -14,6 +14,7 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -21,6 +22,7 @@
 
 #include "cli/cli_contract.h"
 #include "cli/one_formula.h"
+#include "formula/mass_tables.h"
 
 namespace pesolab {
 
@@ -29,11 +31,15 @@ namespace pesolab {
 bool IsLabCase(FormulaCommand command, std::span<const std::string_view> operands);
 
 // One case; operands after the command's name.
+// table: the one chosen with --table (the tsv and json outputs name it);
+// none for the default, the program's.
 FormulaCommandOutput RunLabCase(FormulaCommand command, std::span<const std::string_view> operands,
-                                char decimalMark, OutputFormat format);
+                                char decimalMark, OutputFormat format,
+                                std::optional<MassTable> table = std::nullopt);
 
 // One case a line, its operands separated by blanks; the worst exit code.
 int RunLabBatch(FormulaCommand command, std::istream& in, char decimalMark, std::ostream& out,
-                std::ostream& err, OutputFormat format);
+                std::ostream& err, OutputFormat format,
+                std::optional<MassTable> table = std::nullopt);
 
 }  // namespace pesolab

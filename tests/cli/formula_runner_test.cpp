@@ -175,7 +175,7 @@ TEST(FormulaBatchTest, WritesOneLinePerCaseAndTheWorstExitCode) {
             "18.0148000000 g/mol\t18014.8000000 mg\n"
             "180.154799999 g/mol\t32427.8639999 mg\n"
             "falta a quantidade depois da fórmula\n"
-            "fórmula inválida na posição 1: \"Xe\" não está entre os 58 elementos do programa\n"
+            "fórmula inválida na posição 1: Xe não está entre os 58 elementos das teclas; use --table atual\n"
             "Entre com valores numéricos.\n"
             "18.0148000000 g/mol\t90.0740000000 mg\n"
             "linha com mais de 4096 bytes\n"

@@ -7,32 +7,27 @@ stored values of the documented steps (every operation rounded to a 64-bit
 significand, nearest-even, then stored as a 6-byte real, 40 bits, ties away
 from zero) written as the display writes them.
 
-    lab_reference.py PESOLAB_CLI ELEMENT_TABLE_CPP [--cases N] [--seed S]
+    lab_reference.py PESOLAB_CLI TABLE_FILE [--table atual] [--cases N] [--seed S]
+
+TABLE_FILE is calc/element_table.cpp for the program's table (the default),
+data/elements.tsv for the current one (--table atual, given to pesolab-cli
+too): each weight is then the 6-byte real nearest to its decimal text, and
+the random formulas are made of all 118 elements, after a few fixed ones.
 """
 import argparse
 import json
 import os
 import random
-import re
 import subprocess
 import sys
 from fractions import Fraction as F
 
 
-from exact_rounding import ext, from_words, shown, store, typed  # noqa: E402  (beside this file)
+from exact_rounding import ext, shown, store, table_masses, typed  # noqa: E402  (beside this file)
 
 
 AMOUNT_FLOOR = F(0x83126E978D4FDF3B, 2 ** 63) * F(2) ** (0x3FF5 - 16383)
 MMOL_FORMULA_LIMIT = F(0xF9FFEF9DB22D0E56, 2 ** 63) * F(2) ** (0x4008 - 16383)
-
-
-def element_masses(source):
-    masses = {}
-    pattern = r'\{"Button\d+", "(\w+)", "([^"]*)"_latin1, Real48::FromWords\(0x(\w+), 0x(\w+), 0x(\w+)\)\}'
-    for symbol, _, w0, w1, w2 in re.findall(pattern, source):
-        masses[symbol] = from_words(int(w0, 16), int(w1, 16), int(w2, 16))
-    assert len(masses) == 58, len(masses)
-    return masses
 
 
 def scaled(x, k):  # ScaleByPowerOfTen for these small powers, then stored
@@ -67,10 +62,14 @@ def number_text(rng, digits, decimals):
     return text
 
 
+TABLE_ARGS = []  # ["--table", "atual"] for the current table
+
+
 def run(cli, args, lines=None):
     # A cross build's program runs behind its emulator, named (words) in PESOLAB_EMULATOR.
     emulator = os.environ.get("PESOLAB_EMULATOR", "").split()
-    done = subprocess.run(emulator + [cli, "--decimal-mark", "."] + args, input=lines, capture_output=True,
+    done = subprocess.run(emulator + [cli, "--decimal-mark", "."] + TABLE_ARGS + args, input=lines,
+                          capture_output=True,
                           text=True, check=False)
     return done.stdout
 
@@ -89,10 +88,18 @@ class Checker:
 
 
 SIMPLE = ["C", "H", "O", "N", "Na", "Cl", "S", "K", "Ca", "P", "Mg", "Fe", "Cu", "Br", "Al", "Si"]
+# With the current table: any of its elements (main() fills it), after these
+# fixed formulas.
+SYMBOLS = list(SIMPLE)
+FIXED = []
+CURRENT_FIXED = [[("Xe", 1), ("F", 4)], [("He", 1)], [("La", 2), ("O", 3)], [("Rb", 2), ("S", 1), ("O", 4)],
+                 [("Tc", 2), ("O", 7)], [("Og", 1)], [("Ho", 2), ("O", 3)]]
 
 
 def random_terms(rng, low=1, high=4):
-    symbols = rng.sample(SIMPLE, rng.randint(low, high))
+    if FIXED:
+        return FIXED.pop(0)
+    symbols = rng.sample(SYMBOLS, rng.randint(low, high))
     return [(s, rng.randint(1, 12)) for s in symbols]
 
 
@@ -265,18 +272,23 @@ def check_empirical(cli, masses, rng, n, check):
         if len(w) == 1 and not w[0].startswith("Razões"):
             check.expect(f"empirical {case}", got.startswith(w[0]), True)
         else:
-            check.expect(f"empirical {case}", got.split("\t"), w)
+            # A note (an element without a standard weight) follows the results.
+            check.expect(f"empirical {case}", [f for f in got.split("\t") if not f.startswith("nota: ")], w)
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("cli")
     parser.add_argument("element_table")
+    parser.add_argument("--table", choices=["programa", "atual"], default="programa")
     parser.add_argument("--cases", type=int, default=2000)
     parser.add_argument("--seed", type=int, default=20261225)
     args = parser.parse_args()
-    with open(args.element_table, encoding="utf-8") as source:
-        masses = element_masses(source.read())
+    masses = table_masses(args.element_table, args.table)
+    if args.table == "atual":
+        TABLE_ARGS.extend(["--table", "atual"])
+        SYMBOLS[:] = sorted(masses)
+        FIXED.extend(CURRENT_FIXED)
     rng = random.Random(args.seed)
     for name, work in [("composition", lambda c: check_composition(args.cli, masses, rng, args.cases, c)),
                        ("solution", lambda c: check_solution(args.cli, masses, rng, args.cases, c)),
