@@ -142,8 +142,9 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       }
       result.table = MassTableNamed(*value);
       if (!result.table) {
-        return Error("--table pede programa (a das teclas, 58 elementos) ou atual (IUPAC, 118 "
-                     "elementos)");
+        return Error(
+            "--table pede programa (a das teclas, 58 elementos) ou atual (IUPAC, 118 "
+            "elementos)");
       }
     } else if (arg.starts_with("--")) {
       return Error("opção desconhecida: " + VisibleText(arg));

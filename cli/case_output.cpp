@@ -191,8 +191,7 @@ void AppendTsv(const FormulaCase& formulaCase, const FormulaOutcome& outcome, st
 
 }  // namespace
 
-void AppendHeader(OutputFormat format, FormulaCommand command, std::string& out,
-                  bool namesTable) {
+void AppendHeader(OutputFormat format, FormulaCommand command, std::string& out, bool namesTable) {
   if (format != OutputFormat::kTsv) {
     return;
   }

@@ -313,8 +313,8 @@ FormulaCommandOutput RunLabCase(FormulaCommand command, std::span<const std::str
     return output;
   }
   for (const std::string& note : labCase.result.notes) {
-    output.err += std::string(cli_messages::kPrefix) + std::string(cli_messages::kNotePrefix) +
-                  note + "\n";
+    output.err +=
+        std::string(cli_messages::kPrefix) + std::string(cli_messages::kNotePrefix) + note + "\n";
   }
   if (!labCase.result.ok()) {
     output.err += std::string(cli_messages::kPrefix) + labCase.result.message + "\n";
@@ -333,8 +333,9 @@ int RunLabBatch(FormulaCommand command, std::istream& in, char decimalMark, std:
   }
   for (LineStatus status; (status = reader.Next(line)) != LineStatus::kEnd;) {
     const std::vector<std::string_view> operands = Words(line);
-    LabCase labCase = status == LineStatus::kTooLong ? BadInput(cli_messages::LineTooLong())
-                                                     : RunCase(command, operands, decimalMark, table);
+    LabCase labCase = status == LineStatus::kTooLong
+                          ? BadInput(cli_messages::LineTooLong())
+                          : RunCase(command, operands, decimalMark, table);
     worst = std::max(worst, labCase.exitCode);
     text.clear();
     if (format == OutputFormat::kText) {

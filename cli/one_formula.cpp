@@ -63,8 +63,8 @@ FormulaCommandOutput RunFormulaCommand(const FormulaCase& formulaCase, char deci
   }
   AppendResultsText(formulaCase.command, outcome, '\n', output.out);
   for (const std::string& note : outcome.notes) {
-    output.err += std::string(cli_messages::kPrefix) + std::string(cli_messages::kNotePrefix) +
-                  note + "\n";
+    output.err +=
+        std::string(cli_messages::kPrefix) + std::string(cli_messages::kNotePrefix) + note + "\n";
   }
   if (!outcome.message.empty()) {
     output.err += std::string(cli_messages::kPrefix) + outcome.message + "\n";

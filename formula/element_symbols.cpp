@@ -9,8 +9,9 @@ namespace pesolab {
 
 bool IsElementSymbol(std::string_view symbol) {
   const auto elements = CurrentElements();
-  return std::any_of(elements.begin(), elements.end(),
-                     [symbol](const CurrentElement& element) { return element.key.symbol == symbol; });
+  return std::any_of(elements.begin(), elements.end(), [symbol](const CurrentElement& element) {
+    return element.key.symbol == symbol;
+  });
 }
 
 bool StartsATwoLetterSymbol(char capital) {

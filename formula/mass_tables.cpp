@@ -31,8 +31,9 @@ constexpr std::array<CurrentElement, kRows.size()> kElements = [] {
   std::array<CurrentElement, kRows.size()> elements{};
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     const Row& row = kRows[i];
-    elements[i] = CurrentElement{row.atomicNumber, row.weight, row.kind,
-                                 ElementKey{{}, row.symbol, row.name, Real48FromDecimal(row.weight)}};
+    elements[i] =
+        CurrentElement{row.atomicNumber, row.weight, row.kind,
+                       ElementKey{{}, row.symbol, row.name, Real48FromDecimal(row.weight)}};
   }
   return elements;
 }();
