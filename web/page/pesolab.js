@@ -17,6 +17,26 @@
   const RESULT_EMS = 10;
   const LONG_PRESS_MS = 500;
 
+  // Where a policy requires Trusted Types, the page's sinks take only what
+  // this policy passed: markup the page built itself (every text in it
+  // escaped) and the URLs of its own scripts.
+  const OWN_SCRIPTS = ["pesolab-core.js", "service-worker.js"];
+  const trusted = (() => {
+    const plain = { createHTML: (markup) => markup, createScriptURL: (url) => url };
+    if (typeof window.trustedTypes !== "object" || window.trustedTypes === null) {
+      return plain;
+    }
+    return window.trustedTypes.createPolicy("pesolab", {
+      createHTML: plain.createHTML,
+      createScriptURL: (url) => {
+        if (!OWN_SCRIPTS.includes(url)) {
+          throw new TypeError("not one of the page's scripts: " + url);
+        }
+        return url;
+      },
+    });
+  })();
+
   // The smallest side of any key in a window's exact layout.
   function smallestKeySide(layout) {
     return Math.min(...layout.keys.map((key) => Math.min(key.box[2], key.box[3])));
@@ -120,8 +140,11 @@
     buildWindow(name, layout) {
       const phone = layout.display ? pesolabPhoneLayout.places(layout) : null;
       const grid = (control) => phone ? pesolabPhoneLayout.gridStyle(phone.places.get(control)) : "";
-      const hinted = (text) => " data-hint=\"" + escaped(text) + "\" aria-description=\"" +
-        escaped(text) + "\"" + (this.phone ? " title=\"" + escaped(text) + "\"" : "");
+      // A hint that only repeats the control's name is no description: a
+      // screen reader would read it twice.
+      const hinted = (text, name) => " data-hint=\"" + escaped(text) + "\"" +
+        (text !== name ? " aria-description=\"" + escaped(text) + "\"" : "") +
+        (this.phone ? " title=\"" + escaped(text) + "\"" : "");
       // The client's children, each its markup and its style.
       const parts = [];
       const styles = [];
@@ -141,7 +164,7 @@
         const key = layout.textSection + "." + label.control;
         const text = label.text !== "" ? label.text : this.texts.get(key) || "";
         parts.push("<span class=\"label\" id=\"" + escaped(layout.control + "-" + label.control) +
-                   "\"" + (label.hinted ? hinted(this.texts.get(key + ".hint") || "") : "") + ">" +
+                   "\"" + (label.hinted ? hinted(this.texts.get(key + ".hint") || "", text) : "") + ">" +
                    escaped(text) + "</span>");
         styles.push(boxStyle([label.left, label.top]) + fontStyle(label.font) +
                     (label.colour ? "color:" + label.colour + ";" : "") + grid(label.control));
@@ -151,17 +174,17 @@
                                                        : layout.control + "-" + key.control;
         const named = key.name !== "" && key.name !== key.caption;
         parts.push("<button type=\"button\" class=\"key\" id=\"" + escaped(id) + "\"" +
-                   (key.hint !== "" ? hinted(key.hint) : "") +
+                   (key.hint !== "" ? hinted(key.hint, named ? key.name : key.caption) : "") +
                    (named ? " aria-label=\"" + escaped(key.name) + "\"" : "") + ">" +
                    escaped(key.caption) + "</button>");
         styles.push(boxStyle(key.box) + fontStyle(key.font) + "color:" + (key.colour || "inherit") +
                     ";" + grid(key.control));
       }
-      this.restart.insertAdjacentHTML("beforebegin",
+      this.restart.insertAdjacentHTML("beforebegin", trusted.createHTML(
         "<div class=\"scaler\" hidden><section class=\"window\" id=\"" + escaped(layout.control) +
         "\" aria-label=\"" + escaped(layout.caption.trim()) + "\"><div class=\"titlebar\">" +
         escaped(layout.caption) + "</div><div class=\"client\">" + parts.join("") +
-        "</div></section></div>");
+        "</div></section></div>"));
       const scaler = this.restart.previousElementSibling;
       const frame = scaler.firstElementChild;
       const client = frame.lastElementChild;
@@ -733,7 +756,7 @@
     manifest.href = "pesolab.webmanifest";
     document.head.append(manifest);
     if ("serviceWorker" in navigator) {
-      navigator.serviceWorker.register("service-worker.js").catch(() => {});
+      navigator.serviceWorker.register(trusted.createScriptURL("service-worker.js")).catch(() => {});
     }
   }
 
@@ -749,7 +772,10 @@
   // The core, run before this script (pesolab-core.js comes first), starts
   // at once: it decodes and compiles while the main window is built.
   if (typeof PesolabCore === "function") {
-    const core = PesolabCore();
+    // The reason the core stopped, without the advice its loader adds for
+    // whoever built it.
+    let stopped = null;
+    const core = PesolabCore({ onAbort: (reason) => { stopped = reason; } });
     const page = new Page(data);
     performance.mark("pesolab-built");
     core.then((loaded) => {
@@ -765,7 +791,7 @@
         document.body.dataset.ready = "true";
       });
     }).catch((error) => {
-      fail("O Pesolab não pôde ser iniciado neste navegador (" + error + ").");
+      fail("O Pesolab não pôde ser iniciado neste navegador (" + (stopped || error) + ").");
     });
     return;
   }
@@ -775,7 +801,7 @@
   // JavaScript newer than the browser's (which then lacks that edition's
   // built-ins too, replaceAll among them).
   const script = document.createElement("script");
-  script.src = "pesolab-core.js";
+  script.src = trusted.createScriptURL("pesolab-core.js");
   script.addEventListener("error", () => {
     fail("O Pesolab não pôde ser carregado: falta o arquivo pesolab-core.js ao lado desta página.");
   });

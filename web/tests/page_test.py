@@ -394,9 +394,12 @@ class Keyboard(PageTest):
         self.expect_no_box("CN")
 
     def paste(self, text):
+        # Each \\uXXXX becomes its UTF-16 unit in the browser, lone surrogates
+        # included, which the way to the browser would not keep.
         self.browser.driver.execute_script("""
             const data = new DataTransfer();
-            data.setData("text/plain", arguments[0]);
+            data.setData("text/plain", arguments[0].replace(/\\\\u([0-9a-f]{4})/g,
+                (escape, unit) => String.fromCharCode(parseInt(unit, 16))));
             document.dispatchEvent(new ClipboardEvent("paste", {clipboardData: data}));""", text)
 
     def pending(self):
@@ -415,6 +418,13 @@ class Keyboard(PageTest):
         self.browser.keys(Keys.ESCAPE)
         self.paste("ZNO")
         self.expect_box("info", 'Colagem interrompida no caractere 1: "Z" não é símbolo de '
+                        "elemento, algarismo, parêntese, colchete nem separador (· . *).",
+                        "", caption="Pesolab")
+        self.browser.ok()
+        # A lone surrogate is one character that no formula takes, not half
+        # of a pair with the "O" after it.
+        self.paste("H2\\ud800O")
+        self.expect_box("info", 'Colagem interrompida no caractere 3: "\ufffd" não é símbolo de '
                         "elemento, algarismo, parêntese, colchete nem separador (· . *).",
                         "", caption="Pesolab")
         self.browser.ok()
@@ -533,8 +543,17 @@ class Windows(PageTest):
         hints = {key.get_attribute("id"): key.get_attribute("aria-description") for key in keys}
         self.assertEqual(hints["Button14"], "Clique sempre aqui para sair ")
         self.assertEqual(hints["Button15"], "Cálculo da massa molar (g/mol)")
-        self.assertEqual(hints["Button2"], "Hidrogênio")
         self.assertIsNone(hints["Button4"])
+        # A hint that repeats the name is no description (read twice otherwise);
+        # it still shows where the pointer rests.
+        self.assertIsNone(hints["Button2"])
+        self.assertEqual(keys[1].get_attribute("data-hint"), "Hidrogênio")
+        described = driver.find_elements(By.CSS_SELECTOR, "[aria-description]")
+        self.assertGreater(len(described), 2)
+        for element in described:
+            with self.subTest(control=element.get_attribute("id")):
+                self.assertNotEqual(element.get_attribute("aria-description").strip(),
+                                    element.accessible_name.strip())
 
     def test_a_hint_shows_where_the_pointer_rests(self):
         driver = self.browser.driver
@@ -825,11 +844,17 @@ class Served(unittest.TestCase):
     that serves the page's own files with the network cut."""
 
     def setUp(self):
-        handler = functools.partial(QuietHandler, directory=str(OPTIONS.site))
+        self.serve({})
+        self.browser = Browser()
+
+    def serve(self, headers):
+        """The page served again, each response with these headers."""
+        if getattr(self, "server", None) is not None:
+            self.stop_server()
+        handler = functools.partial(QuietHandler, headers, directory=str(OPTIONS.site))
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()
-        self.browser = Browser()
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/index.html"
 
     def tearDown(self):
@@ -852,16 +877,57 @@ class Served(unittest.TestCase):
             time.sleep(0.02)
         self.fail("the page never became ready: " + repr(driver.get_log("browser")))
 
-    def test_the_manifest_names_the_app(self):
+    def test_the_browser_finds_the_app_installable(self):
         self.open()
-        manifest = self.browser.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        driver = self.browser.driver
+        manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
         self.assertEqual(manifest["errors"], [])
         data = json.loads(manifest["data"])
-        self.assertEqual((data["lang"], data["display"], data["short_name"]),
-                         ("pt-BR", "standalone", "Pesolab"))
+        self.assertEqual((data["lang"], data["display"], data["short_name"], data["theme_color"]),
+                         ("pt-BR", "standalone", "Pesolab", "#000080"))
+        icons = {(icon["sizes"], icon.get("purpose", "any")) for icon in data["icons"]}
+        self.assertLessEqual({("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")},
+                             icons)
         for icon in data["icons"]:
             with self.subTest(icon=icon["src"]):
                 self.assertTrue(pathlib.Path(OPTIONS.site, icon["src"]).is_file())
+        touch = driver.find_element(By.CSS_SELECTOR, "link[rel=apple-touch-icon]")
+        self.assertTrue(pathlib.Path(OPTIONS.site, touch.get_attribute("href").split("/", 3)[3])
+                        .is_file())
+        errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+        print(f"\ninstallability errors: {errors['installabilityErrors']}", file=sys.stderr)
+        self.assertEqual(errors["installabilityErrors"], [])
+
+    def test_a_servers_policy_meets_a_page_that_runs_or_says_why(self):
+        # A policy of the server's on top of the page's own: the page either
+        # runs or tells its reader why in Portuguese, with nothing meant for
+        # the page's builders.
+        driver = self.browser.driver
+        cases = [("require-trusted-types-for 'script'", None),
+                 ("script-src 'self'", "O Pesolab não pôde ser iniciado neste navegador")]
+        for policy, failure in cases:
+            with self.subTest(policy=policy):
+                self.serve({"Content-Security-Policy": policy})
+                driver.get(self.url)
+                for _ in range(500):
+                    state = driver.execute_script(
+                        "const f = document.getElementById('failure');"
+                        "return [document.body.dataset.ready === 'true', f && f.textContent];")
+                    if state[0] or state[1]:
+                        break
+                    time.sleep(0.02)
+                ready, message = state
+                if failure is None:
+                    self.assertEqual((ready, message), (True, None))
+                    for control in ("Button2", "Button5", "Button3", "Button15"):
+                        self.browser.click(control)
+                    self.browser.ok()
+                    self.assertEqual(self.browser.state()["display"], "18.0148000000 g/mol")
+                else:
+                    self.assertFalse(ready)
+                    self.assertTrue(message.startswith(failure), message)
+                    for word in ("ASSERTIONS", "Build with", "emscripten", "-s "):
+                        self.assertNotIn(word, message)
 
     def test_the_page_works_with_the_network_cut(self):
         driver = self.browser.driver
@@ -872,11 +938,15 @@ class Served(unittest.TestCase):
               .then(() => caches.open("pesolab"))
               .then((cache) => cache.keys())
               .then((keys) => done(keys.map((request) => new URL(request.url).pathname)));""")
-        # The browser keeps the worker itself.
-        site = sorted("/" + str(path.relative_to(OPTIONS.site)) for path in
-                      pathlib.Path(OPTIONS.site).rglob("*") if path.is_file() and
-                      path.name != "service-worker.js")
-        self.assertEqual(sorted(set(kept) - {"/"}), site, "every file of the page, nothing else")
+        # The browser keeps the worker itself; the app's manifest and icons
+        # are kept when the browser asks for them.
+        site = {"/" + str(path.relative_to(OPTIONS.site)) for path in
+                pathlib.Path(OPTIONS.site).rglob("*") if path.is_file() and
+                path.name != "service-worker.js"}
+        run = {path for path in site if not path.startswith("/icons/") and
+               not path.endswith(".webmanifest")}
+        self.assertLessEqual(run, set(kept), "every file the page runs from")
+        self.assertLessEqual(set(kept) - {"/"}, site, "nothing but the page's files")
         self.stop_server()
         driver.execute_cdp_cmd("Network.enable", {})
         driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
@@ -895,6 +965,17 @@ class Served(unittest.TestCase):
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves the page's folder, each response with the given headers."""
+
+    def __init__(self, headers, *args, **kwargs):
+        self.extra_headers = headers
+        super().__init__(*args, **kwargs)
+
+    def end_headers(self):
+        for name, value in self.extra_headers.items():
+            self.send_header(name, value)
+        super().end_headers()
+
     def log_message(self, *args):
         pass
 
@@ -960,6 +1041,30 @@ class OtherFonts(unittest.TestCase):
         self.assertEqual(overlapping_letters(driver, "Atent"), [])
 
 
+def background_of(driver, element):
+    """The colour behind an element's text: its own background or the
+    nearest ancestor's that is not transparent."""
+    while element is not None:
+        colour = element.value_of_css_property("background-color")
+        if colour not in ("rgba(0, 0, 0, 0)", "transparent"):
+            return colour
+        parents = element.find_elements(By.XPATH, "..")
+        element = parents[0] if parents and parents[0].tag_name != "html" else None
+    return "rgb(255, 255, 255)"
+
+
+def contrast(foreground, background):
+    """WCAG's contrast ratio of two opaque CSS colours "rgb(r, g, b)"."""
+    def luminance(colour):
+        channels = [int(part) / 255 for part in
+                    colour[colour.index("(") + 1:colour.index(")")].split(",")[:3]]
+        linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+    lighter, darker = sorted((luminance(foreground), luminance(background)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
 def copy_of_site(folder):
     """The page's files in folder, to be broken there."""
     for name in ("index.html", "pesolab-fonts.css", "pesolab.css", "phone-layout.js", "pesolab.js",
@@ -1012,6 +1117,15 @@ class Failures(unittest.TestCase):
         self.assertEqual(self.browser.state()["display"], "55.5099140706 mmol")
         self.browser.ok()
         self.assertEqual(self.browser.driver.execute_script("return window.pesolabViolations"), [])
+
+    def test_without_javascript_the_page_says_so_legibly(self):
+        driver = self.browser.driver
+        driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        driver.get(pathlib.Path(OPTIONS.site, "index.html").resolve().as_uri())
+        notice = driver.find_element(By.ID, "no-script")
+        self.assertEqual(notice.text, "O Pesolab precisa de JavaScript.")
+        ratio = contrast(notice.value_of_css_property("color"), background_of(driver, notice))
+        self.assertGreaterEqual(ratio, 4.5)
 
     def test_without_webassembly_the_page_says_so(self):
         run_before_scripts(self.browser, "delete window.WebAssembly;")
@@ -1105,6 +1219,33 @@ class Failures(unittest.TestCase):
 
 
 class DecimalSeparator(unittest.TestCase):
+    def test_a_copied_history_row_writes_every_number_with_one_mark(self):
+        browser = Browser(lang="pt-BR")
+        try:
+            browser.open()
+            browser.driver.execute_script("""
+                window.copied = [];
+                Object.defineProperty(navigator, "clipboard", {value: {
+                    writeText: (text) => { window.copied.push(text); return Promise.resolve(); }}});""")
+            for key in ("H", "2", "O", "mmol < > mg"):
+                browser.click_key(key)
+            browser.answer("0.5")
+            for _ in range(3):
+                browser.ok()
+            ActionChains(browser.driver).context_click(
+                browser.driver.find_element(By.ID, "Label1")).perform()
+            browser.click("menu-history")
+            shown = browser.driver.execute_script(
+                "return [...document.querySelector('#history-table tbody tr').cells]"
+                ".map((td) => td.textContent);")
+            self.assertEqual(shown[1:], ["H2O", "18,0148000000", "0,5", "mmol", "9,00740000000",
+                                         "mg"])
+            browser.click("history-copy")
+            copied = browser.driver.execute_script("return window.copied")
+            self.assertEqual(copied, ["\t".join(shown) + "\n"])
+        finally:
+            browser.close()
+
     def test_the_browser_language_and_the_override(self):
         cases = [("pt-BR", "", ","), ("pt-PT", "", ","), ("en-US", "", "."),
                  ("pt-BR", "?decimal=.", "."), ("en-US", "?decimal=,", ",")]
@@ -1280,6 +1421,44 @@ class LabPanel(PageTest):
         self.assertEqual(self.result(3), self.cli("empirical", "C=40.0", "H=6.7", "O=53.3", "M=180.16"))
         self.assertIn("Fórmula molecular: C6H12O6", self.result(3))
         self.browser.screenshot_of("lab", "page-lab-empirical.png")
+
+    def test_the_opener_says_what_it_does_and_the_tabs_follow_the_arrows(self):
+        driver = self.browser.driver
+        opener = driver.find_element(By.ID, "lab-open")
+        self.assertEqual(opener.get_attribute("aria-controls"), "lab")
+        for label, expanded in (("Abrir o laboratório", "false"), ("Fechar o laboratório", "true"),
+                                ("Abrir o laboratório", "false")):
+            self.assertEqual((opener.text, opener.get_attribute("aria-expanded")),
+                             (label, expanded))
+            self.assertEqual(driver.find_element(By.ID, "lab").is_displayed(), expanded == "true")
+            opener.click()
+        # Open again: the arrows, Home and End move the selection and the
+        # focus; only the selected tab is in the Tab order.
+        selected = lambda: driver.execute_script("""
+            const tabs = [...document.querySelectorAll("#lab [role=tab]")];
+            return [tabs.findIndex((t) => t.getAttribute("aria-selected") === "true"),
+                    tabs.indexOf(document.activeElement), tabs.map((t) => t.tabIndex),
+                    [...document.querySelectorAll("#lab [role=tabpanel]")]
+                        .findIndex((p) => !p.hidden)];""")
+        driver.find_element(By.ID, "lab-tab-0").click()
+        moves = [(Keys.ARROW_RIGHT, 1), (Keys.ARROW_RIGHT, 2), (Keys.ARROW_LEFT, 1), (Keys.END, 3),
+                 (Keys.ARROW_RIGHT, 0), (Keys.ARROW_LEFT, 3), (Keys.HOME, 0), (Keys.ARROW_DOWN, 1)]
+        for key, index in moves:
+            self.browser.keys(key)
+            self.assertEqual(selected(), [index, index, [0 if i == index else -1 for i in range(4)],
+                                          index], (key, index))
+
+    def test_number_fields_ask_a_phone_for_its_number_keys(self):
+        self.open_lab()
+        modes = self.browser.driver.execute_script(
+            "return Object.fromEntries([...document.querySelectorAll('#lab input')]"
+            ".filter((i) => i.type === 'text').map((i) => [i.id, i.inputMode]));")
+        texts = {"lab-formula"} | {f"lab-element-{row}" for row in range(1, 7)}
+        for field, mode in modes.items():
+            with self.subTest(field=field):
+                self.assertEqual(mode, "" if field in texts else "decimal")
+        self.assertIn("lab-concentration", modes)
+        self.assertIn("lab-value-1", modes)
 
     def test_a_refusal_names_its_field(self):
         self.open_lab()
