@@ -138,11 +138,12 @@ void FormulaRunner::Run(FormulaCommand command, std::string_view formula,
                         std::span<const std::string_view> amounts, FormulaOutcome& outcome) {
   outcome.Reset();
   outcome.table = table_;
-  if (formula.empty()) {
-    outcome.SetBadInput(std::string(cli_messages::kEmptyFormula));
+  if (!Expand(formula, outcome)) {
     return;
   }
-  if (!Expand(formula, outcome)) {
+  // Nothing but blanks is no formula either: every formula has an element key.
+  if (outcome.keys.empty()) {
+    outcome.SetBadInput(std::string(cli_messages::kEmptyFormula));
     return;
   }
   const FormulaCommandRow& row = RowOf(command);

@@ -70,6 +70,7 @@ KeyedResult ConvertThroughKeys(std::span<const CalculatorKey* const> keys,
   platform.Watch(calculator);
   for (const CalculatorKey* key : keys) {
     if (std::optional<std::string> fault = DispatchKey(calculator, *key)) {
+      result.overflowed = result.refusal.empty();
       platform.Refuse(*fault);
     }
     if (!result.refusal.empty()) {
@@ -84,6 +85,7 @@ KeyedResult ConvertThroughKeys(std::span<const CalculatorKey* const> keys,
     }
   });
   if (fault) {
+    result.overflowed = result.refusal.empty();
     platform.Refuse(*fault);
   }
   if (result.refusal.empty()) {

@@ -196,10 +196,15 @@ window.PesolabLab = class {
     });
   }
 
+  // A number and the unit after it never part at the end of a line.
+  static keepUnits(text) {
+    return text.replace(/(\d) (?=[^\s\d(])/g, "$1\u00a0");
+  }
+
   show(reply) {
     const lines = reply.lines.map(([label, value]) => label + ": " + value);
-    this.parts[this.current].result.textContent =
-        (reply.message ? [reply.message] : []).concat(lines).join("\n");
+    this.parts[this.current].result.textContent = PesolabLab.keepUnits(
+        (reply.message ? [reply.message] : []).concat(lines).join("\n"));
   }
 
   calculate() {
@@ -242,8 +247,8 @@ window.PesolabLab = class {
       row.forEach((cell) => line.append(this.element("td", {}, cell)));
       body.append(line);
     }
-    this.parts[0].result.textContent =
-        this.texts.molarMass + ": " + reply.molarMass + "\n" + this.texts.hill + ": " + reply.hill;
+    this.parts[0].result.textContent = PesolabLab.keepUnits(
+        this.texts.molarMass + ": " + reply.molarMass + "\n" + this.texts.hill + ": " + reply.hill);
     // A data address: it works on a page opened as a file too.
     this.download.href = "data:text/csv;charset=utf-8," + encodeURIComponent(reply.csv);
   }

@@ -675,21 +675,46 @@ class Windows(PageTest):
             driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
+# The main window's layout in force: "exact", "upright" or "landscape".
+LAYOUT_SCRIPT = """
+const classes = document.body.classList;
+return !classes.contains("phone") ? "exact" : classes.contains("landscape") ? "landscape"
+                                                                           : "upright";
+"""
+
+# What of two controls lies inside the viewport, whole.
+IN_VIEW_SCRIPT = """
+return [...arguments].map((id) => {
+  const r = document.getElementById(id).getBoundingClientRect();
+  return r.top >= -0.5 && r.bottom <= window.innerHeight + 0.5;
+});
+"""
+
+
 class Phones(OneBrowser):
-    """Upright phones get the phone layout, a landscape phone the exact one;
-    each is used through to a molar mass and a conversion."""
+    """Upright screens too small for the exact layout's keys get the upright
+    grid, phones on their side the landscape one; each is used through to a
+    molar mass and a conversion."""
 
     SCREENS = [  # width, height, touch, layout, smallest key side
-        (360, 740, False, "phone", 44),
-        (390, 844, True, "phone", 44),
-        (740, 360, False, "exact", 24),
+        (320, 568, True, "upright", 44),
+        (360, 740, False, "upright", 44),
+        (390, 844, True, "upright", 44),
+        (412, 915, True, "upright", 44),
+        (820, 1180, True, "upright", 44),  # a tablet
+        (740, 360, True, "landscape", 40),
     ]
 
     def tap(self, control):
+        # Scrolled into view first, as a finger would; nothing stays over it.
         driver = self.browser.driver
         x, y = driver.execute_script(
-            "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
-            "return [r.left + r.width / 2, r.top + r.height / 2];", control)
+            "const e = document.getElementById(arguments[0]);"
+            "e.scrollIntoView({block: 'nearest'});"
+            "const r = e.getBoundingClientRect();"
+            "return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) === e ?"
+            "  [r.left + r.width / 2, r.top + r.height / 2] : [-1, -1];", control)
+        self.assertGreaterEqual(x, 0, control + " is covered")
         driver.execute_cdp_cmd("Input.dispatchTouchEvent",
                                {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
         driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
@@ -736,18 +761,28 @@ class Phones(OneBrowser):
                                        {"enabled": touch, "maxTouchPoints": 1})
                 try:
                     self.browser.open()
-                    phone = driver.execute_script("return document.body.classList.contains('phone')")
-                    self.assertEqual("phone" if phone else "exact", layout)
+                    self.assertEqual(driver.execute_script(LAYOUT_SCRIPT), layout)
+                    phone = layout != "exact"
                     boxes = self.check_window("PesolabForm001", smallest)
                     self.assertEqual([b["id"] for b in boxes if b["key"]][:3],
                                      ["Button1", "Button2", "Button3"], "the same order")
-                    if phone:
+                    if layout == "upright":
                         # Digits and result keys in the lower half, under the thumb.
                         lower = {b["id"]: b["top"] >= height / 2 for b in boxes}
                         self.assertTrue(all(lower[c] for c in ("Button4", "Button13", "Button15",
                                                                "Button17", "Button46")))
                         self.assertEqual(driver.find_element(By.ID, "Button2").get_attribute(
                             "title"), "Hidrogênio")
+                        # Scrolled to the last key, the display is still in view.
+                        driver.execute_script("document.getElementById('Button14')"
+                                              ".scrollIntoView({block: 'end'})")
+                        self.assertEqual(driver.execute_script(
+                            IN_VIEW_SCRIPT, "Label1", "Button15", "Button17", "Button46"),
+                            [True] * 4, "the display with the result keys")
+                        driver.execute_script("window.scrollTo(0, 0)")
+                    else:
+                        # Every key in view at once, the display too.
+                        self.assertLessEqual(max(b["bottom"] for b in boxes), height + 0.5)
 
                     self.press(touch, "Button2", "Button5", "Button3", "Button15")
                     self.wait_for_box(BLANK_COUNT)
@@ -980,25 +1015,35 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-class OtherFonts(unittest.TestCase):
-    """A machine with DejaVu only: the page draws with its own fonts, so the
-    result and its unit fit the display and no labels run into each other."""
+def dejavu_only_browser():
+    """A browser on a machine whose only fonts are DejaVu, and the folder of
+    its font configuration."""
+    fonts = tempfile.mkdtemp(prefix="pesolab-fontconfig-")
+    config = pathlib.Path(fonts, "fonts.conf")
+    config.write_text(f"""<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>{fonts}/cache</cachedir>
+</fontconfig>
+""")
+    return Browser(env={**os.environ, "FONTCONFIG_FILE": str(config)}), fonts
+
+
+class WithDejaVuOnly:
+    """A test class's browser on a machine with DejaVu only."""
 
     @classmethod
     def setUpClass(cls):
-        cls.fonts = tempfile.mkdtemp(prefix="pesolab-fontconfig-")
-        config = pathlib.Path(cls.fonts, "fonts.conf")
-        config.write_text(f"""<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>{cls.fonts}/cache</cachedir>
-</fontconfig>
-""")
-        cls.browser = Browser(env={**os.environ, "FONTCONFIG_FILE": str(config)})
+        cls.browser, cls.fonts = dejavu_only_browser()
 
     @classmethod
     def tearDownClass(cls):
         cls.browser.close()
         shutil.rmtree(cls.fonts, ignore_errors=True)
+
+
+class OtherFonts(WithDejaVuOnly, unittest.TestCase):
+    """A machine with DejaVu only: the page draws with its own fonts, so the
+    result and its unit fit the display and no labels run into each other."""
 
     def font_of(self, selector):
         driver = self.browser.driver
@@ -1063,6 +1108,12 @@ def contrast(foreground, background):
 
     lighter, darker = sorted((luminance(foreground), luminance(background)), reverse=True)
     return (lighter + 0.05) / (darker + 0.05)
+
+
+class PhonesWithDejaVuOnly(WithDejaVuOnly, Phones):
+    """The smallest upright phone and a phone on its side, with DejaVu only."""
+
+    SCREENS = [screen for screen in Phones.SCREENS if screen[:2] in ((320, 568), (740, 360))]
 
 
 def copy_of_site(folder):
@@ -1467,6 +1518,104 @@ class LabPanel(PageTest):
         self.type_into("lab-concentration", "abc")
         self.browser.keys(Keys.ENTER)
         self.assertEqual(self.result(1), "Concentração: Entre com valores numéricos.")
+
+
+# The lab panel's controls that a finger takes, with their boxes and fonts,
+# and whether anything of the panel reaches past the screen's width.
+LAB_CONTROLS_SCRIPT = """
+const shown = (e) => e.getClientRects().length > 0;
+const controls = [...document.querySelectorAll(
+    "#lab-open, #lab button, #lab input[type=text], #lab select, #lab a, #lab label.lab-row")]
+  .filter(shown);
+return {controls: controls.map((e) => {
+          const r = e.getBoundingClientRect(), style = getComputedStyle(e);
+          return {id: e.id || e.textContent.trim().slice(0, 20), width: r.width,
+                  height: r.height, left: r.left, right: r.right,
+                  family: style.fontFamily, size: parseFloat(style.fontSize)};
+        }),
+        width: document.documentElement.clientWidth,
+        scrollWidth: document.documentElement.scrollWidth,
+        panel: document.getElementById("lab").getBoundingClientRect().right};
+"""
+
+# How many lines the words of text take in element arguments[0].
+TEXT_LINES_SCRIPT = """
+const node = document.getElementById(arguments[0]).firstChild;
+const at = node.data.replace(/\u00a0/g, " ").indexOf(arguments[1]);
+if (at < 0) {
+  return 0;
+}
+const range = document.createRange();
+range.setStart(node, at);
+range.setEnd(node, at + arguments[1].length);
+return new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size;
+"""
+
+
+class LabOnPhones(OneBrowser):
+    """The lab panel on upright phones, with the page's fonts and with only
+    DejaVu on the machine: one column within the screen, every control a
+    fingertip tall, in the page's fonts."""
+
+    SCREENS = [(320, 568), (360, 740)]
+    # Each part with what is typed into it: (field, text).
+    PARTS = [
+        [("lab-formula", "Ca3(PO4)2")],
+        [("lab-concentration", "0.1"), ("lab-volume", "250")],
+        [("lab-d0", "1"), ("lab-d2", "0.1"), ("lab-d3", "100")],
+        [("lab-element-1", "C"), ("lab-value-1", "40.0"), ("lab-element-2", "H"),
+         ("lab-value-2", "6.7"), ("lab-element-3", "O"), ("lab-value-3", "53.3")],
+    ]
+
+    def check_panel(self, where):
+        found = self.browser.driver.execute_script(LAB_CONTROLS_SCRIPT)
+        self.assertLessEqual(found["scrollWidth"], found["width"], where + ": no scrolling across")
+        self.assertLessEqual(found["panel"], found["width"] + 0.5, where)
+        for control in found["controls"]:
+            with self.subTest(where=where, control=control["id"]):
+                self.assertGreaterEqual(round(control["height"], 1), 44)
+                self.assertLessEqual(control["right"], found["width"] + 0.5)
+                self.assertTrue(control["family"].startswith('"Liberation Sans"'),
+                                control["family"])
+                self.assertGreaterEqual(control["size"], 16)
+
+    def run_lab(self, fonts):
+        driver = self.browser.driver
+        for width, height in self.SCREENS:
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
+            try:
+                self.browser.open()
+                self.browser.click("lab-open")
+                for index, typed in enumerate(self.PARTS):
+                    where = f"{width}x{height} {fonts} part {index}"
+                    self.browser.click(f"lab-tab-{index}")
+                    for field, text in typed:
+                        element = driver.find_element(By.ID, field)
+                        element.clear()
+                        element.send_keys(text)
+                    self.browser.click(f"lab-calculate-{index}")
+                    self.check_panel(where)
+                    if index == 0:
+                        # The table scrolls in its own box; the molar mass keeps its unit.
+                        table = driver.find_element(By.ID, "lab-composition").rect
+                        self.assertLessEqual(table["x"] + table["width"], width, where)
+                        self.assertEqual(driver.execute_script(
+                            TEXT_LINES_SCRIPT, "lab-result-0", "310.174000000 g/mol"), 1, where)
+                    if fonts == "own":
+                        driver.execute_script(f"document.getElementById('lab').scrollIntoView()")
+                        self.browser.screenshot_of(
+                            "lab", f"page-{width}x{height}-lab-{index}.png")
+            finally:
+                driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def test_the_lab_fits_a_phone(self):
+        self.run_lab("own")
+
+
+class LabOnPhonesWithDejaVuOnly(WithDejaVuOnly, LabOnPhones):
+    def test_the_lab_fits_a_phone(self):
+        self.run_lab("dejavu")
 
 
 class Screenshots(PageTest):
