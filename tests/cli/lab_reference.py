@@ -7,12 +7,13 @@ stored values of the documented steps (every operation rounded to a 64-bit
 significand, nearest-even, then stored as a 6-byte real, 40 bits, ties away
 from zero) written as the display writes them.
 
-    lab_reference.py PESOLAB_CLI TABLE_FILE [--table atual] [--cases N] [--seed S]
+    lab_reference.py PESOLAB_CLI [--table atual --elements ELEMENTS_TSV] [--cases N] [--seed S]
 
-TABLE_FILE is calc/element_table.cpp for the program's table (the default),
-data/elements.tsv for the current one (--table atual, given to pesolab-cli
-too): each weight is then the 6-byte real nearest to its decimal text, and
-the random formulas are made of all 118 elements, after a few fixed ones.
+The element masses of the program's table (the default) are the program's
+own, read from pesolab-cli. With --table atual (given to pesolab-cli too)
+they come from data/elements.tsv: each weight the 6-byte real nearest to its
+decimal text, and the random formulas are made of all 118 elements, after a
+few fixed ones.
 """
 import argparse
 import json
@@ -23,11 +24,30 @@ import sys
 from fractions import Fraction as F
 
 
-from exact_rounding import ext, shown, store, table_masses, typed  # noqa: E402  (beside this file)
+from exact_rounding import ext, from_words, shown, store, table_masses, typed  # noqa: E402  (beside this file)
 
 
 AMOUNT_FLOOR = F(0x83126E978D4FDF3B, 2 ** 63) * F(2) ** (0x3FF5 - 16383)
 MMOL_FORMULA_LIMIT = F(0xF9FFEF9DB22D0E56, 2 ** 63) * F(2) ** (0x4008 - 16383)
+
+
+def element_masses(cli, symbols):
+    # Each element's mass as the program holds it: its key pressed in a key
+    # script, then ElementMass read from the state written after it (the
+    # six bytes, least significant first).
+    script = "".join(f"{symbol}\nLimpar\n" for symbol in symbols)
+    masses = {}
+    pressed = None
+    for line in run(cli, ["--format", "json", "keys", "--state"], script).splitlines():
+        event = json.loads(line)
+        if event["event"] == "key":
+            pressed = event["text"] if event["text"] in symbols else None
+        elif event["event"] == "state" and pressed is not None:
+            data = bytes.fromhex(event["ElementMass"])
+            masses[pressed] = from_words(*(int.from_bytes(data[i:i + 2], "little") for i in (0, 2, 4)))
+            pressed = None
+    assert sorted(masses) == sorted(symbols), sorted(masses)
+    return masses
 
 
 def scaled(x, k):  # ScaleByPowerOfTen for these small powers, then stored
@@ -279,16 +299,18 @@ def check_empirical(cli, masses, rng, n, check):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("cli")
-    parser.add_argument("element_table")
     parser.add_argument("--table", choices=["programa", "atual"], default="programa")
+    parser.add_argument("--elements", help="data/elements.tsv, the current table's weights")
     parser.add_argument("--cases", type=int, default=2000)
     parser.add_argument("--seed", type=int, default=20261225)
     args = parser.parse_args()
-    masses = table_masses(args.element_table, args.table)
     if args.table == "atual":
+        masses = table_masses(args.elements, "atual")
         TABLE_ARGS.extend(["--table", "atual"])
         SYMBOLS[:] = sorted(masses)
         FIXED.extend(CURRENT_FIXED)
+    else:
+        masses = element_masses(args.cli, SIMPLE)
     rng = random.Random(args.seed)
     for name, work in [("composition", lambda c: check_composition(args.cli, masses, rng, args.cases, c)),
                        ("solution", lambda c: check_solution(args.cli, masses, rng, args.cases, c)),
