@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "cli/line_reader.h"
 #include "formula/formula_expansion.h"
 #include "frontend/lab_dilution.h"
 #include "frontend/lab_empirical.h"
 #include "frontend/lab_keys.h"
+#include "frontend/lab_reaction.h"
 #include "frontend/lab_solution.h"
 #include "frontend/lab_texts.h"
 #include "text/json_string.h"
@@ -47,6 +47,10 @@ bool HasUnit(std::string_view operand) {
 struct LabCase {
   LabResult result;
   int exitCode = kExitOk;
+  // The solution's keys and shown numbers (molar mass, mmol, mg), for the
+  // columns of the formula commands' tsv rows; empty otherwise.
+  std::string keys;
+  std::vector<std::string> numbers;
 };
 
 LabCase BadInput(std::string message) {
@@ -90,7 +94,8 @@ std::string UnitMessage(std::string_view operand, std::string_view kinds) {
 constexpr std::string_view kConcentrationUnits = "mol/L, mmol/L, umol/L, g/L, mg/mL, %, ou g, mg";
 constexpr std::string_view kVolumeUnits = "L, mL, uL";
 
-LabCase Solution(std::span<const std::string_view> operands, char mark, const LabMasses& masses) {
+LabCase Solution(std::span<const std::string_view> operands, char mark,
+                 const LabMasses& masses) {
   if (operands.size() != 3) {
     return BadInput("solution" + std::string(RowOf(FormulaCommand::kSolution).takes));
   }
@@ -118,10 +123,22 @@ LabCase Solution(std::span<const std::string_view> operands, char mark, const La
   } else {
     return BadInput(UnitMessage(operands[1], kConcentrationUnits));
   }
-  return Done(ComputeSolution(input, mark));
+  const LabSolution solution = ComputeSolution(input, mark);
+  LabCase labCase = Done(solution);
+  for (const CalculatorKey* key : ExpandLabFormula(input.formula).keys) {
+    labCase.keys += labCase.keys.empty() ? "" : " ";
+    labCase.keys += key->caption;
+  }
+  if (solution.ok()) {
+    for (const Real48* value : {&solution.molarMass, &solution.millimoles, &solution.milligrams}) {
+      labCase.numbers.push_back(LabShown(*value, mark));
+    }
+  }
+  return labCase;
 }
 
-LabCase Dilution(std::span<const std::string_view> operands, char mark, const LabMasses& masses) {
+LabCase Dilution(std::span<const std::string_view> operands, char mark,
+                 const LabMasses& masses) {
   if (operands.size() != 4 && operands.size() != 5) {
     return BadInput("dilution" + std::string(RowOf(FormulaCommand::kDilution).takes));
   }
@@ -147,7 +164,8 @@ LabCase Dilution(std::span<const std::string_view> operands, char mark, const La
   return Done(ComputeDilution(input, mark));
 }
 
-LabCase Empirical(std::span<const std::string_view> operands, char mark, const LabMasses& masses) {
+LabCase Empirical(std::span<const std::string_view> operands, char mark,
+                  const LabMasses& masses) {
   if (operands.empty()) {
     return BadInput("empirical" + std::string(RowOf(FormulaCommand::kEmpirical).takes));
   }
@@ -193,17 +211,80 @@ LabCase Empirical(std::span<const std::string_view> operands, char mark, const L
   return Done(ComputeEmpirical(input, mark));
 }
 
+// The table's row of a species as one result: "coeficiente 2; 2.0158 g/mol;
+// 1984.32 mmol; 4 g; limitante".
+std::string SpeciesText(const ReactionRow& row, char mark) {
+  const std::vector<std::string> cells = ReactionTableCells(row, mark);
+  std::string text = "coeficiente " + cells[1] + "; " + cells[2] + " g/mol; ";
+  if (row.hasAmount) {
+    text += cells[3] + " mmol; " + cells[4] + "; ";
+  }
+  return text + cells[5];
+}
+
+LabCase Reaction(std::span<const std::string_view> operands, char mark,
+                 const LabMasses& masses) {
+  if (operands.empty()) {
+    return BadInput("reaction" + std::string(RowOf(FormulaCommand::kReaction).takes));
+  }
+  std::vector<LabReactionAmount> amounts;
+  for (std::string_view operand : operands.subspan(1)) {
+    const std::size_t equals = operand.find('=');
+    if (equals == std::string_view::npos) {
+      return BadInput("\"" + VisibleText(operand) + "\": escreva ESPÉCIE=QUANTIDADE");
+    }
+    amounts.push_back({TrimBlanks(operand.substr(0, equals)), operand.substr(equals + 1)});
+  }
+  const LabReaction reaction = ComputeReaction({operands[0], amounts, masses}, mark);
+  if (!reaction.ok()) {
+    return reaction.unreadable ? BadInput(reaction.message) : Done(reaction);
+  }
+  LabResult result;
+  result.notes = reaction.notes;
+  result.Add(reaction.lines[0].label, reaction.lines[0].value);
+  for (const ReactionRow& row : reaction.rows) {
+    result.Add(row.formula, SpeciesText(row, mark));
+  }
+  for (std::size_t i = 1; i < reaction.lines.size(); ++i) {
+    result.Add(reaction.lines[i].label, reaction.lines[i].value);
+  }
+  return Done(std::move(result));
+}
+
+std::vector<std::string_view> Words(std::string_view line);
+std::vector<std::string_view> Fields(std::string_view line);
+
+// The lab's commands, one row each: the command, how a batch line splits
+// into its operands, and its work on one case's operands.
+struct LabCommand {
+  FormulaCommand command;
+  std::vector<std::string_view> (*operands)(std::string_view line);
+  LabCase (*run)(std::span<const std::string_view> operands, char mark, const LabMasses& masses);
+};
+constexpr LabCommand kLabCommands[] = {
+    {FormulaCommand::kSolution, &Words, &Solution},
+    {FormulaCommand::kDilution, &Words, &Dilution},
+    {FormulaCommand::kEmpirical, &Words, &Empirical},
+    {FormulaCommand::kReaction, &Fields, &Reaction},
+};
+
+const LabCommand* LabRowOf(FormulaCommand command) {
+  for (const LabCommand& row : kLabCommands) {
+    if (row.command == command) {
+      return &row;
+    }
+  }
+  return nullptr;
+}
+
+// table: the one chosen with --table, none for the default (the program's).
 LabCase RunCase(FormulaCommand command, std::span<const std::string_view> operands, char mark,
                 std::optional<MassTable> table) {
   const LabMasses masses{table.value_or(MassTable::kProgram), cli_messages::kChooseCurrentTable};
-  switch (command) {
-    case FormulaCommand::kDilution:
-      return Dilution(operands, mark, masses);
-    case FormulaCommand::kEmpirical:
-      return Empirical(operands, mark, masses);
-    default:
-      return Solution(operands, mark, masses);
+  if (const LabCommand* row = LabRowOf(command)) {
+    return row->run(operands, mark, masses);
   }
+  return BadInput(std::string(RowOf(command).name) + std::string(RowOf(command).takes));
 }
 
 std::string Joined(std::span<const std::string_view> operands) {
@@ -220,14 +301,42 @@ constexpr std::string_view kTsvHeader = "input\tresults\texit_code\tmessage\n";
 constexpr std::string_view kTsvHeaderWithTable =
     "input\tresults\texit_code\tmessage\ttable\tnotes\n";
 
-std::string_view TsvHeader(std::optional<MassTable> table) {
-  return table ? kTsvHeaderWithTable : kTsvHeader;
-}
+// The table and the notes of a case, for a table chosen with --table:
+// "\ttable\tnote | note" in tsv, ",\"table\":...,\"notes\":[...]" in json.
+void AppendTableTsv(std::string& out, const LabResult& result, std::optional<MassTable> table);
+void AppendTableJson(std::string& out, const LabResult& result, std::optional<MassTable> table);
 
 // A tsv field: as every tsv field from the input, with no control or
 // invisible character raw.
 void AppendTsvField(std::string& out, std::string_view text) {
   AppendVisibleText(out, text);
+}
+
+void AppendTableTsv(std::string& out, const LabResult& result, std::optional<MassTable> table) {
+  if (!table) {
+    return;
+  }
+  out += '\t';
+  out += MassTableName(*table);
+  out += '\t';
+  for (std::size_t i = 0; i < result.notes.size(); ++i) {
+    AppendTsvField(out, (i > 0 ? " | " : "") + result.notes[i]);
+  }
+}
+
+void AppendTableJson(std::string& out, const LabResult& result, std::optional<MassTable> table) {
+  if (table) {
+    out += ",\"table\":";
+    AppendJsonString(out, MassTableName(*table));
+  }
+  if (!result.notes.empty()) {
+    out += ",\"notes\":[";
+    for (std::size_t i = 0; i < result.notes.size(); ++i) {
+      out += i > 0 ? "," : "";
+      AppendJsonString(out, result.notes[i]);
+    }
+    out += ']';
+  }
 }
 
 // table: the one chosen with --table, which tsv and json name.
@@ -253,18 +362,7 @@ void AppendCase(std::string& out, OutputFormat format, std::span<const std::stri
       AppendJsonString(out, result.message);
     }
     out += ",\"exit_code\":" + code;
-    if (table) {
-      out += ",\"table\":";
-      AppendJsonString(out, MassTableName(*table));
-    }
-    if (!result.notes.empty()) {
-      out += ",\"notes\":[";
-      for (std::size_t i = 0; i < result.notes.size(); ++i) {
-        out += i > 0 ? "," : "";
-        AppendJsonString(out, result.notes[i]);
-      }
-      out += ']';
-    }
+    AppendTableJson(out, result, table);
     out += "}\n";
     return;
   }
@@ -279,20 +377,39 @@ void AppendCase(std::string& out, OutputFormat format, std::span<const std::stri
     }
     out += '\t' + code + '\t';
     AppendTsvField(out, result.message);
-    if (table) {
-      out += '\t';
-      out += MassTableName(*table);
-      out += '\t';
-      for (std::size_t i = 0; i < result.notes.size(); ++i) {
-        AppendTsvField(out, (i > 0 ? " | " : "") + result.notes[i]);
-      }
-    }
+    AppendTableTsv(out, result, table);
     out += '\n';
     return;
   }
   for (const LabLine& line : result.lines) {
     out += line.label + ": " + line.value + "\n";
   }
+}
+
+// A solution case with units in a batch of the solution command, whose tsv
+// rows are the formula commands': the formula, its keys, the concentration
+// and volume as typed, the molar mass, the amount in mmol and the mass in mg
+// as shown (a concentration worked out from a mass has no column there).
+void AppendFormulaLayoutTsv(std::string& out, std::span<const std::string_view> operands,
+                            const LabCase& labCase, std::optional<MassTable> table) {
+  for (std::size_t i = 0; i < 3; ++i) {
+    out += i > 0 ? "\t" : "";
+    if (i < operands.size()) {
+      AppendTsvField(out, operands[i]);
+    }
+    if (i == 0) {
+      out += '\t';
+      out += labCase.keys;
+    }
+  }
+  for (std::size_t i = 0; i < 3; ++i) {
+    out += '\t';
+    out += i < labCase.numbers.size() ? labCase.numbers[i] : "";
+  }
+  out += '\t' + std::to_string(labCase.exitCode) + '\t';
+  AppendTsvField(out, labCase.result.message);
+  AppendTableTsv(out, labCase.result, table);
+  out += '\n';
 }
 
 // The operands of a batch line: what lies between blanks (every Unicode
@@ -314,15 +431,35 @@ std::vector<std::string_view> Words(std::string_view line) {
   return words;
 }
 
+// A reaction's line: the equation, then each SPECIES=AMOUNT, separated by
+// tabs (the equation has blanks of its own, and "=" may be its arrow).
+std::vector<std::string_view> Fields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t at = 0;
+  while (at <= line.size()) {
+    const std::size_t end = std::min(line.find('\t', at), line.size());
+    // A field of blanks alone (any Unicode blank) is no field.
+    if (const std::string_view field = line.substr(at, end - at); !Words(field).empty()) {
+      fields.push_back(TrimBlanks(field));
+    }
+    at = end + 1;
+  }
+  return fields;
+}
+
 }  // namespace
 
 bool IsLabCase(FormulaCommand command, std::span<const std::string_view> operands) {
-  if (command == FormulaCommand::kDilution || command == FormulaCommand::kEmpirical) {
-    return true;
+  switch (RowOf(command).operands) {
+    case CaseOperands::kLab:
+      return true;
+    case CaseOperands::kFormulaAndAmountsOrLab:
+      return std::any_of(operands.begin() + std::min<std::size_t>(1, operands.size()),
+                         operands.end(), HasUnit);
+    case CaseOperands::kFormulaAndAmounts:
+      break;
   }
-  return command == FormulaCommand::kSolution &&
-         std::any_of(operands.begin() + std::min<std::size_t>(1, operands.size()), operands.end(),
-                     HasUnit);
+  return false;
 }
 
 FormulaCommandOutput RunLabCase(FormulaCommand command, std::span<const std::string_view> operands,
@@ -332,15 +469,15 @@ FormulaCommandOutput RunLabCase(FormulaCommand command, std::span<const std::str
   FormulaCommandOutput output;
   output.exitCode = labCase.exitCode;
   if (format == OutputFormat::kTsv) {
-    output.out = TsvHeader(table);
+    output.out = LabTsvHeader(table.has_value());
   }
   AppendCase(output.out, format, operands, labCase, table);
   if (format != OutputFormat::kText) {
     return output;
   }
   for (const std::string& note : labCase.result.notes) {
-    output.err +=
-        std::string(cli_messages::kPrefix) + std::string(cli_messages::kNotePrefix) + note + "\n";
+    output.err += std::string(cli_messages::kPrefix) + std::string(cli_messages::kNotePrefix) +
+                  note + "\n";
   }
   if (!labCase.result.ok()) {
     output.err += std::string(cli_messages::kPrefix) + labCase.result.message + "\n";
@@ -348,50 +485,44 @@ FormulaCommandOutput RunLabCase(FormulaCommand command, std::span<const std::str
   return output;
 }
 
-int RunLabBatch(FormulaCommand command, std::istream& in, char decimalMark, std::ostream& out,
-                std::ostream& err, OutputFormat format, std::optional<MassTable> table) {
-  LineReader reader(in, kMaxLineBytes);
-  std::string line;
-  std::string text;
-  int worst = kExitOk;
-  if (format == OutputFormat::kTsv) {
-    out << TsvHeader(table);
-  }
-  for (LineStatus status; out && (status = reader.Next(line)) != LineStatus::kEnd &&
-                          status != LineStatus::kReadFailed;) {
-    const std::vector<std::string_view> operands = Words(line);
-    LabCase labCase = status == LineStatus::kTooLong
-                          ? BadInput(cli_messages::LineTooLong())
-                          : RunCase(command, operands, decimalMark, table);
-    worst = std::max(worst, labCase.exitCode);
-    text.clear();
-    if (format == OutputFormat::kText) {
-      // One line a case: the results separated by tabs, or the message.
-      for (const LabLine& result : labCase.result.lines) {
-        text += (text.empty() ? "" : "\t") + result.label + ": " + result.value;
+std::string_view LabTsvHeader(bool namesTable) {
+  return namesTable ? kTsvHeaderWithTable : kTsvHeader;
+}
+
+int RunLabLine(FormulaCommand command, std::string_view line, bool tooLong, char decimalMark,
+               OutputFormat format, std::string& out, std::optional<MassTable> table) {
+  const LabCommand* row = LabRowOf(command);
+  const std::vector<std::string_view> operands =
+      tooLong || row == nullptr ? std::vector<std::string_view>() : row->operands(line);
+  const LabCase labCase =
+      tooLong ? BadInput(cli_messages::LineTooLong())
+              : RunCase(command, operands, decimalMark, table);
+  if (format == OutputFormat::kText) {
+    // One line a case: the results separated by tabs, or the message.
+    if (labCase.result.ok()) {
+      for (std::size_t i = 0; i < labCase.result.lines.size(); ++i) {
+        const LabLine& result = labCase.result.lines[i];
+        out += i > 0 ? "\t" : "";
+        out += result.label + ": " + result.value;
       }
       for (const std::string& note : labCase.result.notes) {
-        text += "\t" + std::string(cli_messages::kNotePrefix) + note;
+        out += "\t" + std::string(cli_messages::kNotePrefix) + note;
       }
-      if (!labCase.result.ok()) {
-        text = labCase.result.message;
-      }
-      text += '\n';
     } else {
-      AppendCase(text, format, operands, labCase, table);
+      out += labCase.result.message;
     }
-    out << text;
+    out += '\n';
+  } else if (format == OutputFormat::kTsv && RowOf(command).operands != CaseOperands::kLab) {
+    AppendFormulaLayoutTsv(out, operands, labCase, table);
+  } else {
+    AppendCase(out, format, operands, labCase, table);
   }
-  out.flush();
-  if (!out) {
-    err << cli_messages::kWriteFailed;
-    return kExitBadInput;
-  }
-  if (!reader.failure().empty()) {
-    err << cli_messages::kPrefix << reader.failure() << '\n';
-    return kExitBadInput;
-  }
-  return worst;
+  return labCase.exitCode;
+}
+
+bool LineIsLabCase(FormulaCommand command, std::string_view line) {
+  const std::vector<std::string_view> operands = Words(line);
+  return IsLabCase(command, operands);
 }
 
 }  // namespace pesolab

@@ -13,9 +13,6 @@
 // separated by " | "), one object a case in json.
 #pragma once
 
-#include <istream>
-#include <optional>
-#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,9 +34,20 @@ FormulaCommandOutput RunLabCase(FormulaCommand command, std::span<const std::str
                                 char decimalMark, OutputFormat format,
                                 std::optional<MassTable> table = std::nullopt);
 
-// One case a line, its operands separated by blanks; the worst exit code.
-int RunLabBatch(FormulaCommand command, std::istream& in, char decimalMark, std::ostream& out,
-                std::ostream& err, OutputFormat format,
-                std::optional<MassTable> table = std::nullopt);
+// The tsv header row of the lab commands' cases.
+// namesTable: a table was chosen with --table (its columns follow).
+std::string_view LabTsvHeader(bool namesTable = false);
+
+// One case of a batch: line's operands separated by blanks (any Unicode
+// space); its output line appended to out in the format (text: the results
+// separated by tabs, or the message; tsv: the lab's row, or for solution the
+// formula commands' row; json: the object). tooLong: the line was over the
+// limit. Returns the exit code.
+int RunLabLine(FormulaCommand command, std::string_view line, bool tooLong, char decimalMark,
+               OutputFormat format, std::string& out,
+               std::optional<MassTable> table = std::nullopt);
+
+// Whether the batch line of command is a lab case (IsLabCase of its words).
+bool LineIsLabCase(FormulaCommand command, std::string_view line);
 
 }  // namespace pesolab

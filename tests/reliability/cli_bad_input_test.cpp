@@ -474,6 +474,7 @@ const BatchCommand kBatchCommands[] = {
     {"solution", "NaCl 0.1 250"},
     {"dilution", "1 10 0.1 ?"},
     {"empirical", "C=40 H=6.7 O=53.3"},
+    {"reaction", "H2 + O2 -> H2O\tH2=4g"},
 };
 
 TEST(BatchCommandsTest, EveryCommandHasALine) {
@@ -544,6 +545,12 @@ TEST_P(HostileBatch, OutputThatCannotBeWritten) {
     const ChildResult result =
         RunCli(Args(), Lines(GetParam().line, 20000), output, StandardInput::kStoppedPipe, SIGTERM,
                std::chrono::seconds(10));
+    // Behind an emulator the cases may not have reached the output when the
+    // stop comes; ending by it is then as good (a hang is not).
+    if (Emulated() && !result.exited && !result.timedOut) {
+      EXPECT_EQ(result.signal, SIGTERM);
+      continue;
+    }
     ExpectEndsWithBadInput(result, "não foi possível escrever a saída", "output");
   }
 }
