@@ -94,8 +94,7 @@ std::string UnitMessage(std::string_view operand, std::string_view kinds) {
 constexpr std::string_view kConcentrationUnits = "mol/L, mmol/L, umol/L, g/L, mg/mL, %, ou g, mg";
 constexpr std::string_view kVolumeUnits = "L, mL, uL";
 
-LabCase Solution(std::span<const std::string_view> operands, char mark,
-                 const LabMasses& masses) {
+LabCase Solution(std::span<const std::string_view> operands, char mark, const LabMasses& masses) {
   if (operands.size() != 3) {
     return BadInput("solution" + std::string(RowOf(FormulaCommand::kSolution).takes));
   }
@@ -137,8 +136,7 @@ LabCase Solution(std::span<const std::string_view> operands, char mark,
   return labCase;
 }
 
-LabCase Dilution(std::span<const std::string_view> operands, char mark,
-                 const LabMasses& masses) {
+LabCase Dilution(std::span<const std::string_view> operands, char mark, const LabMasses& masses) {
   if (operands.size() != 4 && operands.size() != 5) {
     return BadInput("dilution" + std::string(RowOf(FormulaCommand::kDilution).takes));
   }
@@ -164,8 +162,7 @@ LabCase Dilution(std::span<const std::string_view> operands, char mark,
   return Done(ComputeDilution(input, mark));
 }
 
-LabCase Empirical(std::span<const std::string_view> operands, char mark,
-                  const LabMasses& masses) {
+LabCase Empirical(std::span<const std::string_view> operands, char mark, const LabMasses& masses) {
   if (operands.empty()) {
     return BadInput("empirical" + std::string(RowOf(FormulaCommand::kEmpirical).takes));
   }
@@ -222,8 +219,7 @@ std::string SpeciesText(const ReactionRow& row, char mark) {
   return text + cells[5];
 }
 
-LabCase Reaction(std::span<const std::string_view> operands, char mark,
-                 const LabMasses& masses) {
+LabCase Reaction(std::span<const std::string_view> operands, char mark, const LabMasses& masses) {
   if (operands.empty()) {
     return BadInput("reaction" + std::string(RowOf(FormulaCommand::kReaction).takes));
   }
@@ -476,8 +472,8 @@ FormulaCommandOutput RunLabCase(FormulaCommand command, std::span<const std::str
     return output;
   }
   for (const std::string& note : labCase.result.notes) {
-    output.err += std::string(cli_messages::kPrefix) + std::string(cli_messages::kNotePrefix) +
-                  note + "\n";
+    output.err +=
+        std::string(cli_messages::kPrefix) + std::string(cli_messages::kNotePrefix) + note + "\n";
   }
   if (!labCase.result.ok()) {
     output.err += std::string(cli_messages::kPrefix) + labCase.result.message + "\n";
@@ -494,9 +490,8 @@ int RunLabLine(FormulaCommand command, std::string_view line, bool tooLong, char
   const LabCommand* row = LabRowOf(command);
   const std::vector<std::string_view> operands =
       tooLong || row == nullptr ? std::vector<std::string_view>() : row->operands(line);
-  const LabCase labCase =
-      tooLong ? BadInput(cli_messages::LineTooLong())
-              : RunCase(command, operands, decimalMark, table);
+  const LabCase labCase = tooLong ? BadInput(cli_messages::LineTooLong())
+                                  : RunCase(command, operands, decimalMark, table);
   if (format == OutputFormat::kText) {
     // One line a case: the results separated by tabs, or the message.
     if (labCase.result.ok()) {
