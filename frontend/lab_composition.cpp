@@ -10,9 +10,10 @@
 
 namespace pesolab {
 
-LabComposition ComputeComposition(std::string_view formula, char decimalMark) {
+LabComposition ComputeComposition(std::string_view formula, char decimalMark,
+                                  const LabMasses& masses) {
   LabComposition composition;
-  const LabFormula expanded = ExpandLabFormula(formula);
+  const LabFormula expanded = ExpandLabFormula(formula, masses);
   if (!expanded.message.empty()) {
     composition.message = expanded.message;
     return composition;
@@ -32,6 +33,7 @@ LabComposition ComputeComposition(std::string_view formula, char decimalMark) {
                                 LabShown(share.percent, decimalMark)});
   }
   composition.hill = HillFormula(shares);
+  composition.notes = expanded.notes;
   return composition;
 }
 

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frontend/lab_keys.h"
 #include "frontend/lab_table.h"
 #include "numbers/real48.h"
 
@@ -37,9 +38,11 @@ struct LabComposition {
   std::string molarMassText;  // with " g/mol"
   std::vector<LabCompositionRow> rows;
   std::string hill;
+  std::vector<std::string> notes;  // UTF-8: the elements without a standard atomic weight
 };
 
-LabComposition ComputeComposition(std::string_view formula, char decimalMark);
+LabComposition ComputeComposition(std::string_view formula, char decimalMark,
+                                  const LabMasses& masses = {});
 
 // A header line and one line per element; after a blank line, the Hill
 // formula and the molar mass under their own header line. Each line ends
