@@ -30,14 +30,15 @@ PesolabProgram::PesolabProgram(char decimalMark)
                    [this] { flow_.Open(ProgramWindow::kHistory); });
   QObject::connect(&mainForm_, &TPesolabForm001::labRequested, &mainForm_,
                    [this] { ShowLab(mainForm_.display().text()); });
-  QObject::connect(&mainForm_, &TPesolabForm001::resultShown, &mainForm_,
-                   [this](const ResultRow& row) {
-                     if (history_ != nullptr) {
-                       history_->Add(row);
-                     } else {
-                       HistoryWindow::Record(results_, row);
-                     }
-                   });
+  QObject::connect(&mainForm_, &TPesolabForm001::resultShown, &mainForm_, [this](ResultRow row) {
+    // One mark a row: the amount typed with "." takes the display's.
+    WriteAmountWithMark(row, decimalMark_);
+    if (history_ != nullptr) {
+      history_->Add(std::move(row));
+    } else {
+      HistoryWindow::Record(results_, std::move(row));
+    }
+  });
 }
 
 TCredito& PesolabProgram::credito() {

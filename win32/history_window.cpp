@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/history_window.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <iterator>
@@ -25,7 +26,7 @@ constexpr int kClientHeight = 300;
 constexpr int kMargin = 9;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 26;
-constexpr int kColumnWidth = 100;
+constexpr int kColumnPadding = 16;  // the list's own space around a cell's text
 constexpr wchar_t kClearCaption[] = L"Limpar";
 
 HWND CreateChild(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style,
@@ -80,6 +81,7 @@ void HistoryWindow::Record(ResultHistory& rows, ResultRow row) {
 
 void HistoryWindow::Add(ResultRow row) {
   Record(history_, std::move(row));
+  FitColumns();
   Refresh();
   ListView_EnsureVisible(list_, static_cast<int>(history_.rows().size()) - 1, FALSE);
 }
@@ -96,10 +98,19 @@ void HistoryWindow::ApplyDpi(UINT dpi) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
   }
   font_ = std::move(font);
-  for (std::size_t index = 0; index + 1 < std::size(kResultColumns); ++index) {
-    ListView_SetColumnWidth(list_, static_cast<int>(index), Scaled(kColumnWidth, dpi));
-  }
+  FitColumns();
   PlaceControls();
+}
+
+void HistoryWindow::FitColumns() {
+  for (std::size_t index = 0; index + 1 < std::size(kResultColumns); ++index) {
+    int width = ListView_GetStringWidth(list_, WideFromLatin1(kResultColumns[index]).c_str());
+    for (const ResultRow& row : history_.rows()) {
+      width = std::max(width,
+                       ListView_GetStringWidth(list_, WideFromLatin1(Columns(row)[index]).c_str()));
+    }
+    ListView_SetColumnWidth(list_, static_cast<int>(index), width + Scaled(kColumnPadding, dpi_));
+  }
 }
 
 void HistoryWindow::PlaceControls() {

@@ -54,6 +54,8 @@ class HistoryWindow final : public Window {
   void Refresh();
   void ApplyDpi(UINT dpi);
   void PlaceControls();
+  // Every column but the last as wide as its heading and its widest cell.
+  void FitColumns();
   void ShowCell(NMLVDISPINFOW& cell);
   // The lab with the focused row's formula.
   void ChooseFocusedRow();

@@ -169,11 +169,13 @@ void PesolabProgram::Quit() {
   PostQuitMessage(0);
 }
 
-void PesolabProgram::RecordResult(const ResultRow& row) {
+void PesolabProgram::RecordResult(ResultRow row) {
+  // One mark a row: the amount typed with "." takes the display's.
+  WriteAmountWithMark(row, decimalMark_);
   if (history_ != nullptr) {
-    history_->Add(row);
+    history_->Add(std::move(row));
   } else {
-    HistoryWindow::Record(results_, row);
+    HistoryWindow::Record(results_, std::move(row));
   }
 }
 

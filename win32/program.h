@@ -51,7 +51,7 @@ class PesolabProgram final : private WindowFlowHost {
   // Beside the main window where it fits, wholly on the screen's usable part;
   // where the user moved it, as long as it is still wholly there.
   void PlaceBesideMain(HWND window, bool& placed);
-  void RecordResult(const ResultRow& row);
+  void RecordResult(ResultRow row);
 
   DistributorTexts texts_;
   WindowFlow flow_{*this};

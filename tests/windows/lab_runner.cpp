@@ -279,13 +279,19 @@ int RunLabCases(const std::wstring& program, const std::string& cases, std::ostr
   HWND history = session.WaitForWindow("Hist\xF3rico");
   std::string seen = history == nullptr ? " (no history window)" : "";
   if (history != nullptr) {
-    Front(history);
-    PressKeyCombination(0, VK_DOWN);
     const HWND list = GetDlgItem(history, kHistoryListId);
-    WaitFor([&] { return SendMessageW(list, LVM_GETNEXTITEM, WPARAM(-1), LVNI_FOCUSED) >= 0; });
-    seen = " (row " +
-           std::to_string(SendMessageW(list, LVM_GETNEXTITEM, WPARAM(-1), LVNI_FOCUSED)) +
-           " focused)";
+    const auto focusedRow = [list] {
+      return SendMessageW(list, LVM_GETNEXTITEM, WPARAM(-1), LVNI_FOCUSED);
+    };
+    // Under load wine may give the keyboard to the history a moment late:
+    // Down again until a row has the focus.
+    for (int attempt = 0; attempt < 3 && focusedRow() < 0; ++attempt) {
+      Front(history);
+      WaitFor([&] { return GetForegroundWindow() == history; });
+      PressKeyCombination(0, VK_DOWN);
+      WaitFor([&] { return focusedRow() >= 0; });
+    }
+    seen = " (row " + std::to_string(focusedRow()) + " focused)";
     PressKeyCombination(0, VK_RETURN);
     WaitFor([&] { return IsWindowVisible(lab) != FALSE; });
   }
