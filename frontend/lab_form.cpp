@@ -190,8 +190,9 @@ LabAnswer ComputeReactionTab(const LabTabForm& tab, const LabValues& values, cha
     }
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos) {
-      return Answer(
-          {t::FieldMessage(tab.fields[i].label, reaction_texts::kWriteSpeciesAmount), {}});
+      LabResult refused;
+      refused.message = t::FieldMessage(tab.fields[i].label, reaction_texts::kWriteSpeciesAmount);
+      return Answer(std::move(refused));
     }
     amounts.push_back({TrimBlanks(text.substr(0, equals)), text.substr(equals + 1)});
   }
