@@ -66,6 +66,7 @@ class FormulaRunner::AnsweringPlatform : public Platform {
 
   std::string_view DisplayText() const override { return display_; }
   void SetDisplayText(std::string_view text) override { display_.assign(text); }
+  void AppendDisplayText(std::string_view tail) override { display_.append(tail); }
 
   void ShowInfo(std::string_view text) override {
     if (text == messages::kBlankCountIsOne) {
