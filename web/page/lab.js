@@ -69,6 +69,8 @@ window.PesolabLab = class {
       made.input.size = 3;
     } else if (field.kind === "number") {
       made.input.inputMode = "decimal";
+    } else {
+      made.input.classList.add("lab-text");  // an equation: as wide as the row
     }
     row.append(made.input);
     if (field.units.length) {
