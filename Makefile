@@ -43,8 +43,17 @@ DESTDIR ?=
 # Every own C++ source that a native build compiles (web/wasm/ is emscripten's
 # alone, tests/windows/ the mingw build's, as win32/); headers are checked
 # through them (.clang-tidy).
-LINT_SOURCES = $(shell git ls-files '*.cpp' | grep -E '^(text|numbers|calc|formula|frontend|cli|ui|tests|bench|fuzz|web/core)/' \
+LINT_SOURCES = $(shell git ls-files '*.cpp' | grep -E '^(text|numbers|calc|formula|frontend|cli|qt|tests|bench|fuzz|web/core)/' \
 	| grep -v '^tests/windows/')
+# win32/ and the Windows driver, through the cross build's compile commands:
+# clang-tidy as the mingw-w64 target, with that compiler's C++ library and
+# Windows headers (not its own compiler headers: clang brings its own).
+LINT_WINDOWS_DIR ?= build-lint-windows
+LINT_WINDOWS_SOURCES = $(shell git ls-files '*.cpp' | grep -E '^(win32|tests/windows)/')
+MINGW_CXX = x86_64-w64-mingw32-g++-posix
+MINGW_INCLUDES = $(shell $(MINGW_CXX) -E -x c++ -v /dev/null 2>&1 -o /dev/null \
+	| sed -n '/^\#include <...>/,/^End/s/^ //p' | grep -v -E '/include(-fixed)?$$' | xargs -r realpath) \
+	/usr/x86_64-w64-mingw32/include
 PORTABLE_DIR ?= build-portable
 CROSS_DIR ?= build-cross
 WINDOWS_DIR ?= build-windows
@@ -78,7 +87,7 @@ run:
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
 		-DPESOLAB_BUILD_TESTS=OFF -DPESOLAB_BUILD_BENCH=OFF $(WERROR_FLAG) $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target pesolab pesolab-cli
-	@$(BUILD_DIR)/ui/pesolab
+	@$(BUILD_DIR)/qt/pesolab
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -148,6 +157,15 @@ lint:
 		2>$(LINT_DIR)/stderr.log || { grep -v 'warnings\? generated\.$$' $(LINT_DIR)/stderr.log; \
 		echo "make lint: clang-tidy found the problems above"; exit 1; }
 	@echo "make lint: clang-tidy clean over $(words $(LINT_SOURCES)) sources"
+	cmake -S . -B $(LINT_WINDOWS_DIR) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+		-DPESOLAB_BUILD_UI=OFF -DPESOLAB_BUILD_WIN32=ON -DPESOLAB_BUILD_TESTS=OFF \
+		-DPESOLAB_BUILD_BENCH=OFF >/dev/null
+	@printf '%s\n' $(LINT_WINDOWS_SOURCES) | xargs -P $(JOBS) -n 4 clang-tidy -p $(LINT_WINDOWS_DIR) --quiet \
+		--extra-arg=--target=x86_64-w64-mingw32 --extra-arg=-Wno-unknown-warning-option \
+		--extra-arg=-nostdinc++ $(addprefix --extra-arg=-isystem,$(MINGW_INCLUDES)) \
+		2>$(LINT_WINDOWS_DIR)/stderr.log || { grep -v 'warnings\? generated\.$$' $(LINT_WINDOWS_DIR)/stderr.log; \
+		echo "make lint: clang-tidy found the problems above"; exit 1; }
+	@echo "make lint: clang-tidy clean over $(words $(LINT_WINDOWS_SOURCES)) Windows sources"
 	@$(MAKE) --no-print-directory format-check
 
 # Every own C++ file, web/wasm/ included; the files that differ are named.
@@ -160,8 +178,8 @@ format-check:
 	@echo "make format-check: $(words $(FORMAT_SOURCES)) files as clang-format writes them"
 
 screenshots: build
-	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/ui/pesolab-screenshots $(BUILD_DIR)/screenshots
-	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 $(BUILD_DIR)/ui/pesolab-screenshots $(BUILD_DIR)/screenshots
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/qt/pesolab-screenshots $(BUILD_DIR)/screenshots
+	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 $(BUILD_DIR)/qt/pesolab-screenshots $(BUILD_DIR)/screenshots
 
 # The web edition: emscripten's tools find their node modules (acorn) here.
 WASM_DIR ?= build-wasm

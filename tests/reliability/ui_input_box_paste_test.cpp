@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "numbers/number_text.h"
-#include "ui/application_setup.h"
-#include "ui/input_box.h"
-#include "ui/latin1.h"
-#include "ui/program.h"
+#include "qt/application_setup.h"
+#include "qt/input_box.h"
+#include "qt/latin1.h"
+#include "qt/program.h"
 
 namespace pesolab {
 namespace {

@@ -54,8 +54,9 @@ std::optional<double> TimeOneStart(const std::wstring& program) {
   // Waiting for input first: looking for the window meanwhile would keep
   // wineserver, which every program's window calls go through, busy with
   // the measuring instead of the program measured.
-  if (GetEnvironmentVariableW(L"NOIDLE", nullptr, 0) == 0)
+  if (GetEnvironmentVariableW(L"NOIDLE", nullptr, 0) == 0) {
     WaitForInputIdle(process.hProcess, kWaitMs);
+  }
   HWND window = ShownWindowOf(process.dwProcessId);
   for (DWORD waited = 0; window == nullptr && waited < kWaitMs; ++waited) {
     Sleep(1);
