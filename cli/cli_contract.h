@@ -183,6 +183,10 @@ inline constexpr std::string_view kSeeHelp = "Use pesolab-cli --help para ver os
 // for it, a result nobody asked for.
 inline constexpr std::string_view kEmptyFormula = "fórmula vazia";
 
+// A decimal count read as a hydrate dot ("Cu1.8S" is Cu·8S): said before
+// the results, which stay as they are.
+inline constexpr std::string_view kReadAsHydrate = "lido como hidrato: ";
+
 inline std::string LineTooLong() {
   return "linha com mais de " + std::to_string(kMaxLineBytes) + " bytes";
 }

@@ -173,7 +173,7 @@ void TPesolabForm001::Button14Click() {
 void TPesolabForm001::Press(const CalculatorKey& key) {
   // A click stays silent even where it changes nothing.
   Run([this, &key] { return input_.Press(key); });
-  pendingLine_->Show(input_.PendingText(), {});
+  pendingLine_->Show(input_.PendingLine(), {});
   display_->ShowEnd(false);
 }
 
@@ -182,7 +182,7 @@ TypedResult TPesolabForm001::Run(const std::function<TypedResult()>& work) {
 }
 
 void TPesolabForm001::Answer(const TypedResult& result) {
-  pendingLine_->Show(input_.PendingText(), result.note);
+  pendingLine_->Show(input_.PendingLine(), result.note);
   display_->ShowEnd(input_.Typing());
   if (!result.refusal.empty()) {
     QApplication::beep();

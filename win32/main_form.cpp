@@ -107,7 +107,7 @@ void TPesolabForm001::KeyClicked(std::size_t index) {
 
 void TPesolabForm001::Press(const CalculatorKey& key) {
   Run([this, &key] { return input_.Press(key); });
-  pendingLine_.Show(input_.PendingText(), {});
+  pendingLine_.Show(input_.PendingLine(), {});
   display_.ShowEnd(false);
 }
 
@@ -118,7 +118,7 @@ TypedResult TPesolabForm001::Run(const std::function<TypedResult()>& work) {
 }
 
 void TPesolabForm001::Answer(const TypedResult& result) {
-  pendingLine_.Show(input_.PendingText(), result.note);
+  pendingLine_.Show(input_.PendingLine(), result.note);
   display_.ShowEnd(input_.Typing());
   if (!result.refusal.empty()) {
     MessageBeep(MB_OK);

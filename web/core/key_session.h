@@ -67,6 +67,8 @@ class KeySession : private Platform {
   const std::string& Note() const { return finished_.note; }
   // UTF-8: typed but not keyed yet (TypedInput::PendingText).
   const std::string& PendingText() const { return input_.PendingText(); }
+  // UTF-8: the line beside the display (TypedInput::PendingLine).
+  std::string PendingLine() const { return input_.PendingLine(); }
   bool Typing() const { return input_.Typing(); }
 
   const std::string& display() const { return display_; }

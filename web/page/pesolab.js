@@ -669,6 +669,10 @@
     message(box) {
       document.getElementById("message-caption").textContent = box.caption;
       document.getElementById("message-text").textContent = box.text;
+      // A note to write a result down is read with the result, which the
+      // display behind the box shows; the box's own text stays the note.
+      document.getElementById("message-result").textContent =
+        box.result === true ? this.display.textContent : "";
       this.messageBox.querySelector(".box-icon").dataset.kind = box.kind;
       this.messageBox.dataset.kind = box.kind;
       this.openBox = "message";
