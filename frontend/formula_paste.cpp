@@ -68,10 +68,10 @@ WholeFormula ReadWholeFormula(std::string_view utf8, std::size_t shownBefore,
     whole.refusal = Refusal(utf8, *error, source);
     whole.reason = FormulaErrorReason(utf8, *error);
     whole.refusedAt = error->offset;
-    whole.refusedEnd = error->kind == FormulaErrorKind::kElementNotOnKeys
-                           ? error->offset + ForeignSymbolAt(utf8, error->offset).size()
-                           : error->offset + std::max<std::size_t>(
-                                                 1, DecodeUtf8Char(utf8, error->offset).length);
+    whole.refusedEnd =
+        error->kind == FormulaErrorKind::kElementNotOnKeys
+            ? error->offset + ForeignSymbolAt(utf8, error->offset).size()
+            : error->offset + std::max<std::size_t>(1, DecodeUtf8Char(utf8, error->offset).length);
   }
   return whole;
 }
@@ -89,8 +89,8 @@ std::optional<std::string> DecimalCountAsHydrate(std::string_view utf8) {
       --count;
     }
     // Digits after an element or a group are its count; others are no count.
-    if (count == 0 || !(IsAsciiUpper(utf8[count - 1]) || IsAsciiLower(utf8[count - 1]) || utf8[count - 1] == ')' ||
-                        utf8[count - 1] == ']')) {
+    if (count == 0 || !(IsAsciiUpper(utf8[count - 1]) || IsAsciiLower(utf8[count - 1]) ||
+                        utf8[count - 1] == ')' || utf8[count - 1] == ']')) {
       continue;
     }
     const bool countOfOne = at - count == 1 && utf8[count] == '1';

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "calc/messages.h"
 #include "formula/element_symbols.h"
 #include "formula/formula_message.h"
 #include "frontend/formula_paste.h"
 #include "numbers/short_string.h"
-#include "calc/messages.h"
 #include "text/ascii.h"
 #include "text/latin1.h"
 #include "text/utf8.h"
@@ -72,7 +72,6 @@ bool StartsCollecting(char32_t c) {
 constexpr std::string_view kMarkOpen = "\u00AB";
 constexpr std::string_view kMarkClose = "\u00BB";
 constexpr std::string_view kBeforeNote = " \u2014 ";
-
 
 }  // namespace
 
@@ -155,9 +154,8 @@ TypedResult TypedInput::TypeDigit(char digit) {
   }
   // The calculator takes no more digits: the count or the display is full.
   const bool countFull = platform_.DisplayText().size() < kShortStringMax;
-  return Refuse(
-      countFull ? FormulaErrorKind::kCountTooLong : FormulaErrorKind::kTooLongForDisplay, 0, 1,
-      std::string_view(&digit, 1));
+  return Refuse(countFull ? FormulaErrorKind::kCountTooLong : FormulaErrorKind::kTooLongForDisplay,
+                0, 1, std::string_view(&digit, 1));
 }
 
 TypedResult TypedInput::TypeAfterWaitingLetter(char32_t character) {

@@ -163,7 +163,7 @@ class TypedInput {
     std::string note;
   };
   Snapshot Save() const {
-    return {formula_, pending_, waiting_,   collecting_, collectedFrom_,
+    return {formula_, pending_,   waiting_,    collecting_, collectedFrom_,
             typing_,  refusedAt_, refusedEnd_, note_};
   }
   void Restore(Snapshot snapshot) {

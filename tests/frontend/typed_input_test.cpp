@@ -173,7 +173,8 @@ TEST(TypedInputTest, CoefficientsAndZeroCountsAreReadWhole) {
   const Case kCases[] = {
       {U"2H2O", "2H2O", ""},
       {U"H05", "H05", ""},
-      {U"H0", "H0", "Fórmula recusada no caractere 2 (\"0\"): número zero (as teclas o contariam como 1)."},
+      {U"H0", "H0",
+       "Fórmula recusada no caractere 2 (\"0\"): número zero (as teclas o contariam como 1)."},
       {U"2", "2", "Fórmula recusada no caractere 1 (\"2\"): coeficiente sem elemento depois dele."},
   };
   for (const Case& c : kCases) {
@@ -439,7 +440,8 @@ TEST(TypedInputTest, BackspaceTakesBackTheRefusedCharacterAndEscapeDropsIt) {
   EXPECT_FALSE(escaped.input.HasRefusal());
   escaped.input.Enter();
   EXPECT_TRUE(escaped.input.HasRefusal());
-  EXPECT_TRUE(escaped.input.PendingLine().starts_with("Na(OH)«x» — ")) << escaped.input.PendingLine();
+  EXPECT_TRUE(escaped.input.PendingLine().starts_with("Na(OH)«x» — "))
+      << escaped.input.PendingLine();
   EXPECT_EQ(escaped.Type(U"\b"), "T");
   EXPECT_FALSE(escaped.input.HasRefusal());
 }

@@ -148,9 +148,9 @@ Outcome Type(std::string_view text, std::string& why) {
 // digits, brackets, dots, blanks and symbols of elements no key has.
 std::string RandomTyping(std::mt19937& random) {
   constexpr const char* kPieces[] = {
-      "A", "B", "C", "E", "F", "H", "K", "L", "M", "N", "O", "S", "Z", "a", "c", "e", "l",
-      "n", "o", "r", "u", "x", "0", "1", "2", "5", "9", "(", ")", "[", "]", ".", "·", "*",
-      " ", "He", "Ar", "Xe", "Y", "Cl", "Na", "Cu", "Fe", "₂", "+"};
+      "A", "B", "C", "E", "F", "H",  "K",  "L",  "M", "N",  "O",  "S",  "Z",  "a", "c",
+      "e", "l", "n", "o", "r", "u",  "x",  "0",  "1", "2",  "5",  "9",  "(",  ")", "[",
+      "]", ".", "·", "*", " ", "He", "Ar", "Xe", "Y", "Cl", "Na", "Cu", "Fe", "₂", "+"};
   std::string text;
   const int length = std::uniform_int_distribution<int>(1, 10)(random);
   for (int i = 0; i < length; ++i) {

@@ -143,8 +143,8 @@ class UiTypingTest : public QObject {
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("beeps");
     QTest::newRow("H2O") << U("H2O") << int(Qt::NoModifier) << U("18.0148000000 g/mol") << 0;
-    QTest::newRow("CuSO4 · 5H2O")
-        << U("CuSO4 · 5H2O") << int(Qt::NoModifier) << U("249.682000000 g/mol") << 0;
+    QTest::newRow("CuSO4 · 5H2O") << U("CuSO4 · 5H2O") << int(Qt::NoModifier)
+                                  << U("249.682000000 g/mol") << 0;
     QTest::newRow("Ca(OH)2, keypad")
         << U("Ca(OH)2") << int(Qt::KeypadModifier) << U("74.0918000000 g/mol") << 0;
   }
@@ -716,7 +716,8 @@ class UiTypingTest : public QObject {
       while (static_cast<int>(keys.size()) < length) {
         const CalculatorKey* key = formulaKeys[random() % formulaKeys.size()];
         const bool startsCount = keys.empty() || keys.back()->kind == KeyKind::kElement;
-        if (key->kind == KeyKind::kDigit && (keys.empty() || (startsCount && key->caption == "0"))) {
+        if (key->kind == KeyKind::kDigit &&
+            (keys.empty() || (startsCount && key->caption == "0"))) {
           continue;
         }
         keys.push_back(key);
