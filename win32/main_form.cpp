@@ -118,7 +118,12 @@ TypedResult TPesolabForm001::Run(const std::function<TypedResult()>& work) {
 }
 
 void TPesolabForm001::Answer(const TypedResult& result) {
-  pendingLine_.Show(input_.PendingLine(), result.note);
+  // A refused formula shows as a note: its start, where the mark is.
+  if (input_.HasRefusal()) {
+    pendingLine_.Show({}, input_.PendingLine());
+  } else {
+    pendingLine_.Show(input_.PendingLine(), result.note);
+  }
   display_.ShowEnd(input_.Typing());
   if (!result.refusal.empty()) {
     MessageBeep(MB_OK);

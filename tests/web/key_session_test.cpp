@@ -391,12 +391,13 @@ TEST(SessionJson, RepliesAndKeysAreJsonInUtf8) {
   EXPECT_EQ(SessionReplyJson(session.TakeEvents(), session),
             "{\"events\":[{\"kind\":\"info\",\"text\":\"Clíque no símbolo do elemento.\","
             "\"caption\":\"Information\"}],\"boxOpen\":true,\"beep\":false,\"display\":\"\","
-            "\"pending\":\"\",\"note\":\"\",\"typing\":false}");
+            "\"pending\":\"\",\"refused\":false,\"note\":\"\",\"typing\":false}");
   ASSERT_TRUE(session.Answer(std::nullopt));
   ASSERT_TRUE(session.Type(U'H'));
   EXPECT_EQ(SessionReplyJson(session.TakeEvents(), session),
             "{\"events\":[{\"kind\":\"display\",\"text\":\"H\"}],\"boxOpen\":false,"
-            "\"beep\":false,\"key\":\"Button2\",\"display\":\"H\",\"pending\":\"\",\"note\":\"\","
+            "\"beep\":false,\"key\":\"Button2\",\"display\":\"H\",\"pending\":\"\",\"refused\":"
+            "false,\"note\":\"\","
             "\"typing\":true}");
   const std::string keys = CalculatorKeysJson();
   EXPECT_NE(keys.find("{\"control\":\"Button2\",\"caption\":\"H\",\"kind\":\"element\","

@@ -69,6 +69,7 @@ class KeySession : private Platform {
   const std::string& PendingText() const { return input_.PendingText(); }
   // UTF-8: the line beside the display (TypedInput::PendingLine).
   std::string PendingLine() const { return input_.PendingLine(); }
+  bool HasRefusal() const { return input_.HasRefusal(); }
   bool Typing() const { return input_.Typing(); }
 
   const std::string& display() const { return display_; }

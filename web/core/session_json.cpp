@@ -78,6 +78,8 @@ std::string SessionReplyJson(std::span<const PlatformEvent> events, const KeySes
   }
   out += ",\"pending\":";
   AppendJsonString(out, session.PendingLine());
+  out += ",\"refused\":";
+  out += session.HasRefusal() ? "true" : "false";
   out += ",\"note\":";
   AppendJsonString(out, session.Note());
   out += ",\"typing\":";

@@ -463,7 +463,7 @@ class Keyboard(PageTest):
         self.browser.keys("Cu1.8S")
         self.assertEqual(self.pending(), "Cu·8S")  # the reading, before Enter
         self.browser.keys(Keys.ESCAPE)
-        self.expect_no_box("")
+        self.expect_no_box("Cu1")
         self.assertEqual(self.pending(), None)
 
     def test_a_typed_number_with_nothing_keyed_is_a_coefficient(self):
