@@ -10,10 +10,9 @@ const Extended kHundred = ExtendedFromInt64(100);
 
 }  // namespace
 
-std::vector<ElementShare> Composition(std::span<const CalculatorKey* const> keys,
-                                      const Real48& molarMass) {
-  std::vector<ElementShare> shares;
-  ElementShare* current = nullptr;
+std::vector<ElementCount> ElementCounts(std::span<const CalculatorKey* const> keys) {
+  std::vector<ElementCount> counts;
+  ElementCount* current = nullptr;
   std::uint64_t count = 0;  // of the term being read; 0 while no digit came
   const auto endTerm = [&] {
     if (current != nullptr) {
@@ -30,16 +29,24 @@ std::vector<ElementShare> Composition(std::span<const CalculatorKey* const> keys
     }
     endTerm();
     count = 0;
-    const auto same = [&](const ElementShare& share) { return share.element == key->element; };
-    auto found = std::find_if(shares.begin(), shares.end(), same);
-    if (found == shares.end()) {
-      shares.push_back({key->element, 0, {}, {}});
-      found = shares.end() - 1;
+    const auto same = [&](const ElementCount& counted) { return counted.element == key->element; };
+    auto found = std::find_if(counts.begin(), counts.end(), same);
+    if (found == counts.end()) {
+      counts.push_back({key->element, 0});
+      found = counts.end() - 1;
     }
     current = &*found;
   }
   endTerm();
+  return counts;
+}
 
+std::vector<ElementShare> Composition(std::span<const CalculatorKey* const> keys,
+                                      const Real48& molarMass) {
+  std::vector<ElementShare> shares;
+  for (const ElementCount& counted : ElementCounts(keys)) {
+    shares.push_back({counted.element, counted.count, {}, {}});
+  }
   const Extended molar = molarMass.Load();
   for (ElementShare& share : shares) {
     const auto count64 = static_cast<std::int64_t>(share.count);

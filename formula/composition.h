@@ -20,6 +20,16 @@ struct ElementShare {
   Real48 percent;       // mass times 100, divided by the molar mass
 };
 
+struct ElementCount {
+  const ElementKey* element;
+  std::uint64_t count;  // atoms of the element in the whole formula
+};
+
+// The atoms of each element, in the order the elements first appear in keys
+// (element keys each followed by the digit keys of its count, 1 when none,
+// as FormulaExpander gives them).
+std::vector<ElementCount> ElementCounts(std::span<const CalculatorKey* const> keys);
+
 // One share per element, in the order the elements first appear in keys
 // (element keys each followed by the digit keys of its count, 1 when none,
 // as FormulaExpander gives them). Each mass and percentage is formed in

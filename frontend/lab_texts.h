@@ -13,6 +13,8 @@ namespace pesolab::lab_texts {
 
 inline constexpr std::string_view kTitle = "Laboratório";
 inline constexpr std::string_view kOpenLab = "Abrir o laboratório";
+// The page's button once the panel is open: it closes it.
+inline constexpr std::string_view kCloseLab = "Fechar o laboratório";
 
 // The four parts.
 inline constexpr std::string_view kComposition = "Composição";

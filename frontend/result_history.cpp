@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/result_history.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "calc/messages.h"
@@ -22,6 +23,10 @@ void ResultHistory::Add(ResultRow row) {
 std::array<std::string_view, 7> Columns(const ResultRow& row) {
   return {row.time,       row.formula, row.molarMass, row.amount,
           row.amountUnit, row.result,  row.resultUnit};
+}
+
+void WriteAmountWithMark(ResultRow& row, char decimalMark) {
+  std::replace(row.amount.begin(), row.amount.end(), '.', decimalMark);
 }
 
 std::string TabSeparated(std::span<const ResultRow* const> rows) {

@@ -52,6 +52,10 @@ inline constexpr std::string_view kResultColumns[] = {
     "Hora", "F\xF3rmula", "Massa molar (g/mol)", "Quantidade", "Unidade", "Resultado", "Unidade"};
 std::array<std::string_view, 7> Columns(const ResultRow& row);
 
+// The typed amount with the decimal mark of the numbers beside it: the
+// input box takes "0.5" whatever the mark, the results show "18,0148".
+void WriteAmountWithMark(ResultRow& row, char decimalMark);
+
 // Rows as tab-separated lines of those columns, each ending in a line
 // feed: what a copy of selected rows puts on the clipboard.
 std::string TabSeparated(std::span<const ResultRow* const> rows);

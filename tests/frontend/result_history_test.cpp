@@ -127,6 +127,20 @@ TEST(ResultHistoryTest, CopiesRowsAsTabSeparatedLines) {
             "10:00:09\tH2O\t18.0148000000\t1000\tmg\t55.5099140706\tmmol\n");
 }
 
+TEST(ResultHistoryTest, TheTypedAmountTakesTheMarkOfTheResults) {
+  const struct {
+    std::string typed;
+    char mark;
+    std::string written;
+  } cases[] = {{"0.5", ',', "0,5"}, {"0.5", '.', "0.5"}, {"1000", ',', "1000"}, {"", ',', ""}};
+  for (const auto& c : cases) {
+    ResultRow row = Row("H2O", "18,0148000000", c.typed, "mmol", "9,00740000000", "mg");
+    WriteAmountWithMark(row, c.mark);
+    EXPECT_EQ(row.amount, c.written) << c.typed << " with " << c.mark;
+    EXPECT_EQ(row.molarMass, "18,0148000000");
+  }
+}
+
 TEST(ResultHistoryTest, AResultCompletesTheRowOfItsMolarMass) {
   ResultHistory history;
   ResultRow first = Row("H2O", "18.0148000000", "1000", "mg");

@@ -76,6 +76,7 @@ std::string LabTextsJson() {
   std::string out = "{";
   Member(out, "title", t::kTitle);
   Member(out, "open", t::kOpenLab);
+  Member(out, "close", t::kCloseLab);
   out += ",\"parts\":";
   StringArray(out, {t::kComposition, t::kSolution, t::kDilution, t::kEmpirical});
   Member(out, "calculate", t::kCalculate);

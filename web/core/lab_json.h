@@ -10,7 +10,7 @@
 
 namespace pesolab {
 
-// {"title":...,"open":...,"parts":[4 names],"calculate":...,"download":...,
+// {"title":...,"open":...,"close":...,"parts":[4 names],"calculate":...,"download":...,
 //  "copy":...,"formula":...,"fields":{"concentration":...,...},
 //  "units":{"concentration":[{"value":"mol/L","text":"mol/L"},...],
 //  "volume":[...],"mass":[...]},"directions":[2],"bases":[3],"rest":...,

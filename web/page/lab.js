@@ -13,7 +13,8 @@ window.PesolabLab = class {
     this.texts = texts;
     this.panel = document.getElementById("lab");
     this.opener = document.getElementById("lab-open");
-    this.opener.textContent = this.texts.open;
+    this.opener.setAttribute("aria-controls", this.panel.id);
+    this.showOpen(false);
     this.opener.hidden = false;
     this.opener.addEventListener("click", () => this.toggle());
     this.built = false;
@@ -30,12 +31,22 @@ window.PesolabLab = class {
     return made;
   }
 
-  // A labelled input, or an input and its unit's choice.
-  field(parent, id, label, units) {
+  // The opener says what a press does next: open the panel, or close it.
+  showOpen(open) {
+    this.opener.textContent = open ? this.texts.close : this.texts.open;
+    this.opener.setAttribute("aria-expanded", open ? "true" : "false");
+  }
+
+  // A labelled number field (a phone shows its number keys) or, with no
+  // inputMode, a text field; with units, its unit's choice after it.
+  field(parent, id, label, units, inputMode = "decimal") {
     const row = this.element("div", { class: "lab-row" });
     row.append(this.element("label", { for: id }, label));
     const input = this.element("input", { id: id, type: "text", autocomplete: "off",
                                           spellcheck: "false" });
+    if (inputMode) {
+      input.inputMode = inputMode;
+    }
     row.append(input);
     if (units) {
       const choice = this.element("select", { id: id + "-unit", "aria-label": label });
@@ -58,9 +69,28 @@ window.PesolabLab = class {
   build() {
     const t = this.texts;
     this.panel.append(this.element("h2", { id: "lab-title" }, t.title));
-    this.field(this.panel, "lab-formula", t.formula);
-    const tabs = this.element("div", { role: "tablist" });
+    this.field(this.panel, "lab-formula", t.formula, null, null);
+    const tabs = this.element("div", { role: "tablist", "aria-label": t.title });
     this.panel.append(tabs);
+    // The arrows move between the tabs, Home and End to the first and last,
+    // each selecting the tab it reaches; Tab leaves the row for the part.
+    const moves = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -1, ArrowDown: 1 };
+    tabs.addEventListener("keydown", (event) => {
+      const count = this.parts.length;
+      let next = null;
+      if (event.key in moves) {
+        next = (this.current + moves[event.key] + count) % count;
+      } else if (event.key === "Home") {
+        next = 0;
+      } else if (event.key === "End") {
+        next = count - 1;
+      }
+      if (next !== null) {
+        event.preventDefault();
+        this.select(next);
+        this.parts[next].tab.focus();
+      }
+    });
     this.parts = t.parts.map((name, index) => {
       const tab = this.element("button", { type: "button", role: "tab", id: "lab-tab-" + index,
                                           "aria-controls": "lab-part-" + index }, name);
@@ -105,7 +135,8 @@ window.PesolabLab = class {
       line.append(this.element("input", { id: "lab-element-" + row, type: "text", size: "3",
                                           autocomplete: "off" }));
       line.append(this.element("input", { id: "lab-value-" + row, type: "text",
-                                          "aria-label": t.element + " " + row, autocomplete: "off" }));
+                                          "aria-label": t.element + " " + row, autocomplete: "off",
+                                          inputmode: "decimal" }));
       empirical.append(line);
     }
     const rest = this.element("label", { class: "lab-row" });
@@ -137,6 +168,7 @@ window.PesolabLab = class {
   toggle() {
     if (!this.panel.hidden) {
       this.panel.hidden = true;
+      this.showOpen(false);
       return;
     }
     if (!this.built) {
@@ -144,6 +176,7 @@ window.PesolabLab = class {
       this.built = true;
     }
     this.panel.hidden = false;
+    this.showOpen(true);
     const display = document.getElementById("Label1").textContent;
     document.getElementById("lab-formula").value = display;
     this.select(0);
@@ -158,13 +191,20 @@ window.PesolabLab = class {
     this.parts.forEach((p, other) => {
       p.part.hidden = other !== index;
       p.tab.setAttribute("aria-selected", other === index ? "true" : "false");
+      // One tab in the Tab order, the selected one; the arrows reach the others.
+      p.tab.tabIndex = other === index ? 0 : -1;
     });
+  }
+
+  // A number and the unit after it never part at the end of a line.
+  static keepUnits(text) {
+    return text.replace(/(\d) (?=[^\s\d(])/g, "$1\u00a0");
   }
 
   show(reply) {
     const lines = reply.lines.map(([label, value]) => label + ": " + value);
-    this.parts[this.current].result.textContent =
-        (reply.message ? [reply.message] : []).concat(lines).join("\n");
+    this.parts[this.current].result.textContent = PesolabLab.keepUnits(
+        (reply.message ? [reply.message] : []).concat(lines).join("\n"));
   }
 
   calculate() {
@@ -207,8 +247,8 @@ window.PesolabLab = class {
       row.forEach((cell) => line.append(this.element("td", {}, cell)));
       body.append(line);
     }
-    this.parts[0].result.textContent =
-        this.texts.molarMass + ": " + reply.molarMass + "\n" + this.texts.hill + ": " + reply.hill;
+    this.parts[0].result.textContent = PesolabLab.keepUnits(
+        this.texts.molarMass + ": " + reply.molarMass + "\n" + this.texts.hill + ": " + reply.hill);
     // A data address: it works on a page opened as a file too.
     this.download.href = "data:text/csv;charset=utf-8," + encodeURIComponent(reply.csv);
   }

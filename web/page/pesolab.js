@@ -8,14 +8,39 @@
 (() => {
   const TITLE_BAR = 22;
   const FRAME = 4;
-  // The smallest touch target (WCAG 2.2) for which the exact layout is kept;
-  // below it the phone layout takes over, whose keys are at least PHONE_KEY.
+  // The smallest touch target (WCAG 2.2) for which the exact layout is kept
+  // on a wide screen; below it a grid layout fills the screen: upright, keys
+  // at least PHONE_KEY square (an upright screen whose exact keys are
+  // smaller, a tablet's, takes it too), on a short screen on its side at
+  // least LANDSCAPE_KEY (the display shrinks for them).
   const EXACT_KEY = 24;
   const PHONE_KEY = 44;
+  const LANDSCAPE_KEY = 40;
+  const SHORT_SCREEN = 500;
   // The widest result the display shows, in its font's em: 13 characters and
   // " mmol", so that the phone layout's display always holds it whole.
   const RESULT_EMS = 10;
   const LONG_PRESS_MS = 500;
+
+  // Where a policy requires Trusted Types, the page's sinks take only what
+  // this policy passed: markup the page built itself (every text in it
+  // escaped) and the URLs of its own scripts.
+  const OWN_SCRIPTS = ["pesolab-core.js", "service-worker.js"];
+  const trusted = (() => {
+    const plain = { createHTML: (markup) => markup, createScriptURL: (url) => url };
+    if (typeof window.trustedTypes !== "object" || window.trustedTypes === null) {
+      return plain;
+    }
+    return window.trustedTypes.createPolicy("pesolab", {
+      createHTML: plain.createHTML,
+      createScriptURL: (url) => {
+        if (!OWN_SCRIPTS.includes(url)) {
+          throw new TypeError("not one of the page's scripts: " + url);
+        }
+        return url;
+      },
+    });
+  })();
 
   // The smallest side of any key in a window's exact layout.
   function smallestKeySide(layout) {
@@ -81,6 +106,10 @@
       this.show("main");
       this.wireBoxes();
       this.wireHistory();
+      // The captions are measured again once the page's fonts are in.
+      if (document.fonts) {
+        document.fonts.ready.then(() => this.fitToViewport());
+      }
       window.addEventListener("resize", () => {
         this.viewport = viewport();
         this.fitToViewport();
@@ -119,9 +148,14 @@
     // by the client.
     buildWindow(name, layout) {
       const phone = layout.display ? pesolabPhoneLayout.places(layout) : null;
-      const grid = (control) => phone ? pesolabPhoneLayout.gridStyle(phone.places.get(control)) : "";
-      const hinted = (text) => " data-hint=\"" + escaped(text) + "\" aria-description=\"" +
-        escaped(text) + "\"" + (this.phone ? " title=\"" + escaped(text) + "\"" : "");
+      const landscape = layout.display ? pesolabPhoneLayout.landscapePlaces(layout) : null;
+      const grid = (control) => phone ? pesolabPhoneLayout.gridStyle(
+        phone.places.get(control), landscape.places.get(control)) : "";
+      // A hint that only repeats the control's name is no description: a
+      // screen reader would read it twice.
+      const hinted = (text, name) => " data-hint=\"" + escaped(text) + "\"" +
+        (text !== name ? " aria-description=\"" + escaped(text) + "\"" : "") +
+        (this.phone ? " title=\"" + escaped(text) + "\"" : "");
       // The client's children, each its markup and its style.
       const parts = [];
       const styles = [];
@@ -135,13 +169,14 @@
         // refused: in the gap under the display, hidden when empty.
         const [left, top, , height] = display.box;
         parts.push("<div id=\"pending\" role=\"status\" hidden></div>");
-        styles.push(boxStyle([left, top + height]) + "max-width:" + (layout.width - 2 * left) + "px;");
+        styles.push(boxStyle([left, top + height]) + "max-width:" + (layout.width - 2 * left) + "px;" +
+                    grid(display.control));
       }
       for (const label of layout.labels) {
         const key = layout.textSection + "." + label.control;
         const text = label.text !== "" ? label.text : this.texts.get(key) || "";
         parts.push("<span class=\"label\" id=\"" + escaped(layout.control + "-" + label.control) +
-                   "\"" + (label.hinted ? hinted(this.texts.get(key + ".hint") || "") : "") + ">" +
+                   "\"" + (label.hinted ? hinted(this.texts.get(key + ".hint") || "", text) : "") + ">" +
                    escaped(text) + "</span>");
         styles.push(boxStyle([label.left, label.top]) + fontStyle(label.font) +
                     (label.colour ? "color:" + label.colour + ";" : "") + grid(label.control));
@@ -151,24 +186,25 @@
                                                        : layout.control + "-" + key.control;
         const named = key.name !== "" && key.name !== key.caption;
         parts.push("<button type=\"button\" class=\"key\" id=\"" + escaped(id) + "\"" +
-                   (key.hint !== "" ? hinted(key.hint) : "") +
+                   (key.hint !== "" ? hinted(key.hint, named ? key.name : key.caption) : "") +
                    (named ? " aria-label=\"" + escaped(key.name) + "\"" : "") + ">" +
                    escaped(key.caption) + "</button>");
         styles.push(boxStyle(key.box) + fontStyle(key.font) + "color:" + (key.colour || "inherit") +
                     ";" + grid(key.control));
       }
-      this.restart.insertAdjacentHTML("beforebegin",
+      this.restart.insertAdjacentHTML("beforebegin", trusted.createHTML(
         "<div class=\"scaler\" hidden><section class=\"window\" id=\"" + escaped(layout.control) +
         "\" aria-label=\"" + escaped(layout.caption.trim()) + "\"><div class=\"titlebar\">" +
         escaped(layout.caption) + "</div><div class=\"client\">" + parts.join("") +
-        "</div></section></div>");
+        "</div></section></div>"));
       const scaler = this.restart.previousElementSibling;
       const frame = scaler.firstElementChild;
       const client = frame.lastElementChild;
       client.style.cssText = "width:" + layout.width + "px;height:" + layout.height +
         "px;background:" + (layout.background || "#d4d0c8") + ";color:" +
         (layout.textColour || "#000") + ";" + fontStyle(layout.font) +
-        (phone ? "--key-rows:" + phone.keyRows + ";" : "");
+        (phone ? "--upright-rows:" + phone.keyRows + ";--landscape-rows:" + landscape.keyRows +
+                 ";" : "");
       [...client.children].forEach((element, i) => { element.style.cssText = styles[i]; });
       if (layout.display) {
         this.display = document.getElementById(layout.display.control);
@@ -193,7 +229,7 @@
           }
         });
       }
-      return { scaler, frame, client, layout, firstKey: client.querySelector(".key") };
+      return { scaler, frame, client, layout, landscape, firstKey: client.querySelector(".key") };
     }
 
     // A hint shows where the pointer has rested on its control for the
@@ -331,15 +367,28 @@
       return Math.min(2, Math.max(across < 1 ? across : Math.min(across, down), 0.3));
     }
 
-    // Each window scales as a whole to the browser window, keeping its
-    // proportions, unless that makes the main window's keys too small to
-    // touch: then the phone layout fills the screen.
+    // The main window's layout for the browser window: "exact" (each window
+    // scaled as a whole, keeping its proportions) where its keys stay large
+    // enough to touch, else a grid that fills the screen, "upright" or
+    // "landscape".
+    layoutFor() {
+      const main = this.layout.windows.main;
+      const exactKey = this.exactScale(main) * smallestKeySide(main);
+      const { width, height } = this.viewport;
+      if (height >= width) {
+        return exactKey < PHONE_KEY ? "upright" : "exact";
+      }
+      return exactKey < EXACT_KEY || (height < SHORT_SCREEN && exactKey < LANDSCAPE_KEY)
+        ? "landscape" : "exact";
+    }
+
     fitToViewport() {
       if (this.current === null || this.current === undefined) {
         return;
       }
-      const main = this.layout.windows.main;
-      const phone = this.exactScale(main) * smallestKeySide(main) < EXACT_KEY;
+      const mode = this.layoutFor();
+      const phone = mode !== "exact";
+      document.body.classList.toggle("landscape", mode === "landscape");
       if (phone !== this.phone) {
         this.phone = phone;
         document.body.classList.toggle("phone", phone);
@@ -352,13 +401,16 @@
         }
       }
       const win = this.windows[this.current];
+      this.fitCaptions(win, false);
+      document.documentElement.style.scrollPaddingTop = "";
       if (phone) {
         win.frame.style.transform = "";
         win.scaler.style.width = "";
         win.scaler.style.height = "";
         if (win.layout.display) {
-          this.fitPhoneDisplay(win);
+          this.fitPhoneDisplay(win, mode);
         }
+        this.fitCaptions(win, true);
         return;
       }
       const scale = this.exactScale(win.layout);
@@ -368,14 +420,48 @@
     }
 
     // The display's font as large as the layout's where the widest result
-    // still fits on its one line.
-    fitPhoneDisplay(win) {
+    // still fits on its one line and, on a phone on its side, where the key
+    // rows under it keep LANDSCAPE_KEY.
+    fitPhoneDisplay(win, mode) {
       const inner = this.display.clientWidth - 8;
-      const pixels = Math.min(win.layout.display.font.pixels, Math.floor(inner / RESULT_EMS));
+      let pixels = Math.min(win.layout.display.font.pixels, Math.floor(inner / RESULT_EMS));
+      let labelWidth = win.client.clientWidth - 8;
+      if (mode === "landscape") {
+        // The client's padding, the display's margins and padding, and each
+        // key row's margins.
+        const room = this.viewport.height - 4 - 12 - win.landscape.stackedRows * (LANDSCAPE_KEY + 3);
+        pixels = Math.max(12, Math.min(pixels, Math.floor(room / 1.15)));
+        labelWidth = labelWidth * win.landscape.labelShare;
+      }
       win.client.style.setProperty("--display-size", pixels + "px");
-      win.client.style.setProperty("--phone-key", PHONE_KEY + "px");
+      win.client.style.setProperty("--phone-key", (mode === "landscape" ? 0 : PHONE_KEY) + "px");
+      // The typed line keeps to the display's lower corner while it stays in
+      // view, and what scrolls into view (a focused key) stops under it.
+      win.client.style.setProperty("--pending-top", this.display.offsetHeight - 20 + "px");
+      document.documentElement.style.scrollPaddingTop =
+        mode === "landscape" ? "" : this.display.offsetHeight + 8 + "px";
       pesolabPhoneLayout.centreLabels(win.layout, [...win.client.querySelectorAll(".label")],
-                                      win.client.clientWidth - 8);
+                                      labelWidth);
+    }
+
+    // On a grid, a caption wider than its key (a narrow screen, or fonts
+    // other than the page's) gets a smaller font until it fits whole; the
+    // exact layout keeps the layout's fonts.
+    fitCaptions(win, shrink) {
+      const keys = [...win.client.querySelectorAll(".key")];
+      keys.forEach((key, i) => { key.style.fontSize = win.layout.keys[i].font.pixels + "px"; });
+      if (!shrink) {
+        return;
+      }
+      // All measured first: one layout pass, not one for each key.
+      const widths = keys.map((key) => [key.scrollWidth, key.clientWidth]);
+      keys.forEach((key, i) => {
+        const [needed, room] = widths[i];
+        if (needed > room && room > 0) {
+          const pixels = win.layout.keys[i].font.pixels;
+          key.style.fontSize = Math.max(8, Math.floor(pixels * room / needed) - 1) + "px";
+        }
+      });
     }
 
     startAfresh() {
@@ -739,7 +825,7 @@
     manifest.href = "pesolab.webmanifest";
     document.head.append(manifest);
     if ("serviceWorker" in navigator) {
-      navigator.serviceWorker.register("service-worker.js").catch(() => {});
+      navigator.serviceWorker.register(trusted.createScriptURL("service-worker.js")).catch(() => {});
     }
   }
 
@@ -755,7 +841,10 @@
   // The core, run before this script (pesolab-core.js comes first), starts
   // at once: it decodes and compiles while the main window is built.
   if (typeof PesolabCore === "function") {
-    const core = PesolabCore();
+    // The reason the core stopped, without the advice its loader adds for
+    // whoever built it.
+    let stopped = null;
+    const core = PesolabCore({ onAbort: (reason) => { stopped = reason; } });
     const page = new Page(data);
     performance.mark("pesolab-built");
     core.then((loaded) => {
@@ -771,7 +860,7 @@
         document.body.dataset.ready = "true";
       });
     }).catch((error) => {
-      fail("O Pesolab não pôde ser iniciado neste navegador (" + error + ").");
+      fail("O Pesolab não pôde ser iniciado neste navegador (" + (stopped || error) + ").");
     });
     return;
   }
@@ -781,7 +870,7 @@
   // JavaScript newer than the browser's (which then lacks that edition's
   // built-ins too, replaceAll among them).
   const script = document.createElement("script");
-  script.src = "pesolab-core.js";
+  script.src = trusted.createScriptURL("pesolab-core.js");
   script.addEventListener("error", () => {
     fail("O Pesolab não pôde ser carregado: falta o arquivo pesolab-core.js ao lado desta página.");
   });

@@ -5,13 +5,19 @@
 // follow, a block of rows wider than it is tall turned on its side so that
 // its columns become rows; the right-hand column (digits, Limpar, the result
 // keys, Créditos and Saída) comes last, its upper rows beside its lower ones
-// as a pad under the thumb.
+// as a pad under the thumb. A phone on its side gets the exact layout's
+// arrangement stretched over the screen (landscapePlaces).
 "use strict";
 
 window.pesolabPhoneLayout = (() => {
   const COLUMNS = 60;
   // Of the grid's width, the digit rows' share; the result keys get the rest.
   const PAD_SHARE = 3 / 5;
+  // On a phone on its side: the element keys' share of the width (the exact
+  // layout's 64 % would leave Créditos too narrow for its caption), and the
+  // digits' share of the rest.
+  const LANDSCAPE_SIDE_SHARE = 3 / 5;
+  const LANDSCAPE_PAD_SHARE = 1 / 2;
 
   const left = (key) => key.box[0];
   const right = (key) => key.box[0] + key.box[2];
@@ -30,8 +36,9 @@ window.pesolabPhoneLayout = (() => {
   }
 
   // One row's keys over columns [start, start + width) in proportion to their
-  // places, the gaps between them shared out as in the exact layout.
-  function spread(row, start, width, gridRow, places) {
+  // places, the gaps between them shared out as in the exact layout; the
+  // row takes rows grid rows from gridRow.
+  function spread(row, start, width, gridRow, places, rows = 1) {
     const from = left(row[0]);
     let gap = 0;
     for (let i = 1; i < row.length; ++i) {
@@ -42,7 +49,8 @@ window.pesolabPhoneLayout = (() => {
     const column = (x) => start + Math.round((x - from) * width / span);
     for (const key of row) {
       const first = column(left(key));
-      places.set(key.control, { row: gridRow, column: first, span: column(right(key) + gap) - first });
+      places.set(key.control, { row: gridRow, rows, column: first,
+                                span: column(right(key) + gap) - first });
     }
   }
 
@@ -100,9 +108,45 @@ window.pesolabPhoneLayout = (() => {
     return { places: result, keyRows: gridRow - 3 };
   }
 
-  // A place as style text.
-  function gridStyle(place) {
-    return "grid-row:" + place.row + ";grid-column:" + (place.column + 1) + " / span " + place.span + ";";
+  // The main window for a phone on its side, from the same layout data: the
+  // exact layout's two sides, stretched to fill the screen. The display and
+  // the element keys on the left, their rows as in the exact layout; the
+  // right-hand column's upper rows beside its lower ones, as upright, under
+  // the labels. The two sides share the height: with L rows on the left and
+  // P on the right, the grid has L * P rows, a left row spanning P of them
+  // and a right row L.
+  function landscapePlaces(layout) {
+    const result = new Map();
+    const edge = layout.display.box[0] + layout.display.box[2];
+    const sideColumns = Math.round(COLUMNS * LANDSCAPE_SIDE_SHARE);
+    const side = rowsByTop(layout.keys.filter((key) => left(key) < edge));
+    const pad = rowsByTop(layout.keys.filter((key) => left(key) >= edge));
+    const upper = Math.ceil(pad.length / 2);
+    side.forEach((row, i) => spread(row, 0, sideColumns, 2 + i * upper, result, upper));
+    const split = sideColumns + Math.round((COLUMNS - sideColumns) * LANDSCAPE_PAD_SHARE);
+    pad.forEach((row, i) => {
+      const gridRow = 2 + (i % upper) * side.length;
+      if (i < upper) {
+        spread(row, sideColumns, split - sideColumns, gridRow, result, side.length);
+      } else {
+        spread(row, split, COLUMNS - split, gridRow, result, side.length);
+      }
+    });
+    for (const label of layout.labels) {
+      result.set(label.control, { row: 1, rows: 1, column: sideColumns, span: COLUMNS - sideColumns });
+    }
+    result.set(layout.display.control, { row: 1, rows: 1, column: 0, span: sideColumns });
+    return { places: result, keyRows: side.length * upper, stackedRows: side.length,
+             labelShare: (COLUMNS - sideColumns) / COLUMNS };
+  }
+
+  // A control's places in both grids as style text: custom properties that
+  // the page's style gives to the grid of the layout in force.
+  function gridStyle(upright, landscape) {
+    const columns = (place) => (place.column + 1) + " / span " + place.span;
+    return "--upright-row:" + upright.row + ";--upright-column:" + columns(upright) +
+      ";--landscape-row:" + landscape.row + " / span " + (landscape.rows || 1) +
+      ";--landscape-column:" + columns(landscape) + ";";
   }
 
   // The labels of the first row as a group in the middle of the width,
@@ -117,5 +161,5 @@ window.pesolabPhoneLayout = (() => {
     });
   }
 
-  return { COLUMNS, places, gridStyle, centreLabels };
+  return { COLUMNS, places, landscapePlaces, gridStyle, centreLabels };
 })();

@@ -6,15 +6,23 @@
 "use strict";
 
 const CACHE = "pesolab";
-const FILES = [
+// What the page runs from, kept as the worker installs.
+const RUN_FILES = [
   "./", "index.html", "pesolab-fonts.css", "pesolab.css", "pesolab-data.js", "pesolab-core.js",
-  "phone-layout.js", "lab.js", "pesolab.js", "pesolab.webmanifest",
-  "icons/pesolab-128.png", "icons/pesolab-256.png", "icons/application.svg",
+  "phone-layout.js", "lab.js", "pesolab.js",
 ];
-const OWN = new Set(FILES.map((file) => new URL(file, self.registration.scope).href));
+// The app's description and icons, kept when the browser first asks for
+// them (when it installs the app): a visit that installs nothing does not
+// download them.
+const APP_FILES = [
+  "pesolab.webmanifest", "icons/pesolab-192.png", "icons/pesolab-512.png",
+  "icons/pesolab-maskable-512.png", "icons/application.svg",
+];
+const OWN = new Set(RUN_FILES.concat(APP_FILES).map(
+  (file) => new URL(file, self.registration.scope).href));
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES))
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(RUN_FILES))
     .then(() => self.skipWaiting()));
 });
 

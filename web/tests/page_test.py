@@ -394,9 +394,12 @@ class Keyboard(PageTest):
         self.expect_no_box("CN")
 
     def paste(self, text):
+        # Each \\uXXXX becomes its UTF-16 unit in the browser, lone surrogates
+        # included, which the way to the browser would not keep.
         self.browser.driver.execute_script("""
             const data = new DataTransfer();
-            data.setData("text/plain", arguments[0]);
+            data.setData("text/plain", arguments[0].replace(/\\\\u([0-9a-f]{4})/g,
+                (escape, unit) => String.fromCharCode(parseInt(unit, 16))));
             document.dispatchEvent(new ClipboardEvent("paste", {clipboardData: data}));""", text)
 
     def pending(self):
@@ -415,6 +418,13 @@ class Keyboard(PageTest):
         self.browser.keys(Keys.ESCAPE)
         self.paste("ZNO")
         self.expect_box("info", 'Colagem interrompida no caractere 1: "Z" não é símbolo de '
+                        "elemento, algarismo, parêntese, colchete nem separador (· . *).",
+                        "", caption="Pesolab")
+        self.browser.ok()
+        # A lone surrogate is one character that no formula takes, not half
+        # of a pair with the "O" after it.
+        self.paste("H2\\ud800O")
+        self.expect_box("info", 'Colagem interrompida no caractere 3: "\ufffd" não é símbolo de '
                         "elemento, algarismo, parêntese, colchete nem separador (· . *).",
                         "", caption="Pesolab")
         self.browser.ok()
@@ -553,8 +563,17 @@ class Windows(PageTest):
         hints = {key.get_attribute("id"): key.get_attribute("aria-description") for key in keys}
         self.assertEqual(hints["Button14"], "Clique sempre aqui para sair ")
         self.assertEqual(hints["Button15"], "Cálculo da massa molar (g/mol)")
-        self.assertEqual(hints["Button2"], "Hidrogênio")
         self.assertIsNone(hints["Button4"])
+        # A hint that repeats the name is no description (read twice otherwise);
+        # it still shows where the pointer rests.
+        self.assertIsNone(hints["Button2"])
+        self.assertEqual(keys[1].get_attribute("data-hint"), "Hidrogênio")
+        described = driver.find_elements(By.CSS_SELECTOR, "[aria-description]")
+        self.assertGreater(len(described), 2)
+        for element in described:
+            with self.subTest(control=element.get_attribute("id")):
+                self.assertNotEqual(element.get_attribute("aria-description").strip(),
+                                    element.accessible_name.strip())
 
     def test_a_hint_shows_where_the_pointer_rests(self):
         driver = self.browser.driver
@@ -676,21 +695,46 @@ class Windows(PageTest):
             driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
+# The main window's layout in force: "exact", "upright" or "landscape".
+LAYOUT_SCRIPT = """
+const classes = document.body.classList;
+return !classes.contains("phone") ? "exact" : classes.contains("landscape") ? "landscape"
+                                                                           : "upright";
+"""
+
+# What of two controls lies inside the viewport, whole.
+IN_VIEW_SCRIPT = """
+return [...arguments].map((id) => {
+  const r = document.getElementById(id).getBoundingClientRect();
+  return r.top >= -0.5 && r.bottom <= window.innerHeight + 0.5;
+});
+"""
+
+
 class Phones(OneBrowser):
-    """Upright phones get the phone layout, a landscape phone the exact one;
-    each is used through to a molar mass and a conversion."""
+    """Upright screens too small for the exact layout's keys get the upright
+    grid, phones on their side the landscape one; each is used through to a
+    molar mass and a conversion."""
 
     SCREENS = [  # width, height, touch, layout, smallest key side
-        (360, 740, False, "phone", 44),
-        (390, 844, True, "phone", 44),
-        (740, 360, False, "exact", 24),
+        (320, 568, True, "upright", 44),
+        (360, 740, False, "upright", 44),
+        (390, 844, True, "upright", 44),
+        (412, 915, True, "upright", 44),
+        (820, 1180, True, "upright", 44),  # a tablet
+        (740, 360, True, "landscape", 40),
     ]
 
     def tap(self, control):
+        # Scrolled into view first, as a finger would; nothing stays over it.
         driver = self.browser.driver
         x, y = driver.execute_script(
-            "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
-            "return [r.left + r.width / 2, r.top + r.height / 2];", control)
+            "const e = document.getElementById(arguments[0]);"
+            "e.scrollIntoView({block: 'nearest'});"
+            "const r = e.getBoundingClientRect();"
+            "return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) === e ?"
+            "  [r.left + r.width / 2, r.top + r.height / 2] : [-1, -1];", control)
+        self.assertGreaterEqual(x, 0, control + " is covered")
         driver.execute_cdp_cmd("Input.dispatchTouchEvent",
                                {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
         driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
@@ -737,18 +781,28 @@ class Phones(OneBrowser):
                                        {"enabled": touch, "maxTouchPoints": 1})
                 try:
                     self.browser.open()
-                    phone = driver.execute_script("return document.body.classList.contains('phone')")
-                    self.assertEqual("phone" if phone else "exact", layout)
+                    self.assertEqual(driver.execute_script(LAYOUT_SCRIPT), layout)
+                    phone = layout != "exact"
                     boxes = self.check_window("PesolabForm001", smallest)
                     self.assertEqual([b["id"] for b in boxes if b["key"]][:3],
                                      ["Button1", "Button2", "Button3"], "the same order")
-                    if phone:
+                    if layout == "upright":
                         # Digits and result keys in the lower half, under the thumb.
                         lower = {b["id"]: b["top"] >= height / 2 for b in boxes}
                         self.assertTrue(all(lower[c] for c in ("Button4", "Button13", "Button15",
                                                                "Button17", "Button46")))
                         self.assertEqual(driver.find_element(By.ID, "Button2").get_attribute(
                             "title"), "Hidrogênio")
+                        # Scrolled to the last key, the display is still in view.
+                        driver.execute_script("document.getElementById('Button14')"
+                                              ".scrollIntoView({block: 'end'})")
+                        self.assertEqual(driver.execute_script(
+                            IN_VIEW_SCRIPT, "Label1", "Button15", "Button17", "Button46"),
+                            [True] * 4, "the display with the result keys")
+                        driver.execute_script("window.scrollTo(0, 0)")
+                    else:
+                        # Every key in view at once, the display too.
+                        self.assertLessEqual(max(b["bottom"] for b in boxes), height + 0.5)
 
                     self.press(touch, "Button2", "Button5", "Button3", "Button15")
                     self.wait_for_box(BLANK_COUNT)
@@ -845,11 +899,17 @@ class Served(unittest.TestCase):
     that serves the page's own files with the network cut."""
 
     def setUp(self):
-        handler = functools.partial(QuietHandler, directory=str(OPTIONS.site))
+        self.serve({})
+        self.browser = Browser()
+
+    def serve(self, headers):
+        """The page served again, each response with these headers."""
+        if getattr(self, "server", None) is not None:
+            self.stop_server()
+        handler = functools.partial(QuietHandler, headers, directory=str(OPTIONS.site))
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()
-        self.browser = Browser()
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/index.html"
 
     def tearDown(self):
@@ -872,16 +932,57 @@ class Served(unittest.TestCase):
             time.sleep(0.02)
         self.fail("the page never became ready: " + repr(driver.get_log("browser")))
 
-    def test_the_manifest_names_the_app(self):
+    def test_the_browser_finds_the_app_installable(self):
         self.open()
-        manifest = self.browser.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        driver = self.browser.driver
+        manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
         self.assertEqual(manifest["errors"], [])
         data = json.loads(manifest["data"])
-        self.assertEqual((data["lang"], data["display"], data["short_name"]),
-                         ("pt-BR", "standalone", "Pesolab"))
+        self.assertEqual((data["lang"], data["display"], data["short_name"], data["theme_color"]),
+                         ("pt-BR", "standalone", "Pesolab", "#000080"))
+        icons = {(icon["sizes"], icon.get("purpose", "any")) for icon in data["icons"]}
+        self.assertLessEqual({("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")},
+                             icons)
         for icon in data["icons"]:
             with self.subTest(icon=icon["src"]):
                 self.assertTrue(pathlib.Path(OPTIONS.site, icon["src"]).is_file())
+        touch = driver.find_element(By.CSS_SELECTOR, "link[rel=apple-touch-icon]")
+        self.assertTrue(pathlib.Path(OPTIONS.site, touch.get_attribute("href").split("/", 3)[3])
+                        .is_file())
+        errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+        print(f"\ninstallability errors: {errors['installabilityErrors']}", file=sys.stderr)
+        self.assertEqual(errors["installabilityErrors"], [])
+
+    def test_a_servers_policy_meets_a_page_that_runs_or_says_why(self):
+        # A policy of the server's on top of the page's own: the page either
+        # runs or tells its reader why in Portuguese, with nothing meant for
+        # the page's builders.
+        driver = self.browser.driver
+        cases = [("require-trusted-types-for 'script'", None),
+                 ("script-src 'self'", "O Pesolab não pôde ser iniciado neste navegador")]
+        for policy, failure in cases:
+            with self.subTest(policy=policy):
+                self.serve({"Content-Security-Policy": policy})
+                driver.get(self.url)
+                for _ in range(500):
+                    state = driver.execute_script(
+                        "const f = document.getElementById('failure');"
+                        "return [document.body.dataset.ready === 'true', f && f.textContent];")
+                    if state[0] or state[1]:
+                        break
+                    time.sleep(0.02)
+                ready, message = state
+                if failure is None:
+                    self.assertEqual((ready, message), (True, None))
+                    for control in ("Button2", "Button5", "Button3", "Button15"):
+                        self.browser.click(control)
+                    self.browser.ok()
+                    self.assertEqual(self.browser.state()["display"], "18.0148000000 g/mol")
+                else:
+                    self.assertFalse(ready)
+                    self.assertTrue(message.startswith(failure), message)
+                    for word in ("ASSERTIONS", "Build with", "emscripten", "-s "):
+                        self.assertNotIn(word, message)
 
     def test_the_page_works_with_the_network_cut(self):
         driver = self.browser.driver
@@ -892,11 +993,15 @@ class Served(unittest.TestCase):
               .then(() => caches.open("pesolab"))
               .then((cache) => cache.keys())
               .then((keys) => done(keys.map((request) => new URL(request.url).pathname)));""")
-        # The browser keeps the worker itself.
-        site = sorted("/" + str(path.relative_to(OPTIONS.site)) for path in
-                      pathlib.Path(OPTIONS.site).rglob("*") if path.is_file() and
-                      path.name != "service-worker.js")
-        self.assertEqual(sorted(set(kept) - {"/"}), site, "every file of the page, nothing else")
+        # The browser keeps the worker itself; the app's manifest and icons
+        # are kept when the browser asks for them.
+        site = {"/" + str(path.relative_to(OPTIONS.site)) for path in
+                pathlib.Path(OPTIONS.site).rglob("*") if path.is_file() and
+                path.name != "service-worker.js"}
+        run = {path for path in site if not path.startswith("/icons/") and
+               not path.endswith(".webmanifest")}
+        self.assertLessEqual(run, set(kept), "every file the page runs from")
+        self.assertLessEqual(set(kept) - {"/"}, site, "nothing but the page's files")
         self.stop_server()
         driver.execute_cdp_cmd("Network.enable", {})
         driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
@@ -915,29 +1020,50 @@ class Served(unittest.TestCase):
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves the page's folder, each response with the given headers."""
+
+    def __init__(self, headers, *args, **kwargs):
+        self.extra_headers = headers
+        super().__init__(*args, **kwargs)
+
+    def end_headers(self):
+        for name, value in self.extra_headers.items():
+            self.send_header(name, value)
+        super().end_headers()
+
     def log_message(self, *args):
         pass
 
 
-class OtherFonts(unittest.TestCase):
-    """A machine with DejaVu only: the page draws with its own fonts, so the
-    result and its unit fit the display and no labels run into each other."""
+def dejavu_only_browser():
+    """A browser on a machine whose only fonts are DejaVu, and the folder of
+    its font configuration."""
+    fonts = tempfile.mkdtemp(prefix="pesolab-fontconfig-")
+    config = pathlib.Path(fonts, "fonts.conf")
+    config.write_text(f"""<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>{fonts}/cache</cachedir>
+</fontconfig>
+""")
+    return Browser(env={**os.environ, "FONTCONFIG_FILE": str(config)}), fonts
+
+
+class WithDejaVuOnly:
+    """A test class's browser on a machine with DejaVu only."""
 
     @classmethod
     def setUpClass(cls):
-        cls.fonts = tempfile.mkdtemp(prefix="pesolab-fontconfig-")
-        config = pathlib.Path(cls.fonts, "fonts.conf")
-        config.write_text(f"""<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>{cls.fonts}/cache</cachedir>
-</fontconfig>
-""")
-        cls.browser = Browser(env={**os.environ, "FONTCONFIG_FILE": str(config)})
+        cls.browser, cls.fonts = dejavu_only_browser()
 
     @classmethod
     def tearDownClass(cls):
         cls.browser.close()
         shutil.rmtree(cls.fonts, ignore_errors=True)
+
+
+class OtherFonts(WithDejaVuOnly, unittest.TestCase):
+    """A machine with DejaVu only: the page draws with its own fonts, so the
+    result and its unit fit the display and no labels run into each other."""
 
     def font_of(self, selector):
         driver = self.browser.driver
@@ -978,6 +1104,36 @@ class OtherFonts(unittest.TestCase):
         self.browser.click("Credito-Button1")
         self.browser.click("Button14")
         self.assertEqual(overlapping_letters(driver, "Atent"), [])
+
+
+def background_of(driver, element):
+    """The colour behind an element's text: its own background or the
+    nearest ancestor's that is not transparent."""
+    while element is not None:
+        colour = element.value_of_css_property("background-color")
+        if colour not in ("rgba(0, 0, 0, 0)", "transparent"):
+            return colour
+        parents = element.find_elements(By.XPATH, "..")
+        element = parents[0] if parents and parents[0].tag_name != "html" else None
+    return "rgb(255, 255, 255)"
+
+
+def contrast(foreground, background):
+    """WCAG's contrast ratio of two opaque CSS colours "rgb(r, g, b)"."""
+    def luminance(colour):
+        channels = [int(part) / 255 for part in
+                    colour[colour.index("(") + 1:colour.index(")")].split(",")[:3]]
+        linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+    lighter, darker = sorted((luminance(foreground), luminance(background)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+class PhonesWithDejaVuOnly(WithDejaVuOnly, Phones):
+    """The smallest upright phone and a phone on its side, with DejaVu only."""
+
+    SCREENS = [screen for screen in Phones.SCREENS if screen[:2] in ((320, 568), (740, 360))]
 
 
 def copy_of_site(folder):
@@ -1032,6 +1188,15 @@ class Failures(unittest.TestCase):
         self.assertEqual(self.browser.state()["display"], "55.5099140706 mmol")
         self.browser.ok()
         self.assertEqual(self.browser.driver.execute_script("return window.pesolabViolations"), [])
+
+    def test_without_javascript_the_page_says_so_legibly(self):
+        driver = self.browser.driver
+        driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        driver.get(pathlib.Path(OPTIONS.site, "index.html").resolve().as_uri())
+        notice = driver.find_element(By.ID, "no-script")
+        self.assertEqual(notice.text, "O Pesolab precisa de JavaScript.")
+        ratio = contrast(notice.value_of_css_property("color"), background_of(driver, notice))
+        self.assertGreaterEqual(ratio, 4.5)
 
     def test_without_webassembly_the_page_says_so(self):
         run_before_scripts(self.browser, "delete window.WebAssembly;")
@@ -1125,6 +1290,33 @@ class Failures(unittest.TestCase):
 
 
 class DecimalSeparator(unittest.TestCase):
+    def test_a_copied_history_row_writes_every_number_with_one_mark(self):
+        browser = Browser(lang="pt-BR")
+        try:
+            browser.open()
+            browser.driver.execute_script("""
+                window.copied = [];
+                Object.defineProperty(navigator, "clipboard", {value: {
+                    writeText: (text) => { window.copied.push(text); return Promise.resolve(); }}});""")
+            for key in ("H", "2", "O", "mmol < > mg"):
+                browser.click_key(key)
+            browser.answer("0.5")
+            for _ in range(3):
+                browser.ok()
+            ActionChains(browser.driver).context_click(
+                browser.driver.find_element(By.ID, "Label1")).perform()
+            browser.click("menu-history")
+            shown = browser.driver.execute_script(
+                "return [...document.querySelector('#history-table tbody tr').cells]"
+                ".map((td) => td.textContent);")
+            self.assertEqual(shown[1:], ["H2O", "18,0148000000", "0,5", "mmol", "9,00740000000",
+                                         "mg"])
+            browser.click("history-copy")
+            copied = browser.driver.execute_script("return window.copied")
+            self.assertEqual(copied, ["\t".join(shown) + "\n"])
+        finally:
+            browser.close()
+
     def test_the_browser_language_and_the_override(self):
         cases = [("pt-BR", "", ","), ("pt-PT", "", ","), ("en-US", "", "."),
                  ("pt-BR", "?decimal=.", "."), ("en-US", "?decimal=,", ",")]
@@ -1301,6 +1493,44 @@ class LabPanel(PageTest):
         self.assertIn("Fórmula molecular: C6H12O6", self.result(3))
         self.browser.screenshot_of("lab", "page-lab-empirical.png")
 
+    def test_the_opener_says_what_it_does_and_the_tabs_follow_the_arrows(self):
+        driver = self.browser.driver
+        opener = driver.find_element(By.ID, "lab-open")
+        self.assertEqual(opener.get_attribute("aria-controls"), "lab")
+        for label, expanded in (("Abrir o laboratório", "false"), ("Fechar o laboratório", "true"),
+                                ("Abrir o laboratório", "false")):
+            self.assertEqual((opener.text, opener.get_attribute("aria-expanded")),
+                             (label, expanded))
+            self.assertEqual(driver.find_element(By.ID, "lab").is_displayed(), expanded == "true")
+            opener.click()
+        # Open again: the arrows, Home and End move the selection and the
+        # focus; only the selected tab is in the Tab order.
+        selected = lambda: driver.execute_script("""
+            const tabs = [...document.querySelectorAll("#lab [role=tab]")];
+            return [tabs.findIndex((t) => t.getAttribute("aria-selected") === "true"),
+                    tabs.indexOf(document.activeElement), tabs.map((t) => t.tabIndex),
+                    [...document.querySelectorAll("#lab [role=tabpanel]")]
+                        .findIndex((p) => !p.hidden)];""")
+        driver.find_element(By.ID, "lab-tab-0").click()
+        moves = [(Keys.ARROW_RIGHT, 1), (Keys.ARROW_RIGHT, 2), (Keys.ARROW_LEFT, 1), (Keys.END, 3),
+                 (Keys.ARROW_RIGHT, 0), (Keys.ARROW_LEFT, 3), (Keys.HOME, 0), (Keys.ARROW_DOWN, 1)]
+        for key, index in moves:
+            self.browser.keys(key)
+            self.assertEqual(selected(), [index, index, [0 if i == index else -1 for i in range(4)],
+                                          index], (key, index))
+
+    def test_number_fields_ask_a_phone_for_its_number_keys(self):
+        self.open_lab()
+        modes = self.browser.driver.execute_script(
+            "return Object.fromEntries([...document.querySelectorAll('#lab input')]"
+            ".filter((i) => i.type === 'text').map((i) => [i.id, i.inputMode]));")
+        texts = {"lab-formula"} | {f"lab-element-{row}" for row in range(1, 7)}
+        for field, mode in modes.items():
+            with self.subTest(field=field):
+                self.assertEqual(mode, "" if field in texts else "decimal")
+        self.assertIn("lab-concentration", modes)
+        self.assertIn("lab-value-1", modes)
+
     def test_a_refusal_names_its_field(self):
         self.open_lab()
         self.type_into("lab-formula", "NaCl")
@@ -1308,6 +1538,104 @@ class LabPanel(PageTest):
         self.type_into("lab-concentration", "abc")
         self.browser.keys(Keys.ENTER)
         self.assertEqual(self.result(1), "Concentração: Entre com valores numéricos.")
+
+
+# The lab panel's controls that a finger takes, with their boxes and fonts,
+# and whether anything of the panel reaches past the screen's width.
+LAB_CONTROLS_SCRIPT = """
+const shown = (e) => e.getClientRects().length > 0;
+const controls = [...document.querySelectorAll(
+    "#lab-open, #lab button, #lab input[type=text], #lab select, #lab a, #lab label.lab-row")]
+  .filter(shown);
+return {controls: controls.map((e) => {
+          const r = e.getBoundingClientRect(), style = getComputedStyle(e);
+          return {id: e.id || e.textContent.trim().slice(0, 20), width: r.width,
+                  height: r.height, left: r.left, right: r.right,
+                  family: style.fontFamily, size: parseFloat(style.fontSize)};
+        }),
+        width: document.documentElement.clientWidth,
+        scrollWidth: document.documentElement.scrollWidth,
+        panel: document.getElementById("lab").getBoundingClientRect().right};
+"""
+
+# How many lines the words of text take in element arguments[0].
+TEXT_LINES_SCRIPT = """
+const node = document.getElementById(arguments[0]).firstChild;
+const at = node.data.replace(/\u00a0/g, " ").indexOf(arguments[1]);
+if (at < 0) {
+  return 0;
+}
+const range = document.createRange();
+range.setStart(node, at);
+range.setEnd(node, at + arguments[1].length);
+return new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size;
+"""
+
+
+class LabOnPhones(OneBrowser):
+    """The lab panel on upright phones, with the page's fonts and with only
+    DejaVu on the machine: one column within the screen, every control a
+    fingertip tall, in the page's fonts."""
+
+    SCREENS = [(320, 568), (360, 740)]
+    # Each part with what is typed into it: (field, text).
+    PARTS = [
+        [("lab-formula", "Ca3(PO4)2")],
+        [("lab-concentration", "0.1"), ("lab-volume", "250")],
+        [("lab-d0", "1"), ("lab-d2", "0.1"), ("lab-d3", "100")],
+        [("lab-element-1", "C"), ("lab-value-1", "40.0"), ("lab-element-2", "H"),
+         ("lab-value-2", "6.7"), ("lab-element-3", "O"), ("lab-value-3", "53.3")],
+    ]
+
+    def check_panel(self, where):
+        found = self.browser.driver.execute_script(LAB_CONTROLS_SCRIPT)
+        self.assertLessEqual(found["scrollWidth"], found["width"], where + ": no scrolling across")
+        self.assertLessEqual(found["panel"], found["width"] + 0.5, where)
+        for control in found["controls"]:
+            with self.subTest(where=where, control=control["id"]):
+                self.assertGreaterEqual(round(control["height"], 1), 44)
+                self.assertLessEqual(control["right"], found["width"] + 0.5)
+                self.assertTrue(control["family"].startswith('"Liberation Sans"'),
+                                control["family"])
+                self.assertGreaterEqual(control["size"], 16)
+
+    def run_lab(self, fonts):
+        driver = self.browser.driver
+        for width, height in self.SCREENS:
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
+            try:
+                self.browser.open()
+                self.browser.click("lab-open")
+                for index, typed in enumerate(self.PARTS):
+                    where = f"{width}x{height} {fonts} part {index}"
+                    self.browser.click(f"lab-tab-{index}")
+                    for field, text in typed:
+                        element = driver.find_element(By.ID, field)
+                        element.clear()
+                        element.send_keys(text)
+                    self.browser.click(f"lab-calculate-{index}")
+                    self.check_panel(where)
+                    if index == 0:
+                        # The table scrolls in its own box; the molar mass keeps its unit.
+                        table = driver.find_element(By.ID, "lab-composition").rect
+                        self.assertLessEqual(table["x"] + table["width"], width, where)
+                        self.assertEqual(driver.execute_script(
+                            TEXT_LINES_SCRIPT, "lab-result-0", "310.174000000 g/mol"), 1, where)
+                    if fonts == "own":
+                        driver.execute_script(f"document.getElementById('lab').scrollIntoView()")
+                        self.browser.screenshot_of(
+                            "lab", f"page-{width}x{height}-lab-{index}.png")
+            finally:
+                driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def test_the_lab_fits_a_phone(self):
+        self.run_lab("own")
+
+
+class LabOnPhonesWithDejaVuOnly(WithDejaVuOnly, LabOnPhones):
+    def test_the_lab_fits_a_phone(self):
+        self.run_lab("dejavu")
 
 
 class Screenshots(PageTest):

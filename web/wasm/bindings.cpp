@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's interface to the calculator: keys pressed by control name,
 // characters typed, boxes answered, and JSON replies (web/core/session_json.h);
-// the windows' layouts (web/core/layout_json.h).
+// the windows' layouts (web/core/layout_json.h). Texts come in as the
+// script holds them, UTF-16, and become UTF-8 by text/'s rule, so that a
+// lone surrogate is one character that nothing takes, never half of a pair
+// with the character after it.
 #include <emscripten/bind.h>
 
 #include <algorithm>
@@ -12,6 +15,7 @@
 
 #include "numbers/system_decimal_mark.h"
 #include "text/latin1.h"
+#include "text/utf16.h"
 #include "web/core/key_session.h"
 #include "web/core/lab_json.h"
 #include "web/core/session_json.h"
@@ -23,13 +27,13 @@ class WebCalculator {
  public:
   // decimalMark: the browser's separator as text; anything but one Latin-1
   // character gives ".".
-  explicit WebCalculator(const std::string& decimalMark)
-      : session_(DecimalMarkFromLocaleText(decimalMark, "UTF-8")) {}
+  explicit WebCalculator(const std::u16string& decimalMark)
+      : mark_(DecimalMarkFromLocaleText(Utf16ToUtf8(decimalMark), "UTF-8")), session_(mark_) {}
 
   // An unknown control, or a key while a box is open, changes nothing.
-  std::string Press(const std::string& control) {
+  std::string Press(const std::u16string& control) {
     return Guarded([&] {
-      if (const CalculatorKey* key = KeyWithControl(control)) {
+      if (const CalculatorKey* key = KeyWithControl(Utf16ToUtf8(control))) {
         session_.Press(*key);
       }
     });
@@ -59,16 +63,16 @@ class WebCalculator {
     return Reply();
   }
 
-  std::string Paste(const std::string& utf8Text) {
-    return Guarded([&] { session_.Paste(utf8Text); });
+  std::string Paste(const std::u16string& text) {
+    return Guarded([&] { session_.Paste(Utf16ToUtf8(text)); });
   }
 
   // ok false is Cancel (or the box's close button). A character Latin-1
   // lacks becomes one that fails the parse, as in the desktop input box.
-  std::string Answer(bool ok, const std::string& editedUtf8) {
+  std::string Answer(bool ok, const std::u16string& edited) {
     return Guarded([&] {
       if (ok) {
-        session_.Answer(Utf8ToLatin1Replacing(editedUtf8, '?'));
+        session_.Answer(Utf8ToLatin1Replacing(Utf16ToUtf8(edited), '?'));
       } else {
         session_.Answer(std::nullopt);
       }
@@ -78,6 +82,7 @@ class WebCalculator {
   std::string Reply() {
     for (ResultRow& row : session_.TakeResults()) {
       row.time = ClockTime();
+      WriteAmountWithMark(row, mark_);
       history_.Add(std::move(row));
     }
     return SessionReplyJson(session_.TakeEvents(), session_);
@@ -123,6 +128,7 @@ class WebCalculator {
     return text.data();
   }
 
+  char mark_;
   KeySession session_;
   ResultHistory history_;
 };
@@ -133,21 +139,23 @@ std::string KeysJson() {
 
 // The lab panel's parts; mark is the page's decimal separator, as for the
 // calculator.
-char MarkOf(const std::string& mark) {
-  return DecimalMarkFromLocaleText(mark, "UTF-8");
+char MarkOf(const std::u16string& mark) {
+  return DecimalMarkFromLocaleText(Utf16ToUtf8(mark), "UTF-8");
 }
 
-std::string LabComposition(const std::string& formula, const std::string& mark) {
-  return LabCompositionJson(formula, MarkOf(mark));
+std::string LabComposition(const std::u16string& formula, const std::u16string& mark) {
+  return LabCompositionJson(Utf16ToUtf8(formula), MarkOf(mark));
 }
 
-std::string LabSolution(const std::string& formula, bool massFromConcentration,
-                        const std::string& concentration, const std::string& concentrationUnit,
-                        const std::string& volume, const std::string& volumeUnit,
-                        const std::string& mass, const std::string& massUnit,
-                        const std::string& mark) {
-  return LabSolutionJson(formula, massFromConcentration, concentration, concentrationUnit, volume,
-                         volumeUnit, mass, massUnit, MarkOf(mark));
+std::string LabSolution(const std::u16string& formula, bool massFromConcentration,
+                        const std::u16string& concentration,
+                        const std::u16string& concentrationUnit, const std::u16string& volume,
+                        const std::u16string& volumeUnit, const std::u16string& mass,
+                        const std::u16string& massUnit, const std::u16string& mark) {
+  return LabSolutionJson(Utf16ToUtf8(formula), massFromConcentration, Utf16ToUtf8(concentration),
+                         Utf16ToUtf8(concentrationUnit), Utf16ToUtf8(volume),
+                         Utf16ToUtf8(volumeUnit), Utf16ToUtf8(mass), Utf16ToUtf8(massUnit),
+                         MarkOf(mark));
 }
 
 // values and units: four lines each, C1, V1, C2, V2.
@@ -162,19 +170,21 @@ std::array<std::string, 4> FourLines(const std::string& text) {
   return lines;
 }
 
-std::string LabDilution(const std::string& formula, const std::string& values,
-                        const std::string& units, const std::string& mark) {
-  return LabDilutionJson(formula, FourLines(values), FourLines(units), MarkOf(mark));
+std::string LabDilution(const std::u16string& formula, const std::u16string& values,
+                        const std::u16string& units, const std::u16string& mark) {
+  return LabDilutionJson(Utf16ToUtf8(formula), FourLines(Utf16ToUtf8(values)),
+                         FourLines(Utf16ToUtf8(units)), MarkOf(mark));
 }
 
-std::string LabEmpirical(const std::string& rows, int basis, bool completeWithRest,
-                         const std::string& molarMass, const std::string& mark) {
-  return LabEmpiricalJson(rows, basis, completeWithRest, molarMass, MarkOf(mark));
+std::string LabEmpirical(const std::u16string& rows, int basis, bool completeWithRest,
+                         const std::u16string& molarMass, const std::u16string& mark) {
+  return LabEmpiricalJson(Utf16ToUtf8(rows), basis, completeWithRest, Utf16ToUtf8(molarMass),
+                          MarkOf(mark));
 }
 
 EMSCRIPTEN_BINDINGS(pesolab) {
   emscripten::class_<WebCalculator>("Calculator")
-      .constructor<const std::string&>()
+      .constructor<const std::u16string&>()
       .function("press", &WebCalculator::Press)
       .function("type", &WebCalculator::Type)
       .function("backspace", &WebCalculator::Backspace)
