@@ -130,11 +130,12 @@ bool FormulaRunner::Expand(std::string_view formula, FormulaOutcome& outcome) {
 void FormulaRunner::Run(FormulaCommand command, std::string_view formula,
                         std::span<const std::string_view> amounts, FormulaOutcome& outcome) {
   outcome.Reset();
-  if (formula.empty()) {
-    outcome.SetBadInput(std::string(cli_messages::kEmptyFormula));
+  if (!Expand(formula, outcome)) {
     return;
   }
-  if (!Expand(formula, outcome)) {
+  // Nothing but blanks is no formula either: every formula has an element key.
+  if (outcome.keys.empty()) {
+    outcome.SetBadInput(std::string(cli_messages::kEmptyFormula));
     return;
   }
   const FormulaCommandRow& row = RowOf(command);

@@ -222,14 +222,18 @@ class Empirical {
     }
     std::string ratios;
     for (std::size_t i = 0; i < terms_.size(); ++i) {
-      const Real48 ratio = Real48::Store(ExtendedDiv(moles[i].Load(), moles[smallest_].Load()));
+      const Real48 ratio = NamedResult(lab_texts::kRatios, [&] {
+        return Real48::Store(ExtendedDiv(moles[i].Load(), moles[smallest_].Load()));
+      });
       result_.elements.push_back({std::string(terms_[i].element->symbol), ratio, 0});
       ratios += (i > 0 ? "; " : "") + std::string(terms_[i].element->symbol) + " " +
                 LabShown(ratio, mark_);
-      lowRatios_.push_back(
-          Real48::Store(ExtendedDiv(lowMoles_[i].Load(), highMoles_[smallest_].Load())));
-      highRatios_.push_back(
-          Real48::Store(ExtendedDiv(highMoles_[i].Load(), lowMoles_[smallest_].Load())));
+      lowRatios_.push_back(NamedResult(lab_texts::kRatios, [&] {
+        return Real48::Store(ExtendedDiv(lowMoles_[i].Load(), highMoles_[smallest_].Load()));
+      }));
+      highRatios_.push_back(NamedResult(lab_texts::kRatios, [&] {
+        return Real48::Store(ExtendedDiv(highMoles_[i].Load(), lowMoles_[smallest_].Load()));
+      }));
     }
     result_.Add(std::string(lab_texts::kRatios), ratios);
     for (int k = 1; k <= kMaxEmpiricalMultiplier; ++k) {
@@ -266,12 +270,14 @@ class Empirical {
         ranges.emplace_back(k, k);
         continue;
       }
-      const Real48 low = Real48::Store(
-          ExtendedSub(Real48::Store(ExtendedMul(lowRatios_[i].Load(), multiplier)).Load(),
-                      kEmpiricalTolerance));
-      const Real48 high = Real48::Store(
-          ExtendedAdd(Real48::Store(ExtendedMul(highRatios_[i].Load(), multiplier)).Load(),
-                      kEmpiricalTolerance));
+      const Real48 lowScaled = NamedResult(lab_texts::kRatios, [&] {
+        return Real48::Store(ExtendedMul(lowRatios_[i].Load(), multiplier));
+      });
+      const Real48 highScaled = NamedResult(lab_texts::kRatios, [&] {
+        return Real48::Store(ExtendedMul(highRatios_[i].Load(), multiplier));
+      });
+      const Real48 low = Real48::Store(ExtendedSub(lowScaled.Load(), kEmpiricalTolerance));
+      const Real48 high = Real48::Store(ExtendedAdd(highScaled.Load(), kEmpiricalTolerance));
       const Extended one = ExtendedFromInt64(1);
       Extended first = Ceiling(low.Load());
       const Extended last = Floor(high.Load());
@@ -446,6 +452,8 @@ LabEmpirical ComputeEmpirical(const LabEmpiricalInput& input, char decimalMark) 
     Empirical(result, input, decimalMark).Run();
   } catch (const FloatOverflowError& error) {
     result.message = std::string(error.what()) + ".";
+  } catch (const LabResultRefused& refused) {
+    result.message = refused.what();
   }
   return result;
 }

@@ -66,6 +66,7 @@ KeyedResult ConvertThroughKeys(std::span<const CalculatorKey* const> keys,
   platform.Watch(calculator);
   for (const CalculatorKey* key : keys) {
     if (std::optional<std::string> fault = DispatchKey(calculator, *key)) {
+      result.overflowed = result.refusal.empty();
       platform.Refuse(*fault);
     }
     if (!result.refusal.empty()) {
@@ -80,6 +81,7 @@ KeyedResult ConvertThroughKeys(std::span<const CalculatorKey* const> keys,
     }
   });
   if (fault) {
+    result.overflowed = result.refusal.empty();
     platform.Refuse(*fault);
   }
   if (result.refusal.empty()) {
