@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "calc/additions_entry.h"
 #include "calc/calculator.h"
 #include "calc/messages.h"
 #include "formula/formula_expansion.h"
@@ -75,9 +76,9 @@ KeyedResult ConvertThroughKeys(std::span<const CalculatorKey* const> keys,
   }
   std::optional<std::string> fault = RunAsHandler([&] {
     if (conversion == KeyedConversion::kMmolToMg) {
-      calculator.ConvertMmolToMgOf(amount);
+      AdditionsEntry::ConvertMmolToMgOf(calculator, amount);
     } else {
-      calculator.ConvertMgToMmolOf(amount);
+      AdditionsEntry::ConvertMgToMmolOf(calculator, amount);
     }
   });
   if (fault) {
