@@ -7,7 +7,7 @@ random amounts of one to three species (masses, amounts of substance,
 solutions); every coefficient, molar mass, amount, mass, role, leftover and
 yield compared with the correctly stored values of the documented steps.
 
-    reaction_reference.py PESOLAB_CLI ELEMENT_TABLE_CPP [--cases N] [--seed S]
+    reaction_reference.py PESOLAB_CLI [--cases N] [--seed S]
 """
 import argparse
 import json
@@ -17,9 +17,8 @@ import sys
 from fractions import Fraction as F
 
 from exact_rounding import shown, store, typed  # noqa: E402  (beside this file)
-from lab_reference import AMOUNT_FLOOR, Checker, element_masses, molar_mass, number_text, run, scaled  # noqa: E402
-
-SIMPLE = ["C", "H", "O", "N", "Na", "Cl", "S", "K", "Ca", "P", "Mg", "Fe", "Cu", "Br", "Al", "Si"]
+from lab_reference import (AMOUNT_FLOOR, SIMPLE, Checker, element_masses, molar_mass,  # noqa: E402
+                           number_text, run, scaled)
 AMOUNT_UNITS = {"mg": (0, True), "g": (3, True), "kg": (6, True), "mmol": (0, False), "mol": (3, False)}
 CONCENTRATIONS = {"mol/L": (0, False), "mmol/L": (-3, False), "umol/L": (-6, False),
                   "g/L": (0, True), "mg/mL": (0, True), "%": (1, True)}
@@ -188,12 +187,10 @@ def equation_text(terms, product, coefficients=None):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("cli")
-    parser.add_argument("element_table")
     parser.add_argument("--cases", type=int, default=2000)
     parser.add_argument("--seed", type=int, default=31)
     args = parser.parse_args()
-    with open(args.element_table, encoding="utf-8") as source:
-        masses = element_masses(source.read())
+    masses = element_masses(args.cli, SIMPLE)
     rng = random.Random(args.seed)
     check = Checker()
     cases = []
