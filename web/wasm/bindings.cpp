@@ -18,6 +18,7 @@
 #include "text/utf16.h"
 #include "web/core/key_session.h"
 #include "web/core/lab_json.h"
+#include "web/core/page_keys.h"
 #include "web/core/session_json.h"
 
 namespace pesolab {
@@ -137,6 +138,11 @@ std::string KeysJson() {
   return CalculatorKeysJson();
 }
 
+// The keyboard map's action for a key as the browser names it.
+std::string KeyAction(const std::u16string& key, bool control, bool alt, bool shift, bool typing) {
+  return std::string(PageKeyAction(Utf16ToUtf8(key), control, alt, shift, typing));
+}
+
 // The lab panel's parts; mark is the page's decimal separator, as for the
 // calculator.
 char MarkOf(const std::u16string& mark) {
@@ -198,6 +204,7 @@ EMSCRIPTEN_BINDINGS(pesolab) {
       .function("clearHistory", &WebCalculator::ClearHistory)
       .function("historyText", &WebCalculator::HistoryText);
   emscripten::function("keys", &KeysJson);
+  emscripten::function("keyAction", &KeyAction);
   emscripten::function("labComposition", &LabComposition);
   emscripten::function("labSolution", &LabSolution);
   emscripten::function("labDilution", &LabDilution);
