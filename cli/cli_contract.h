@@ -206,6 +206,11 @@ inline constexpr std::string_view kEmptyFormula = "fórmula vazia";
 // the results, which stay as they are.
 inline constexpr std::string_view kReadAsHydrate = "lido como hidrato: ";
 
+// How an element outside the keys' 58 is reached: the current table.
+inline constexpr std::string_view kChooseCurrentTable = "use --table atual";
+// Before each note of a result (an element without a standard atomic weight).
+inline constexpr std::string_view kNotePrefix = "nota: ";
+
 inline std::string LineTooLong() {
   return "linha com mais de " + std::to_string(kMaxLineBytes) + " bytes";
 }

@@ -39,6 +39,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frontend/lab_keys.h"
 #include "frontend/lab_result.h"
 #include "numbers/real48.h"
 
@@ -58,6 +59,7 @@ struct LabEmpiricalInput {
   EmpiricalBasis basis = EmpiricalBasis::kPercent;
   bool completeWithRest = false;
   std::string_view molarMass;  // blank: no molecular formula
+  LabMasses masses{};
 };
 
 struct LabEmpiricalElement {
