@@ -1,16 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's interface to the calculator: keys pressed by control name,
-// characters typed, boxes answered, and JSON replies (web/core/session_json.h);
-// the windows' layouts (web/core/layout_json.h). Texts come in as the
-// script holds them, UTF-16, and become UTF-8 by text/'s rule, so that a
-// lone surrogate is one character that nothing takes, never half of a pair
-// with the character after it.
-#include <emscripten/bind.h>
+// The page's interface to the calculator, plain C functions over the
+// core's memory (web/page/pesolab-core-loader.js calls them): keys pressed
+// by control name, characters typed, boxes answered, the lab's parts, and
+// JSON replies (web/core/session_json.h, web/core/lab_json.h).
+//
+// A call's texts come in as the script holds them, UTF-16: the script asks
+// pesolab_arguments for room, writes each text's length and then all their
+// units there, and calls the function, which reads them as UTF-8 by text/'s
+// rule (a lone surrogate is one character that nothing takes, never half of
+// a pair with the character after it). The reply is UTF-8 JSON, at the
+// address the function returns, pesolab_reply_size bytes long, valid until
+// the next call on the same core.
+#include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <ctime>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "numbers/system_decimal_mark.h"
@@ -23,24 +35,25 @@
 namespace pesolab {
 namespace {
 
+char MarkOf(const std::string& text) {
+  return DecimalMarkFromLocaleText(text, "UTF-8");
+}
+
 class WebCalculator {
  public:
-  // decimalMark: the browser's separator as text; anything but one Latin-1
-  // character gives ".".
-  explicit WebCalculator(const std::u16string& decimalMark)
-      : mark_(DecimalMarkFromLocaleText(Utf16ToUtf8(decimalMark), "UTF-8")), session_(mark_) {}
+  explicit WebCalculator(char mark) : mark_(mark), session_(mark) {}
 
   // An unknown control, or a key while a box is open, changes nothing.
-  std::string Press(const std::u16string& control) {
+  std::string Press(const std::string& control) {
     return Guarded([&] {
-      if (const CalculatorKey* key = KeyWithControl(Utf16ToUtf8(control))) {
+      if (const CalculatorKey* key = KeyWithControl(control)) {
         session_.Press(*key);
       }
     });
   }
 
-  std::string Type(unsigned codePoint) {
-    return Guarded([&] { session_.Type(static_cast<char32_t>(codePoint)); });
+  std::string Type(char32_t codePoint) {
+    return Guarded([&] { session_.Type(codePoint); });
   }
 
   std::string Backspace() {
@@ -63,16 +76,16 @@ class WebCalculator {
     return Reply();
   }
 
-  std::string Paste(const std::u16string& text) {
-    return Guarded([&] { session_.Paste(Utf16ToUtf8(text)); });
+  std::string Paste(const std::string& utf8Text) {
+    return Guarded([&] { session_.Paste(utf8Text); });
   }
 
   // ok false is Cancel (or the box's close button). A character Latin-1
   // lacks becomes one that fails the parse, as in the desktop input box.
-  std::string Answer(bool ok, const std::u16string& edited) {
+  std::string Answer(bool ok, const std::string& editedUtf8) {
     return Guarded([&] {
       if (ok) {
-        session_.Answer(Utf8ToLatin1Replacing(Utf16ToUtf8(edited), '?'));
+        session_.Answer(Utf8ToLatin1Replacing(editedUtf8, '?'));
       } else {
         session_.Answer(std::nullopt);
       }
@@ -90,7 +103,10 @@ class WebCalculator {
 
   // The results of this visit, for the page's history window.
   std::string History() const { return HistoryJson(history_); }
-  void ClearHistory() { history_.Clear(); }
+  std::string ClearHistory() {
+    history_.Clear();
+    return {};
+  }
   // Every row as the desktop's history window copies selected rows, UTF-8.
   std::string HistoryText() const {
     std::vector<const ResultRow*> rows;
@@ -133,31 +149,6 @@ class WebCalculator {
   ResultHistory history_;
 };
 
-std::string KeysJson() {
-  return CalculatorKeysJson();
-}
-
-// The lab panel's parts; mark is the page's decimal separator, as for the
-// calculator.
-char MarkOf(const std::u16string& mark) {
-  return DecimalMarkFromLocaleText(Utf16ToUtf8(mark), "UTF-8");
-}
-
-std::string LabComposition(const std::u16string& formula, const std::u16string& mark) {
-  return LabCompositionJson(Utf16ToUtf8(formula), MarkOf(mark));
-}
-
-std::string LabSolution(const std::u16string& formula, bool massFromConcentration,
-                        const std::u16string& concentration,
-                        const std::u16string& concentrationUnit, const std::u16string& volume,
-                        const std::u16string& volumeUnit, const std::u16string& mass,
-                        const std::u16string& massUnit, const std::u16string& mark) {
-  return LabSolutionJson(Utf16ToUtf8(formula), massFromConcentration, Utf16ToUtf8(concentration),
-                         Utf16ToUtf8(concentrationUnit), Utf16ToUtf8(volume),
-                         Utf16ToUtf8(volumeUnit), Utf16ToUtf8(mass), Utf16ToUtf8(massUnit),
-                         MarkOf(mark));
-}
-
 // values and units: four lines each, C1, V1, C2, V2.
 std::array<std::string, 4> FourLines(const std::string& text) {
   std::array<std::string, 4> lines;
@@ -170,39 +161,155 @@ std::array<std::string, 4> FourLines(const std::string& text) {
   return lines;
 }
 
-std::string LabDilution(const std::u16string& formula, const std::u16string& values,
-                        const std::u16string& units, const std::u16string& mark) {
-  return LabDilutionJson(Utf16ToUtf8(formula), FourLines(Utf16ToUtf8(values)),
-                         FourLines(Utf16ToUtf8(units)), MarkOf(mark));
-}
-
-std::string LabEmpirical(const std::u16string& rows, int basis, bool completeWithRest,
-                         const std::u16string& molarMass, const std::u16string& mark) {
-  return LabEmpiricalJson(Utf16ToUtf8(rows), basis, completeWithRest, Utf16ToUtf8(molarMass),
-                          MarkOf(mark));
-}
-
-EMSCRIPTEN_BINDINGS(pesolab) {
-  emscripten::class_<WebCalculator>("Calculator")
-      .constructor<const std::u16string&>()
-      .function("press", &WebCalculator::Press)
-      .function("type", &WebCalculator::Type)
-      .function("backspace", &WebCalculator::Backspace)
-      .function("escape", &WebCalculator::Escape)
-      .function("enter", &WebCalculator::Enter)
-      .function("endTyping", &WebCalculator::EndTyping)
-      .function("paste", &WebCalculator::Paste)
-      .function("answer", &WebCalculator::Answer)
-      .function("reply", &WebCalculator::Reply)
-      .function("history", &WebCalculator::History)
-      .function("clearHistory", &WebCalculator::ClearHistory)
-      .function("historyText", &WebCalculator::HistoryText);
-  emscripten::function("keys", &KeysJson);
-  emscripten::function("labComposition", &LabComposition);
-  emscripten::function("labSolution", &LabSolution);
-  emscripten::function("labDilution", &LabDilution);
-  emscripten::function("labEmpirical", &LabEmpirical);
-}
-
 }  // namespace
+
+// One page object's end of the exchange: the texts of the call under way,
+// the last reply, and (for a calculator) its session.
+class PageCore {
+ public:
+  // Room for count texts of units UTF-16 units in all: count lengths, then
+  // the units, two to a word.
+  std::uint32_t* Arguments(std::uint32_t count, std::uint32_t units) {
+    arguments_.assign(count + (units + 1) / 2, 0);
+    count_ = count;
+    return arguments_.data();
+  }
+
+  // Text number index of the call, UTF-8; "" past the last.
+  std::string Text(std::size_t index) const {
+    if (index >= count_) {
+      return {};
+    }
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < index; ++i) {
+      start += arguments_[i];
+    }
+    std::u16string units(arguments_[index], u'\0');
+    const std::size_t bytes = units.size() * sizeof(char16_t);
+    const std::size_t room = (arguments_.size() - count_) * sizeof(std::uint32_t);
+    if (start * sizeof(char16_t) + bytes > room) {
+      return {};
+    }
+    std::memcpy(
+        units.data(),
+        reinterpret_cast<const char*>(arguments_.data() + count_) + start * sizeof(char16_t),
+        bytes);
+    return Utf16ToUtf8(units);
+  }
+
+  bool Flag(std::size_t index) const { return Text(index) == "true"; }
+  int Number(std::size_t index) const {
+    const std::string text = Text(index);
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+  }
+
+  const char* Reply(std::string reply) {
+    reply_ = std::move(reply);
+    return reply_.data();
+  }
+  std::size_t ReplySize() const { return reply_.size(); }
+
+  std::optional<WebCalculator> calculator;
+
+ private:
+  std::vector<std::uint32_t> arguments_;
+  std::size_t count_ = 0;
+  std::string reply_;
+};
+
 }  // namespace pesolab
+
+using pesolab::PageCore;
+
+// Every function below is the script's to call; each returns its reply.
+extern "C" {
+
+// The core owns each PageCore between these two calls: the script holds it
+// as a number, so no C++ owner can.
+EMSCRIPTEN_KEEPALIVE PageCore* pesolab_core_new() {
+  return std::make_unique<PageCore>().release();
+}
+EMSCRIPTEN_KEEPALIVE void pesolab_core_delete(PageCore* core) {
+  std::unique_ptr<PageCore>{core};
+}
+
+EMSCRIPTEN_KEEPALIVE std::uint32_t* pesolab_arguments(PageCore* core, std::uint32_t count,
+                                                      std::uint32_t units) {
+  return core->Arguments(count, units);
+}
+EMSCRIPTEN_KEEPALIVE std::size_t pesolab_reply_size(PageCore* core) {
+  return core->ReplySize();
+}
+
+// A calculator on this core: text 0 the browser's decimal separator;
+// anything but one Latin-1 character gives ".".
+EMSCRIPTEN_KEEPALIVE const char* pesolab_calculator(PageCore* core) {
+  core->calculator.emplace(pesolab::MarkOf(core->Text(0)));
+  return core->Reply({});
+}
+
+EMSCRIPTEN_KEEPALIVE const char* pesolab_press(PageCore* core) {
+  return core->Reply(core->calculator->Press(core->Text(0)));
+}
+EMSCRIPTEN_KEEPALIVE const char* pesolab_type(PageCore* core) {
+  return core->Reply(core->calculator->Type(static_cast<char32_t>(core->Number(0))));
+}
+EMSCRIPTEN_KEEPALIVE const char* pesolab_backspace(PageCore* core) {
+  return core->Reply(core->calculator->Backspace());
+}
+EMSCRIPTEN_KEEPALIVE const char* pesolab_escape(PageCore* core) {
+  return core->Reply(core->calculator->Escape());
+}
+EMSCRIPTEN_KEEPALIVE const char* pesolab_enter(PageCore* core) {
+  return core->Reply(core->calculator->Enter());
+}
+EMSCRIPTEN_KEEPALIVE const char* pesolab_end_typing(PageCore* core) {
+  return core->Reply(core->calculator->EndTyping());
+}
+EMSCRIPTEN_KEEPALIVE const char* pesolab_paste(PageCore* core) {
+  return core->Reply(core->calculator->Paste(core->Text(0)));
+}
+EMSCRIPTEN_KEEPALIVE const char* pesolab_answer(PageCore* core) {
+  return core->Reply(core->calculator->Answer(core->Flag(0), core->Text(1)));
+}
+EMSCRIPTEN_KEEPALIVE const char* pesolab_reply(PageCore* core) {
+  return core->Reply(core->calculator->Reply());
+}
+EMSCRIPTEN_KEEPALIVE const char* pesolab_history(PageCore* core) {
+  return core->Reply(core->calculator->History());
+}
+EMSCRIPTEN_KEEPALIVE const char* pesolab_clear_history(PageCore* core) {
+  return core->Reply(core->calculator->ClearHistory());
+}
+EMSCRIPTEN_KEEPALIVE const char* pesolab_history_text(PageCore* core) {
+  return core->Reply(core->calculator->HistoryText());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* pesolab_keys(PageCore* core) {
+  return core->Reply(pesolab::CalculatorKeysJson());
+}
+
+// The lab panel's parts; the last text is the page's decimal separator, as
+// for the calculator.
+EMSCRIPTEN_KEEPALIVE const char* pesolab_lab_composition(PageCore* core) {
+  return core->Reply(pesolab::LabCompositionJson(core->Text(0), pesolab::MarkOf(core->Text(1))));
+}
+EMSCRIPTEN_KEEPALIVE const char* pesolab_lab_solution(PageCore* core) {
+  return core->Reply(pesolab::LabSolutionJson(
+      core->Text(0), core->Flag(1), core->Text(2), core->Text(3), core->Text(4), core->Text(5),
+      core->Text(6), core->Text(7), pesolab::MarkOf(core->Text(8))));
+}
+// values and units: four lines each, C1, V1, C2, V2.
+EMSCRIPTEN_KEEPALIVE const char* pesolab_lab_dilution(PageCore* core) {
+  return core->Reply(pesolab::LabDilutionJson(core->Text(0), pesolab::FourLines(core->Text(1)),
+                                              pesolab::FourLines(core->Text(2)),
+                                              pesolab::MarkOf(core->Text(3))));
+}
+EMSCRIPTEN_KEEPALIVE const char* pesolab_lab_empirical(PageCore* core) {
+  return core->Reply(pesolab::LabEmpiricalJson(core->Text(0), core->Number(1), core->Flag(2),
+                                               core->Text(3), pesolab::MarkOf(core->Text(4))));
+}
+
+}  // extern "C"
