@@ -112,11 +112,18 @@ fuzz: deps
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
-# The list of installed files is kept for make uninstall (the tests install
-# into a temporary folder and write cmake's own list over).
-install: build
-	DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
-	cp $(BUILD_DIR)/install_manifest.txt $(BUILD_DIR)/installed-files.txt
+# Installs what `make` built. When something is left to build, it is built as
+# the owner of this folder, also under sudo, so that no file in the build
+# folder becomes root's; scripts/install keeps the lists of the files and
+# folders it made for make uninstall (the tests install into a temporary
+# folder and write cmake's own list over).
+install:
+	@if [ "$$(id -u)" = 0 ] && [ "$$(stat -c %u .)" != 0 ]; then \
+		runuser -u "$$(stat -c %U .)" -- $(MAKE) --no-print-directory build JOBS=$(JOBS) BUILD_DIR=$(BUILD_DIR); \
+	else \
+		$(MAKE) --no-print-directory build JOBS=$(JOBS) BUILD_DIR=$(BUILD_DIR); \
+	fi
+	DESTDIR=$(DESTDIR) scripts/install $(BUILD_DIR) $(PREFIX)
 
 uninstall:
 	DESTDIR=$(DESTDIR) scripts/uninstall $(BUILD_DIR)/installed-files.txt
@@ -128,22 +135,36 @@ dist:
 		-o $(DIST_DIR)/pesolab-$(VERSION).tar.gz HEAD
 	@echo "make dist: $(DIST_DIR)/pesolab-$(VERSION).tar.gz of $$(git rev-parse --short HEAD)"
 
-# Built as Debian builds its packages (dpkg-buildflags: hardening, full RELRO
-# with bindnow, -g for the stripped copies), without tests or benchmarks;
-# lintian errors and warnings fail, and so does any hardening tag.
+# Built as Debian builds its packages: the distribution's flags as
+# dpkg-buildflags gives them (hardening, full RELRO with bindnow, -g for the
+# stripped copies, -O0 under DEB_BUILD_OPTIONS=noopt) and none of a build
+# type's own after them (CMAKE_BUILD_TYPE=None, as Debian's cmake builds);
+# without tests or benchmarks; lintian errors and warnings fail, and so does
+# any hardening tag. Reproducible: every time stamp in it is
+# SOURCE_DATE_EPOCH, by default the commit's time (in the source tarball, which
+# has no git, its files' time, which git archive sets to the commit's), and
+# dpkg-buildflags maps the source folder out of what is compiled.
 PACKAGE_BUILD_OPTIONS = DEB_BUILD_MAINT_OPTIONS=hardening=+all
-package:
-	@scripts/install-deps test release
-	CXXFLAGS="$$($(PACKAGE_BUILD_OPTIONS) dpkg-buildflags --get CXXFLAGS) $$($(PACKAGE_BUILD_OPTIONS) dpkg-buildflags --get CPPFLAGS)" \
-		LDFLAGS="$$($(PACKAGE_BUILD_OPTIONS) dpkg-buildflags --get LDFLAGS)" \
-		cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-		-DPESOLAB_BUILD_TESTS=OFF -DPESOLAB_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || stat -c %Y NEWS.md)
+package package-configure: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
+package: package-configure
 	cmake --build $(PACKAGE_DIR) -j $(JOBS)
 	rm -f $(PACKAGE_DIR)/pesolab_*.deb
 	cd $(PACKAGE_DIR) && cpack -G DEB
 	lintian --fail-on error,warning $(PACKAGE_DIR)/pesolab_*.deb
 	@if lintian --display-info --tags hardening-no-bindnow,hardening-no-relro,hardening-no-pie,hardening-no-fortify-functions \
 		$(PACKAGE_DIR)/pesolab_*.deb | grep .; then echo "make package: hardening missing"; exit 1; fi
+	@echo "make package: $$(cd $(PACKAGE_DIR) && sha256sum pesolab_*.deb) (SOURCE_DATE_EPOCH=$$SOURCE_DATE_EPOCH)"
+
+.PHONY: package-configure
+# (The flags given each time: a build folder configured before keeps none of
+# an earlier DEB_BUILD_OPTIONS.)
+package-configure:
+	@scripts/install-deps run package
+	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=None -DPESOLAB_DEBIAN_PACKAGE=ON \
+		-DCMAKE_CXX_FLAGS="$$($(PACKAGE_BUILD_OPTIONS) dpkg-buildflags --get CXXFLAGS) $$($(PACKAGE_BUILD_OPTIONS) dpkg-buildflags --get CPPFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$($(PACKAGE_BUILD_OPTIONS) dpkg-buildflags --get LDFLAGS)" \
+		-DPESOLAB_BUILD_TESTS=OFF -DPESOLAB_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 
 # Configured with every part on (the fuzz targets too), nothing compiled but
 # Qt's generated sources, which the tests include.

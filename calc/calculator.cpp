@@ -148,23 +148,6 @@ void Calculator::ConvertMmolToMg() {
   Convert(MmolToMg());
 }
 
-void Calculator::ConvertMmolToMgOf(const Real48& amount) {
-  ConvertStored(MmolToMg(), amount);
-}
-
-void Calculator::ConvertMgToMmolOf(const Real48& mass) {
-  ConvertStored(MgToMmol(), mass);
-}
-
-void Calculator::ConvertStored(const Conversion& conversion, const Real48& amount) {
-  if (platform_.DisplayText().empty()) {
-    platform_.ShowInfo(messages::kEnterFormulaFirst);
-    return;
-  }
-  state_.Amount = amount;
-  ConvertAmount(conversion);
-}
-
 std::optional<Real48> Calculator::ReadAmount(std::string_view typed) {
   // A longer text would be parsed from its first characters only, which is
   // another number than the one typed.

@@ -26,33 +26,12 @@ class Calculator {
   void ConvertMgToMmol();  // "mg < >  mmol"
   void ConvertMmolToMg();  // "mmol < > mg"
 
-  // For the command-line driver's solution command, which works out an
-  // amount in mmol from a concentration and a volume:
-  // the text as the input box's text is read into Amount (cut, parsed,
-  // stored; a text that does not parse is refused with the box's message), or
-  // nothing. A store overflow is raised as in the keys.
-  std::optional<Real48> ReadAmount(std::string_view typed);
-  // "mmol < > mg" on an amount already stored instead of a typed one: the
-  // same steps, from the check for a formula and then the amount floor on.
-  void ConvertMmolToMgOf(const Real48& amount);
-  // "mg < >  mmol" the same way, on a mass in mg already stored.
-  void ConvertMgToMmolOf(const Real48& mass);
-
   const CalcState& state() const { return state_; }
 
-  // Everything the calculator holds, as a value to come back to (the web
-  // page's session replays a key from one).
-  struct Snapshot {
-    CalcState state;
-    std::optional<std::uint64_t> countValue;
-  };
-  Snapshot Save() const { return {state_, countValue_}; }
-  void Restore(const Snapshot& snapshot) {
-    state_ = snapshot.state;
-    countValue_ = snapshot.countValue;
-  }
-
  private:
+  // The additions reach the steps below through calc/additions_entry.h only.
+  friend struct AdditionsEntry;
+
   // What tells the two conversions apart.
   struct Conversion {
     std::string_view prompt;
@@ -67,7 +46,8 @@ class Calculator {
   // mass's text in CountText.
   void CommitFormula();
   void Convert(const Conversion& conversion);
-  void ConvertStored(const Conversion& conversion, const Real48& amount);
+  // The text as the input box's text is read into Amount, or a refusal.
+  std::optional<Real48> ReadAmount(std::string_view typed);
   // A conversion's steps once state_.Amount holds the amount.
   void ConvertAmount(const Conversion& conversion);
   static Conversion MgToMmol();

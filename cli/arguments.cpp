@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/option_table.h"
 #include "numbers/decimal_mark.h"
 #include "text/latin1.h"
 #include "text/visible_text.h"
@@ -13,14 +14,12 @@
 namespace pesolab {
 namespace {
 
-constexpr std::string_view kDecimalMarkOption = "--decimal-mark";
-constexpr std::string_view kJobsOption = "--jobs";
 constexpr const char* kJobsOnlyInBatch = "--jobs só vale para o lote (FÓRMULA -)";
 
 // The value of an option given as "--name VALUE" or "--name=VALUE", taking
 // the next argument in the first form; nothing when that is missing.
-std::optional<std::string_view> OptionValue(std::span<const std::string_view> args, std::size_t& i,
-                                            std::string_view option) {
+std::optional<std::string_view> ValueOf(std::span<const std::string_view> args, std::size_t& i,
+                                        std::string_view option) {
   if (args[i] != option) {
     return args[i].substr(option.size() + 1);
   }
@@ -28,10 +27,6 @@ std::optional<std::string_view> OptionValue(std::span<const std::string_view> ar
     return std::nullopt;
   }
   return args[++i];
-}
-
-bool IsOption(std::string_view arg, std::string_view option) {
-  return arg == option || (arg.starts_with(option) && arg.substr(option.size()).starts_with("="));
 }
 
 // A whole number of workers from 1 to kMaxBatchWorkers, in decimal digits.
@@ -44,8 +39,6 @@ std::optional<unsigned> JobsFrom(std::string_view text) {
   }
   return value;
 }
-
-constexpr std::string_view kFormatOption = "--format";
 
 std::optional<OutputFormat> FormatFrom(std::string_view name) {
   constexpr std::pair<std::string_view, OutputFormat> kFormats[] = {
@@ -93,47 +86,62 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
       positional.push_back(arg);
     } else if (arg == "--") {
       optionsEnded = true;
-    } else if (arg == "--help" || arg == "-h") {
-      help = true;
-    } else if (arg == "--version") {
-      version = true;
-    } else if (arg == "--state") {
-      result.showState = true;
-    } else if (arg == "--show-keys") {
-      result.showKeys = true;
-    } else if (arg == "--line-buffered") {
-      result.lineBuffered = true;
-    } else if (IsOption(arg, kFormatOption)) {
-      const std::optional<std::string_view> value = OptionValue(args, i, kFormatOption);
-      if (!value) {
-        return Error("falta o formato depois de --format (text, tsv ou json)");
+    } else if (const CliOptionRow* row = FindCliOption(arg)) {
+      switch (row->option) {
+        case CliOption::kHelp:
+          help = true;
+          break;
+        case CliOption::kVersion:
+          version = true;
+          break;
+        case CliOption::kState:
+          result.showState = true;
+          break;
+        case CliOption::kShowKeys:
+          result.showKeys = true;
+          break;
+        case CliOption::kLineBuffered:
+          result.lineBuffered = true;
+          break;
+        case CliOption::kFormat: {
+          const std::optional<std::string_view> value = ValueOf(args, i, row->name);
+          if (!value) {
+            return Error("falta o formato depois de --format (text, tsv ou json)");
+          }
+          const std::optional<OutputFormat> format = FormatFrom(*value);
+          if (!format) {
+            return Error("--format pede text, tsv ou json");
+          }
+          result.format = *format;
+          break;
+        }
+        case CliOption::kDecimalMark: {
+          const std::optional<std::string_view> value = ValueOf(args, i, row->name);
+          if (!value) {
+            return Error("falta o caractere depois de --decimal-mark");
+          }
+          result.decimalMark = DecimalMarkFrom(*value);
+          if (!result.decimalMark) {
+            return Error(
+                "--decimal-mark pede um único caractere Latin-1 visível que não seja espaço, "
+                "algarismo, sinal (\"+\" ou \"-\") nem \"E\"");
+          }
+          break;
+        }
+        case CliOption::kJobs: {
+          const std::optional<std::string_view> value = ValueOf(args, i, row->name);
+          if (!value) {
+            return Error("falta o número depois de --jobs");
+          }
+          const std::optional<unsigned> jobs = JobsFrom(*value);
+          if (!jobs) {
+            return Error("--jobs pede um número inteiro de 1 a " +
+                         std::to_string(kMaxBatchWorkers));
+          }
+          result.jobs = *jobs;
+          break;
+        }
       }
-      const std::optional<OutputFormat> format = FormatFrom(*value);
-      if (!format) {
-        return Error("--format pede text, tsv ou json");
-      }
-      result.format = *format;
-    } else if (IsOption(arg, kDecimalMarkOption)) {
-      const std::optional<std::string_view> value = OptionValue(args, i, kDecimalMarkOption);
-      if (!value) {
-        return Error("falta o caractere depois de --decimal-mark");
-      }
-      result.decimalMark = DecimalMarkFrom(*value);
-      if (!result.decimalMark) {
-        return Error(
-            "--decimal-mark pede um único caractere Latin-1 visível que não seja espaço, "
-            "algarismo, \"-\" nem \"E\"");
-      }
-    } else if (IsOption(arg, kJobsOption)) {
-      const std::optional<std::string_view> value = OptionValue(args, i, kJobsOption);
-      if (!value) {
-        return Error("falta o número depois de --jobs");
-      }
-      const std::optional<unsigned> jobs = JobsFrom(*value);
-      if (!jobs) {
-        return Error("--jobs pede um número inteiro de 1 a " + std::to_string(kMaxBatchWorkers));
-      }
-      result.jobs = *jobs;
     } else if (arg.starts_with("--")) {
       return Error("opção desconhecida: " + VisibleText(arg));
     } else {

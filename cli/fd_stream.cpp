@@ -3,7 +3,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -31,6 +35,9 @@ bool WaitUntilReady(int fd, bool forWriting) {
     const int count = ::poll(&ready, 1, -1);
     if (count >= 0 || errno != EINTR) {
       return count > 0;
+    }
+    if (forWriting) {
+      return true;  // the writer looks at the stop, between its lines
     }
     EndIfStopped();
   }
@@ -61,9 +68,59 @@ std::string InputReadErrorMessage(int error) {
   return message + std::strerror(error);
 }
 
+namespace {
+
+#if !defined(_WIN32)
+// How long a stop waits for the rest of the line being written: a reader
+// that has stopped reading must not hold the program.
+constexpr auto kStopGrace = std::chrono::milliseconds(500);
+
+// After a stop: the rest of the line that start..data began goes out if its
+// reader takes it within the grace time; then the program ends. The lines
+// written before stay whole.
+[[noreturn]] void EndAfterTheLine(int fd, const char* start, const char* data, std::size_t size) {
+  const auto deadline = std::chrono::steady_clock::now() + kStopGrace;
+  const bool cut = data != start && data[-1] != '\n';
+  const void* lineEnd = cut ? std::memchr(data, '\n', size) : nullptr;
+  std::size_t rest = lineEnd == nullptr
+                         ? 0
+                         : static_cast<std::size_t>(static_cast<const char*>(lineEnd) - data + 1);
+  while (rest > 0) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd ready{fd, POLLOUT, 0};
+    if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+      break;
+    }
+    // No more than a pipe takes at once, so that the write cannot block.
+    const ssize_t written = ::write(fd, data, std::min<std::size_t>(rest, PIPE_BUF));
+    if (written < 0 && (errno == EINTR || WouldBlock(errno))) {
+      continue;
+    }
+    if (written <= 0) {
+      break;
+    }
+    data += written;
+    rest -= static_cast<std::size_t>(written);
+  }
+  EndIfStopped();
+  std::abort();  // not reached: a stop was asked
+}
+#endif
+
+}  // namespace
+
 bool WriteAll(int fd, const char* data, std::size_t size) {
-  // Interrupted or not, the text goes out whole: the callers hand over whole lines.
+  // Interrupted or not, the text goes out whole: the callers hand over whole
+  // lines. A stop ends the program between two lines, or after a short wait
+  // for the line being written.
+  const char* const start = data;
   while (size > 0) {
+#if !defined(_WIN32)
+    if (StopRequested()) {
+      EndAfterTheLine(fd, start, data, size);
+    }
+#endif
     const ssize_t written = ::write(fd, data, size);
     if (written < 0 && (errno == EINTR || (WouldBlock(errno) && WaitUntilReady(fd, true)))) {
       continue;
@@ -74,6 +131,7 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     data += written;
     size -= static_cast<std::size_t>(written);
   }
+  static_cast<void>(start);
   EndIfStopped();
   return true;
 }

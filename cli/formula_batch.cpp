@@ -20,6 +20,7 @@
 #include "cli/cli_contract.h"
 #include "cli/line_reader.h"
 #include "cli/worker_thread.h"
+#include "text/utf8.h"
 
 namespace pesolab {
 namespace {
@@ -81,13 +82,17 @@ SplitLine Split(FormulaCommand command, std::string_view line) {
   SplitLine split;
   split.formulaCase.command = command;
   split.formulaCase.formula = line;
+  if (TrimWhiteSpace(line).empty()) {
+    split.missing = cli_messages::kEmptyFormula;
+    return split;
+  }
   const std::span<const AmountFacts> wanted = RowOf(command).amounts();
   if (wanted.empty()) {
     return split;
   }
   const std::size_t blank = line.find_first_of(" \t");
   if (blank == std::string_view::npos) {
-    split.missing = line.empty() ? cli_messages::kEmptyFormula : wanted[0].missing;
+    split.missing = wanted[0].missing;
     return split;
   }
   split.formulaCase.formula = line.substr(0, blank);

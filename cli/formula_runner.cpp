@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "calc/additions_entry.h"
 #include "calc/calculator.h"
 #include "calc/limits.h"
 #include "calc/messages.h"
@@ -130,11 +131,12 @@ bool FormulaRunner::Expand(std::string_view formula, FormulaOutcome& outcome) {
 void FormulaRunner::Run(FormulaCommand command, std::string_view formula,
                         std::span<const std::string_view> amounts, FormulaOutcome& outcome) {
   outcome.Reset();
-  if (formula.empty()) {
-    outcome.SetBadInput(std::string(cli_messages::kEmptyFormula));
+  if (!Expand(formula, outcome)) {
     return;
   }
-  if (!Expand(formula, outcome)) {
+  // Nothing but blanks is no formula either: every formula has an element key.
+  if (outcome.keys.empty()) {
+    outcome.SetBadInput(std::string(cli_messages::kEmptyFormula));
     return;
   }
   const FormulaCommandRow& row = RowOf(command);
@@ -199,7 +201,7 @@ void FormulaRunner::RunSolution(Calculator& calculator, std::string_view concent
   std::optional<Real48> factors[2];
   const std::string_view texts[2] = {concentration, volume};
   for (std::size_t i = 0; i < 2; ++i) {
-    factors[i] = calculator.ReadAmount(InputBoxText(texts[i]));
+    factors[i] = AdditionsEntry::ReadAmount(calculator, InputBoxText(texts[i]));
     if (!factors[i]) {
       return;
     }
@@ -218,7 +220,7 @@ void FormulaRunner::RunSolution(Calculator& calculator, std::string_view concent
     }
   };
   try {
-    calculator.ConvertMmolToMgOf(millimoles);
+    AdditionsEntry::ConvertMmolToMgOf(calculator, millimoles);
   } catch (const FloatOverflowError&) {
     showAmount();
     throw;

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "cli/line_reader.h"
+#include "formula/formula_expansion.h"
 #include "frontend/lab_dilution.h"
 #include "frontend/lab_empirical.h"
 #include "frontend/lab_keys.h"
 #include "frontend/lab_solution.h"
+#include "frontend/lab_texts.h"
 #include "text/json_string.h"
 #include "text/utf8.h"
 #include "text/visible_text.h"
@@ -54,6 +56,12 @@ LabCase BadInput(std::string message) {
   return labCase;
 }
 
+LabResult Refusal(std::string message) {
+  LabResult result;
+  result.message = std::move(message);
+  return result;
+}
+
 LabCase Done(LabResult result) {
   LabCase labCase;
   labCase.exitCode = result.ok() ? kExitOk : kExitRefused;
@@ -61,7 +69,12 @@ LabCase Done(LabResult result) {
   return labCase;
 }
 
+// A formula the lab cannot take, told as the formula commands tell it; a
+// blank one is the empty formula.
 std::optional<LabCase> FormulaTrouble(std::string_view formula) {
+  if (IsBlankField(formula)) {
+    return BadInput(std::string(cli_messages::kEmptyFormula));
+  }
   LabFormula expanded = ExpandLabFormula(formula);
   if (expanded.message.empty()) {
     return std::nullopt;
@@ -133,8 +146,12 @@ LabCase Dilution(std::span<const std::string_view> operands, char mark) {
 }
 
 LabCase Empirical(std::span<const std::string_view> operands, char mark) {
+  if (operands.empty()) {
+    return BadInput("empirical" + std::string(RowOf(FormulaCommand::kEmpirical).takes));
+  }
   LabEmpiricalInput input;
   std::optional<EmpiricalBasis> basis;
+  bool molarMassGiven = false;
   for (std::string_view operand : operands) {
     const std::size_t equals = operand.find('=');
     if (equals == std::string_view::npos) {
@@ -143,6 +160,10 @@ LabCase Empirical(std::span<const std::string_view> operands, char mark) {
     const std::string_view symbol = operand.substr(0, equals);
     const WithUnit value = SplitUnit(operand.substr(equals + 1));
     if (symbol == "M") {
+      if (molarMassGiven) {
+        return Done(Refusal(lab_texts::ElementTwice(symbol)));
+      }
+      molarMassGiven = true;
       input.molarMass = value.number;
       continue;
     }
@@ -240,18 +261,23 @@ void AppendCase(std::string& out, OutputFormat format, std::span<const std::stri
   }
 }
 
+// The operands of a batch line: what lies between blanks (every Unicode
+// space, as around a formula).
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
   std::size_t at = 0;
-  while (true) {
-    at = line.find_first_not_of(" \t", at);
-    if (at == std::string_view::npos) {
-      return words;
+  while (at < line.size()) {
+    if (const std::size_t blank = BlankLength(line, at)) {
+      at += blank;
+      continue;
     }
-    const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
-    words.push_back(line.substr(at, end - at));
-    at = end;
+    const std::size_t start = at;
+    while (at < line.size() && BlankLength(line, at) == 0) {
+      ++at;
+    }
+    words.push_back(line.substr(start, at - start));
   }
+  return words;
 }
 
 }  // namespace
@@ -289,7 +315,8 @@ int RunLabBatch(FormulaCommand command, std::istream& in, char decimalMark, std:
   if (format == OutputFormat::kTsv) {
     out << kTsvHeader;
   }
-  for (LineStatus status; (status = reader.Next(line)) != LineStatus::kEnd;) {
+  for (LineStatus status; out && (status = reader.Next(line)) != LineStatus::kEnd &&
+                          status != LineStatus::kReadFailed;) {
     const std::vector<std::string_view> operands = Words(line);
     LabCase labCase = status == LineStatus::kTooLong ? BadInput(cli_messages::LineTooLong())
                                                      : RunCase(command, operands, decimalMark);
@@ -312,6 +339,10 @@ int RunLabBatch(FormulaCommand command, std::istream& in, char decimalMark, std:
   out.flush();
   if (!out) {
     err << cli_messages::kWriteFailed;
+    return kExitBadInput;
+  }
+  if (!reader.failure().empty()) {
+    err << cli_messages::kPrefix << reader.failure() << '\n';
     return kExitBadInput;
   }
   return worst;

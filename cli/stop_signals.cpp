@@ -33,6 +33,10 @@ void CatchStopSignals() {
 #endif
 }
 
+bool StopRequested() {
+  return stopSignal != 0;
+}
+
 void EndIfStopped() {
   const int signal = stopSignal;
   if (signal != 0) {

@@ -10,6 +10,9 @@ namespace pesolab {
 // Catches the three signals (main does, once); without it nothing is noted.
 void CatchStopSignals();
 
+// Whether one of them came.
+bool StopRequested();
+
 // When one of them came: ends the program as the signal would have ended
 // it (its conventional exit status); returns otherwise.
 void EndIfStopped();

@@ -11,12 +11,6 @@
 namespace pesolab {
 namespace {
 
-std::string_view KindName(PlatformEvent::Kind kind) {
-  constexpr std::array<std::string_view, 8> kNames{"key",   "display", "info",   "error",
-                                                   "fault", "ask",     "answer", "cancel"};
-  return kNames[static_cast<std::size_t>(kind)];
-}
-
 // The texts an event writes, in order: ask's three, none for cancel, else its text.
 struct EventTexts {
   std::array<std::string_view, 3> texts;
@@ -35,7 +29,7 @@ EventTexts TextsOf(const PlatformEvent& event) {
 }
 
 void AppendTextLine(const PlatformEvent& event, std::string& out) {
-  out += KindName(event.kind);
+  out += EventKindName(event.kind);
   const EventTexts texts = TextsOf(event);
   for (std::size_t i = 0; i < texts.count; ++i) {
     out += ' ';
@@ -46,7 +40,7 @@ void AppendTextLine(const PlatformEvent& event, std::string& out) {
 
 void AppendJsonLine(const PlatformEvent& event, std::string& out) {
   out += "{\"event\":\"";
-  out += KindName(event.kind);
+  out += EventKindName(event.kind);
   out += '"';
   const EventTexts texts = TextsOf(event);
   constexpr std::string_view kAskNames[] = {"caption", "prompt", "default"};
@@ -61,7 +55,7 @@ void AppendJsonLine(const PlatformEvent& event, std::string& out) {
 
 // Every row has the event and four fields: text, caption, prompt, default.
 void AppendTsvLine(const PlatformEvent& event, std::string& out) {
-  out += KindName(event.kind);
+  out += EventKindName(event.kind);
   out += '\t';
   const EventTexts texts = TextsOf(event);
   if (texts.count == 3) {

@@ -55,7 +55,7 @@ void Compute(LabDilution& dilution, const LabDilutionInput& input, char decimalM
       dilution.message = std::move(read.message);
       return;
     }
-    base[i] = ToBaseUnit(*read.value, input.units[i]);
+    base[i] = NamedResult(kNames[i], [&] { return ToBaseUnit(*read.value, input.units[i]); });
   }
 
   // The concentration whose kind rules, and the other one, which is given.
@@ -74,9 +74,10 @@ void Compute(LabDilution& dilution, const LabDilutionInput& input, char decimalM
       dilution.message = keyed.refusal;
       return;
     }
-    base[other] = rulingKind == LabUnitKind::kMassConcentration
-                      ? Product(base[other], keyed.molarMass)
-                      : Quotient(base[other], keyed.molarMass);
+    base[other] = NamedResult(kNames[other], [&] {
+      return rulingKind == LabUnitKind::kMassConcentration ? Product(base[other], keyed.molarMass)
+                                                           : Quotient(base[other], keyed.molarMass);
+    });
     dilution.Add(std::string(lab_texts::kMolarMass),
                  LabShown(keyed.molarMass, decimalMark, "g/mol"));
   }
@@ -85,17 +86,21 @@ void Compute(LabDilution& dilution, const LabDilutionInput& input, char decimalM
   const std::size_t side = dilution.found < 2 ? 0 : 2;
   const std::size_t complete = 2 - side;
   const std::size_t partner = side + (1 - (dilution.found - side));
-  const Real48 product = Product(base[complete], base[complete + 1]);
-  const Real48 found = Quotient(product, base[partner]);
+  const std::string_view foundName = kNames[dilution.found];
+  const Real48 product =
+      NamedResult(foundName, [&] { return Product(base[complete], base[complete + 1]); });
+  const Real48 found = NamedResult(foundName, [&] { return Quotient(product, base[partner]); });
   base[dilution.found] = found;
-  dilution.value = FromBaseUnit(found, input.units[dilution.found]);
+  dilution.value =
+      NamedResult(foundName, [&] { return FromBaseUnit(found, input.units[dilution.found]); });
   dilution.Add(std::string(kNames[dilution.found]),
                LabShown(dilution.value, decimalMark, InfoOf(input.units[dilution.found]).text));
   const Real48 solvent = Real48::Store(ExtendedSub(base[3].Load(), base[1].Load()));
   if (ExtendedLess(kZero, solvent.Load())) {
-    dilution.Add(
-        std::string(lab_texts::kSolventToAdd),
-        LabShown(FromBaseUnit(solvent, input.units[3]), decimalMark, InfoOf(input.units[3]).text));
+    const Real48 solventShown = NamedResult(lab_texts::kSolventToAdd,
+                                            [&] { return FromBaseUnit(solvent, input.units[3]); });
+    dilution.Add(std::string(lab_texts::kSolventToAdd),
+                 LabShown(solventShown, decimalMark, InfoOf(input.units[3]).text));
   }
 }
 
@@ -107,6 +112,8 @@ LabDilution ComputeDilution(const LabDilutionInput& input, char decimalMark) {
     Compute(dilution, input, decimalMark);
   } catch (const FloatOverflowError& error) {
     dilution.message = std::string(error.what()) + ".";
+  } catch (const LabResultRefused& refused) {
+    dilution.message = refused.what();
   }
   if (!dilution.message.empty()) {
     dilution.lines.clear();

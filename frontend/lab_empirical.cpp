@@ -152,7 +152,9 @@ class Empirical {
     }
     std::string ratios;
     for (std::size_t i = 0; i < terms_.size(); ++i) {
-      const Real48 ratio = Real48::Store(ExtendedDiv(moles[i].Load(), smallest.Load()));
+      const Real48 ratio = NamedResult(lab_texts::kRatios, [&] {
+        return Real48::Store(ExtendedDiv(moles[i].Load(), smallest.Load()));
+      });
       result_.elements.push_back({std::string(terms_[i].element->symbol), ratio, 0});
       ratios += (i > 0 ? "; " : "") + std::string(terms_[i].element->symbol) + " " +
                 LabShown(ratio, mark_);
@@ -173,7 +175,9 @@ class Empirical {
   bool Fits(int k) {
     const Extended multiplier = ExtendedFromInt64(k);
     for (LabEmpiricalElement& element : result_.elements) {
-      const Extended scaled = Real48::Store(ExtendedMul(element.ratio.Load(), multiplier)).Load();
+      const Extended scaled = NamedResult(lab_texts::kRatios, [&] {
+                                return Real48::Store(ExtendedMul(element.ratio.Load(), multiplier));
+                              }).Load();
       const Extended whole = ExtendedRoundToInt(scaled);
       if (!ExtendedLessEqual(ExtendedAbs(ExtendedSub(scaled, whole)), kEmpiricalTolerance)) {
         return false;
@@ -263,6 +267,8 @@ LabEmpirical ComputeEmpirical(const LabEmpiricalInput& input, char decimalMark) 
     Empirical(result, input, decimalMark).Run();
   } catch (const FloatOverflowError& error) {
     result.message = std::string(error.what()) + ".";
+  } catch (const LabResultRefused& refused) {
+    result.message = refused.what();
   }
   return result;
 }

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "calc/additions_entry.h"
 #include "calc/calculator.h"
 #include "calc/messages.h"
 #include "formula/formula_expansion.h"
@@ -66,6 +67,7 @@ KeyedResult ConvertThroughKeys(std::span<const CalculatorKey* const> keys,
   platform.Watch(calculator);
   for (const CalculatorKey* key : keys) {
     if (std::optional<std::string> fault = DispatchKey(calculator, *key)) {
+      result.overflowed = result.refusal.empty();
       platform.Refuse(*fault);
     }
     if (!result.refusal.empty()) {
@@ -74,12 +76,13 @@ KeyedResult ConvertThroughKeys(std::span<const CalculatorKey* const> keys,
   }
   std::optional<std::string> fault = RunAsHandler([&] {
     if (conversion == KeyedConversion::kMmolToMg) {
-      calculator.ConvertMmolToMgOf(amount);
+      AdditionsEntry::ConvertMmolToMgOf(calculator, amount);
     } else {
-      calculator.ConvertMgToMmolOf(amount);
+      AdditionsEntry::ConvertMgToMmolOf(calculator, amount);
     }
   });
   if (fault) {
+    result.overflowed = result.refusal.empty();
     platform.Refuse(*fault);
   }
   if (result.refusal.empty()) {

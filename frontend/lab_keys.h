@@ -26,9 +26,10 @@ LabFormula ExpandLabFormula(std::string_view formula);
 enum class KeyedConversion { kMmolToMg, kMgToMmol };
 
 struct KeyedResult {
-  Real48 molarMass;     // as committed, at the molar-mass note
-  Real48 result;        // mg for kMmolToMg, mmol for kMgToMmol
-  std::string refusal;  // UTF-8: the box or fault text that stopped the keys; empty when none
+  Real48 molarMass;         // as committed, at the molar-mass note
+  Real48 result;            // mg for kMmolToMg, mmol for kMgToMmol
+  std::string refusal;      // UTF-8: the box or fault text that stopped the keys; empty when none
+  bool overflowed = false;  // the refusal is the fault of a store too large
 };
 
 // The keys, then "mmol < > mg" or "mg < >  mmol" with amount in place of a

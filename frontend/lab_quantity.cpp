@@ -88,6 +88,11 @@ Real48 FromBaseUnit(const Real48& base, LabUnit unit) {
   return ScaledByPowerOfTen(base, -InfoOf(unit).powerOfTen);
 }
 
+void RefuseResult(std::string_view quantity, bool tooLarge) {
+  throw LabResultRefused(lab_texts::FieldMessage(
+      quantity, tooLarge ? lab_texts::kResultTooLarge : lab_texts::kResultTooSmall));
+}
+
 bool IsBlankField(std::string_view utf8) {
   return TrimBlanks(utf8).empty();
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,33 @@ Real48 ScaledByPowerOfTen(const Real48& value, int powerOfTen);
 // The same with a unit's power: to the base unit, or with -powerOfTen back.
 Real48 ToBaseUnit(const Real48& value, LabUnit unit);
 Real48 FromBaseUnit(const Real48& base, LabUnit unit);
+
+// A result the lab cannot give: one too large to store, or one so small it
+// stores as 0 (a value no field takes, so no answer either). The message
+// names the quantity.
+class LabResultRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The refusal of quantity's result, too large or (tooLarge false) too small.
+[[noreturn]] void RefuseResult(std::string_view quantity, bool tooLarge);
+
+// The value compute() stores, or LabResultRefused naming quantity when it
+// overflows the store or comes out as 0.
+template <class Compute>
+Real48 NamedResult(std::string_view quantity, Compute&& compute) {
+  Real48 value;
+  try {
+    value = compute();
+  } catch (const FloatOverflowError&) {
+    RefuseResult(quantity, true);
+  }
+  if (value.IsZero()) {
+    RefuseResult(quantity, false);
+  }
+  return value;
+}
 
 // A field's value, or the message that names the field.
 struct LabRead {

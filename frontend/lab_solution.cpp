@@ -20,7 +20,11 @@ std::optional<Real48> Read(LabSolution& solution, std::string_view field, std::s
   return read.value;
 }
 
-bool Failed(LabSolution& solution, const KeyedResult& keyed) {
+// The keys' refusal; a store too large is refused by the quantity's name.
+bool Failed(LabSolution& solution, const KeyedResult& keyed, std::string_view quantity) {
+  if (keyed.overflowed) {
+    RefuseResult(quantity, true);
+  }
   if (!keyed.refusal.empty()) {
     solution.message = keyed.refusal;
     return true;
@@ -69,24 +73,26 @@ void Compute(LabSolution& solution, const LabSolutionInput& input, const LabForm
                               concentrationPower + volumePower);
   };
   if (toMass && molar) {
-    solution.millimoles = product();
+    solution.millimoles = NamedResult(lab_texts::kAmountOfSubstance, product);
     const KeyedResult keyed = ConvertThroughKeys(formula.keys, KeyedConversion::kMmolToMg,
                                                  solution.millimoles, decimalMark);
-    if (Failed(solution, keyed)) {
+    if (Failed(solution, keyed, lab_texts::kMass)) {
       return;
     }
     solution.milligrams = keyed.result;
   } else {
-    solution.milligrams =
-        toMass ? product() : ScaledByPowerOfTen(*given, InfoOf(input.massUnit).powerOfTen);
+    solution.milligrams = NamedResult(lab_texts::kMass, [&] {
+      return toMass ? product() : ScaledByPowerOfTen(*given, InfoOf(input.massUnit).powerOfTen);
+    });
     const KeyedResult keyed = ConvertThroughKeys(formula.keys, KeyedConversion::kMgToMmol,
                                                  solution.milligrams, decimalMark);
-    if (Failed(solution, keyed)) {
+    if (Failed(solution, keyed, lab_texts::kAmountOfSubstance)) {
       return;
     }
     solution.millimoles = keyed.result;
   }
-  solution.grams = ScaledByPowerOfTen(solution.milligrams, -3);
+  solution.grams =
+      NamedResult(lab_texts::kMass, [&] { return ScaledByPowerOfTen(solution.milligrams, -3); });
 
   solution.Add(std::string(lab_texts::kMolarMass),
                LabShown(solution.molarMass, decimalMark, "g/mol"));
@@ -98,9 +104,10 @@ void Compute(LabSolution& solution, const LabSolutionInput& input, const LabForm
   }
   const Real48& numerator = molar ? solution.millimoles : solution.milligrams;
   // Over V in the unit typed, then once to the unit asked for.
-  solution.concentration =
-      ScaledByPowerOfTen(Real48::Store(ExtendedDiv(numerator.Load(), volume->Load())),
-                         -(volumePower + concentrationPower));
+  solution.concentration = NamedResult(lab_texts::kConcentration, [&] {
+    return ScaledByPowerOfTen(Real48::Store(ExtendedDiv(numerator.Load(), volume->Load())),
+                              -(volumePower + concentrationPower));
+  });
   solution.Add(std::string(lab_texts::kConcentration),
                LabShown(solution.concentration, decimalMark, InfoOf(input.concentrationUnit).text));
   solution.Add(std::string(lab_texts::kMass), MassText(solution, decimalMark));
@@ -119,6 +126,8 @@ LabSolution ComputeSolution(const LabSolutionInput& input, char decimalMark) {
     Compute(solution, input, formula, decimalMark);
   } catch (const FloatOverflowError& error) {
     solution.message = std::string(error.what()) + ".";
+  } catch (const LabResultRefused& refused) {
+    solution.message = refused.what();
   }
   if (!solution.message.empty()) {
     solution.lines.clear();

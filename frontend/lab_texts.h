@@ -72,6 +72,9 @@ inline constexpr std::string_view kMolecularMass = "Massa molar da fórmula mole
 // Messages. A field's message starts with the field's name and a colon.
 inline constexpr std::string_view kNotPositive = "o valor deve ser maior que zero.";
 inline constexpr std::string_view kTooLarge = "o valor é grande demais.";
+inline constexpr std::string_view kResultTooLarge = "o resultado é grande demais para guardar.";
+inline constexpr std::string_view kResultTooSmall =
+    "o resultado é pequeno demais para guardar (daria 0).";
 inline constexpr std::string_view kUnknownUnit = "unidade desconhecida.";
 inline constexpr std::string_view kWrongUnitKind = "esta unidade não serve aqui.";
 inline constexpr std::string_view kDilutionOneBlank =

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace pesolab {
 
@@ -29,5 +30,28 @@ struct PlatformEvent {
 
   friend bool operator==(const PlatformEvent&, const PlatformEvent&) = default;
 };
+
+// The kind's name in a transcript and in the page's session: "key", "display"...
+constexpr std::string_view EventKindName(PlatformEvent::Kind kind) {
+  switch (kind) {
+    case PlatformEvent::Kind::kKey:
+      return "key";
+    case PlatformEvent::Kind::kDisplay:
+      return "display";
+    case PlatformEvent::Kind::kInfo:
+      return "info";
+    case PlatformEvent::Kind::kError:
+      return "error";
+    case PlatformEvent::Kind::kFault:
+      return "fault";
+    case PlatformEvent::Kind::kAsk:
+      return "ask";
+    case PlatformEvent::Kind::kAnswer:
+      return "answer";
+    case PlatformEvent::Kind::kCancel:
+      return "cancel";
+  }
+  return "";
+}
 
 }  // namespace pesolab

@@ -14,6 +14,7 @@
 #include "cli/formula_runner.h"
 #include "fuzz/fuzz_require.h"
 #include "text/latin1.h"
+#include "text/utf8.h"
 
 namespace pesolab::fuzz {
 namespace {
@@ -80,8 +81,9 @@ void CheckOutcome(const Outcome& outcome, FormulaCommand command, std::string_vi
     case kExitBadInput:
       Require(!outcome.message.empty() && IsValidUtf8(outcome.message),
               "a bad formula is told in UTF-8");
-      if (formula.empty()) {
-        Require(outcome.badPosition == 0, "an empty formula is refused without a position");
+      if (TrimWhiteSpace(formula).empty()) {
+        Require(outcome.badPosition == 0 && outcome.message == "fórmula vazia",
+                "an empty formula, blanks alone too, is refused without a position");
         break;
       }
       Require(outcome.badPosition >= 1 && outcome.badPosition <= formula.size() + 1,

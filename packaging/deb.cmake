@@ -1,30 +1,38 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package (make package runs cpack -G DEB): the installed tree of
-# make install, plus the copyright and changelog Debian asks for. Library
+# The Debian package (make package runs cpack -G DEB, configured with
+# PESOLAB_DEBIAN_PACKAGE): the installed tree of make install, with the
+# copyright and changelog Debian asks for in place of COPYING. Library
 # dependencies come from dpkg-shlibdeps; only the fonts the program asks for
 # by name are listed by hand, since no library links them. The version, the
 # revision for the release built on and the distributor's settings come from
 # packaging/release.cmake.
 
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/pesolab)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
-# The package's changelog, and the project's own (NEWS.md) as the upstream one.
+# The project's own changelog (NEWS.md) everywhere; the package adds Debian's
+# copyright (which points at /usr/share/common-licenses) and its changelog,
+# any other install the licence itself.
+set(changelogs ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
+set(changelog_commands COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/NEWS.md > changelog.gz)
+set(changelog_sources ${PROJECT_SOURCE_DIR}/NEWS.md)
+if(PESOLAB_DEBIAN_PACKAGE)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
+  list(APPEND changelogs ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz)
+  list(APPEND changelog_commands COMMAND gzip -9 -n -c changelog > changelog.Debian.gz)
+  list(APPEND changelog_sources ${PROJECT_BINARY_DIR}/packaging/changelog)
+  install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright DESTINATION ${doc_dir})
+else()
+  install(FILES ${PROJECT_SOURCE_DIR}/COPYING DESTINATION ${doc_dir})
+endif()
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
 add_custom_command(
-  OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
-         ${PROJECT_BINARY_DIR}/packaging/changelog.gz
-  COMMAND gzip -9 -n -c changelog > changelog.Debian.gz
-  COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/NEWS.md > changelog.gz
-  DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog ${PROJECT_SOURCE_DIR}/NEWS.md
+  OUTPUT ${changelogs}
+  ${changelog_commands}
+  DEPENDS ${changelog_sources}
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/packaging
   VERBATIM)
-add_custom_target(package_changelog ALL
-                  DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
-                          ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
-install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright
-              ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
-              ${PROJECT_BINARY_DIR}/packaging/changelog.gz
-        DESTINATION ${doc_dir})
+add_custom_target(package_changelog ALL DEPENDS ${changelogs})
+install(FILES ${changelogs} DESTINATION ${doc_dir})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pesolab)
@@ -37,7 +45,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PESOLAB_MAINTAINER}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PESOLAB_HOMEPAGE})
+if(PESOLAB_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PESOLAB_HOMEPAGE})
+endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The fonts the windows and boxes name; on Wayland, Qt draws natively with its
 # plugin (without it, through XWayland).

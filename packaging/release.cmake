@@ -3,7 +3,10 @@
 # CMakeLists.txt, the one place it is kept): the distributor's settings, the
 # Debian revision for the release this is built on, and the releases' news.
 
-# data/distributor.txt: "Key: value" lines; every key is required.
+# data/distributor.txt: "Key: value" lines. The Maintainer is required (a
+# Debian package names one); the addresses are optional, and one at a domain
+# kept for examples (example.org, .com, .net) counts as none: no placeholder
+# reaches a user, the package and metainfo go without the field instead.
 file(STRINGS ${PROJECT_SOURCE_DIR}/data/distributor.txt distributor_lines ENCODING UTF-8
      REGEX "^[A-Za-z-]+: ")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
@@ -15,13 +18,38 @@ foreach(setting Maintainer Homepage Bug-Tracker Screenshots)
       string(STRIP "${CMAKE_MATCH_1}" value)
     endif()
   endforeach()
-  if(value STREQUAL "")
-    message(FATAL_ERROR "data/distributor.txt has no \"${setting}:\" line")
+  if(NOT setting STREQUAL "Maintainer" AND value MATCHES "[./@]example\\.(org|com|net)([/:>]|$)")
+    message(STATUS "data/distributor.txt: ${setting} ${value} is a placeholder, left out")
+    set(value "")
+  endif()
+  if(setting STREQUAL "Maintainer" AND value STREQUAL "")
+    message(FATAL_ERROR "data/distributor.txt has no \"Maintainer:\" line")
   endif()
   string(TOUPPER "PESOLAB_${setting}" variable)
   string(REPLACE "-" "_" variable "${variable}")
   set(${variable} "${value}")
 endforeach()
+
+# The metainfo's and the copyright's lines for the addresses given.
+set(PESOLAB_METAINFO_URLS "")
+if(PESOLAB_HOMEPAGE)
+  string(APPEND PESOLAB_METAINFO_URLS "  <url type=\"homepage\">${PESOLAB_HOMEPAGE}</url>\n")
+  set(PESOLAB_COPYRIGHT_SOURCE "Source: ${PESOLAB_HOMEPAGE}\n")
+endif()
+if(PESOLAB_BUG_TRACKER)
+  string(APPEND PESOLAB_METAINFO_URLS "  <url type=\"bugtracker\">${PESOLAB_BUG_TRACKER}</url>\n")
+endif()
+set(PESOLAB_METAINFO_SCREENSHOTS "")
+if(PESOLAB_SCREENSHOTS)
+  set(PESOLAB_METAINFO_SCREENSHOTS
+      "  <screenshots>
+    <screenshot type=\"default\">
+      <caption>A janela principal, com as teclas de elemento e de algarismo</caption>
+      <caption xml:lang=\"en\">The main window, with the element and digit keys</caption>
+      <image>${PESOLAB_SCREENSHOTS}/main-window.png</image>
+    </screenshot>
+  </screenshots>\n")
+endif()
 
 # A package links the libraries of the release it is built on (libc, Qt) and
 # installs there only: its revision names that release (1.2-1~deb12u1 on

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include "frontend/window_flow.h"
 #include "frontend/window_layouts.h"
 #include "qt/form_builder.h"
 
@@ -13,13 +14,21 @@ TCredito::TCredito(const TextCatalog& texts) {
   const WindowLayout& layout = CreditsWindowLayout();
   ApplyWindowLayout(*this, layout);
   AddLabels(*this, layout, texts);
-  connect(&AddKey(*this, layout.keys.front()), &QPushButton::clicked, this,
-          &TCredito::Button1Click);
+  for (const KeyLayout& key : layout.keys) {
+    connect(&AddKey(*this, key), &QPushButton::clicked, this, [this, &key] { Move(key.flow); });
+  }
 }
 
 void TCredito::Button1Click() {
+  Move(CreditsWindowLayout().keys.front().flow);
+}
+
+void TCredito::Move(FlowAction action) {
   hide();
-  emit backRequested();
+  if (action == FlowAction::kReturnToMain) {
+    emit backRequested();
+  }
+  emit flowRequested(action);
 }
 
 void TCredito::keyPressEvent(QKeyEvent* event) {
@@ -32,7 +41,11 @@ void TCredito::keyPressEvent(QKeyEvent* event) {
 
 void TCredito::closeEvent(QCloseEvent* event) {
   event->accept();
-  emit backRequested();
+  const FlowAction action = WindowFlow::CloseAction(ProgramWindow::kCredits);
+  if (action == FlowAction::kReturnToMain) {
+    emit backRequested();
+  }
+  emit flowRequested(action);
 }
 
 }  // namespace pesolab

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QStringList>
 
-#include "qt/latin1.h"
+#include "qt/qt_text.h"
 
 namespace pesolab {
 

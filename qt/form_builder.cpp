@@ -4,7 +4,7 @@
 #include <QPalette>
 
 #include "qt/fonts.h"
-#include "qt/latin1.h"
+#include "qt/qt_text.h"
 #include "qt/svg_icon.h"
 
 namespace pesolab {

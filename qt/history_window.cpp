@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "qt/key_button.h"
-#include "qt/latin1.h"
+#include "qt/qt_text.h"
 
 namespace pesolab {
 namespace {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/main_form.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -9,88 +8,57 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <algorithm>
 
 #include "calc/messages.h"
 #include "frontend/formula_paste.h"
-#include "frontend/key_work.h"
-
 #include "frontend/window_layouts.h"
 #include "qt/application_title.h"
 #include "qt/fonts.h"
 #include "qt/form_builder.h"
-#include "qt/latin1.h"
+#include "qt/qt_text.h"
 
 namespace pesolab {
 namespace {
 
-// The display's menu. An entry with a key is also Ctrl with that key, from
-// anywhere in the window; the menu shows it.
-struct MenuEntry {
-  const char* text;  // UTF-8
-  int ctrlKey;       // a Qt::Key, 0 for none
-  void (TPesolabForm001::*act)();
-};
-constexpr MenuEntry kDisplayMenu[] = {
-    {"Copiar", 0, &TPesolabForm001::CopyDisplay},
-    {"mg < >  mmol", Qt::Key_M, &TPesolabForm001::Button17Click},
-    {"mmol < > mg", Qt::Key_G, &TPesolabForm001::Button46Click},
-    {"Histórico...", Qt::Key_H, &TPesolabForm001::historyRequested},
-    {"Laboratório...", Qt::Key_L, &TPesolabForm001::labRequested},
-};
-
-const MenuEntry* EntryOfShortcut(const QKeyEvent& event) {
-  if (event.modifiers() != Qt::ControlModifier) {
-    return nullptr;
+KeyName NameOf(int key) {
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+    return KeyName::kLetter;
   }
-  for (const MenuEntry& entry : kDisplayMenu) {
-    if (entry.ctrlKey != 0 && event.key() == entry.ctrlKey) {
-      return &entry;
-    }
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return KeyName::kEnter;
+    case Qt::Key_Space:
+      return KeyName::kSpace;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return KeyName::kTab;
+    case Qt::Key_Backspace:
+      return KeyName::kBackspace;
+    case Qt::Key_Escape:
+      return KeyName::kEscape;
+    case Qt::Key_Insert:
+      return KeyName::kInsert;
+    default:
+      return KeyName::kOther;
   }
-  return nullptr;
 }
 
-using Handler = void (TPesolabForm001::*)();
-
-// The keys with click handlers of their own; the element and digit keys
-// press their key table row directly.
-Handler OwnHandler(const KeyLayout& layout) {
-  switch (layout.flow) {
-    case FlowAction::kShowCredits:
-      return &TPesolabForm001::Button19Click;
-    case FlowAction::kShowNotice:
-      return &TPesolabForm001::Button14Click;
-    case FlowAction::kNone:
-    case FlowAction::kReturnToMain:
-    case FlowAction::kEndProgram:
-      break;
+// The keypad's keys are the same keys.
+KeyStroke StrokeOf(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers held = event.modifiers();
+  KeyStroke stroke;
+  stroke.name = NameOf(event.key());
+  if (stroke.name == KeyName::kLetter) {
+    stroke.letter = static_cast<char>('A' + (event.key() - Qt::Key_A));
   }
-  if (layout.key == nullptr) {
-    return nullptr;
-  }
-  switch (layout.key->kind) {
-    case KeyKind::kMolarMass:
-      return &TPesolabForm001::Button15Click;
-    case KeyKind::kMgToMmol:
-      return &TPesolabForm001::Button17Click;
-    case KeyKind::kMmolToMg:
-      return &TPesolabForm001::Button46Click;
-    case KeyKind::kClear:
-      return &TPesolabForm001::Button18Click;
-    case KeyKind::kElement:
-    case KeyKind::kDigit:
-      break;
-  }
-  return nullptr;
-}
-
-// How long a key the keyboard reached shows as pressed.
-constexpr int kPressedLookMs = 100;
-
-// Keys that carry a character: none of Ctrl, Alt or Meta held.
-bool IsTyping(const QKeyEvent& event) {
-  return (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ==
-         Qt::NoModifier;
+  stroke.control = held.testFlag(Qt::ControlModifier);
+  stroke.alt = held.testFlag(Qt::AltModifier) || held.testFlag(Qt::MetaModifier);
+  // Backtab is Tab with Shift, whether Qt reports the Shift or not.
+  stroke.shift = held.testFlag(Qt::ShiftModifier) || event.key() == Qt::Key_Backtab;
+  stroke.repeat = event.isAutoRepeat();
+  return stroke;
 }
 
 }  // namespace
@@ -98,9 +66,7 @@ bool IsTyping(const QKeyEvent& event) {
 TPesolabForm001::TPesolabForm001(const TextCatalog& texts, char decimalMark)
     : display_(new DisplayLabel(this)),
       platform_(*display_, *this),
-      watch_(platform_, [this](const ResultRow& row) { AnnounceResult(row); }),
-      calculator_(watch_, decimalMark),
-      input_(calculator_, watch_) {
+      controller_(platform_, *this, decimalMark) {
   const WindowLayout& layout = MainWindowLayout();
   ApplyWindowLayout(*this, layout);
   CreateDisplay();
@@ -136,195 +102,141 @@ void TPesolabForm001::CreateKeys() {
     if (layout.key != nullptr) {
       buttons_.insert(layout.key, &key);
     }
-    if (const Handler handler = OwnHandler(layout)) {
-      connect(&key, &QPushButton::clicked, this, handler);
-    } else if (layout.key != nullptr) {
-      connect(&key, &QPushButton::clicked, this, [this, pressed = layout.key] { Press(*pressed); });
-    }
-  }
-}
-
-void TPesolabForm001::Button15Click() {
-  Press(CommandKey(KeyKind::kMolarMass));
-}
-
-void TPesolabForm001::Button17Click() {
-  Press(CommandKey(KeyKind::kMgToMmol));
-}
-
-void TPesolabForm001::Button46Click() {
-  Press(CommandKey(KeyKind::kMmolToMg));
-}
-
-void TPesolabForm001::Button18Click() {
-  Press(CommandKey(KeyKind::kClear));
-}
-
-void TPesolabForm001::Button19Click() {
-  hide();
-  emit creditsRequested();
-}
-
-void TPesolabForm001::Button14Click() {
-  hide();
-  emit exitRequested();
-}
-
-void TPesolabForm001::Press(const CalculatorKey& key) {
-  // A click stays silent even where it changes nothing.
-  Run([this, &key] { return input_.Press(key); });
-  pendingLine_->Show(input_.PendingText(), {});
-  display_->ShowEnd(false);
-}
-
-TypedResult TPesolabForm001::Run(const std::function<TypedResult()>& work) {
-  return RunKeyWork(watch_, work, [this](std::string_view fault) { ShowFault(ToQString(fault)); });
-}
-
-void TPesolabForm001::Answer(const TypedResult& result) {
-  pendingLine_->Show(input_.PendingText(), result.note);
-  display_->ShowEnd(input_.Typing());
-  if (!result.refusal.empty()) {
-    QApplication::beep();
-    emit beeped();
-    QMessageBox box(QMessageBox::Information, ToQString(messages::kProgramCaption),
-                    QString::fromStdString(result.refusal), QMessageBox::Ok, this);
-    box.exec();
-    return;
-  }
-  if (result.effect == TypedEffect::kBeep) {
-    QApplication::beep();
-    emit beeped();
-    return;
-  }
-  ShowPressed(result.key);
-}
-
-void TPesolabForm001::ShowPressed(const CalculatorKey* key) {
-  // Pressed without a click: the focus stays where it was.
-  if (KeyButton* button = key != nullptr ? buttons_.value(key) : nullptr) {
-    button->ShowPressedFor(kPressedLookMs);
+    connect(&key, &QPushButton::clicked, this, [this, &layout] { controller_.Click(layout); });
   }
 }
 
 bool TPesolabForm001::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
-    return TypingKeyOnKey(static_cast<const QKeyEvent&>(*event));
+    // The keys take only what the main window leaves (Enter and Space
+    // after a click); the rest goes on to keyPressEvent.
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const KeyStroke stroke = StrokeOf(key);
+    if (stroke.name == KeyName::kTab || stroke.name == KeyName::kEnter ||
+        stroke.name == KeyName::kSpace) {
+      return controller_.Key(stroke);
+    }
+    return false;
   }
-  if (event->type() == QEvent::KeyRelease && spaceTaken_ &&
-      static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Space) {
-    spaceTaken_ = false;
+  if (event->type() == QEvent::KeyRelease &&
+      controller_.KeyReleased(StrokeOf(static_cast<const QKeyEvent&>(*event)))) {
     return true;
   }
   return QWidget::eventFilter(watched, event);
 }
 
-bool TPesolabForm001::TypingKeyOnKey(const QKeyEvent& event) {
-  if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
-    // The focus moves: from now on Enter and Space press the key it reaches.
-    input_.EndTyping();
-    return false;
-  }
-  if (!input_.Typing() || (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
-    return false;
-  }
-  if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
-    if (!event.isAutoRepeat()) {
-      Answer(Run([this] { return input_.Enter(); }));
-    }
-    return true;
-  }
-  if (event.key() == Qt::Key_Space) {
-    // A blank keys nothing: it must not press the focused key in the middle
-    // of a formula.
-    spaceTaken_ = true;
-    Answer(Run([this] { return input_.Type(U' '); }));
-    return true;
-  }
-  return false;
-}
-
 void TPesolabForm001::keyPressEvent(QKeyEvent* event) {
-  // Space and Enter come here only after typing (eventFilter); otherwise the
-  // focused key takes them.
-  if (event->matches(QKeySequence::Copy)) {
-    CopyDisplay();
-  } else if (event->matches(QKeySequence::Paste)) {
-    PasteFormula();
-  } else if (const MenuEntry* entry = EntryOfShortcut(*event)) {
-    (this->*entry->act)();
-  } else if (event->key() == Qt::Key_Escape && IsTyping(*event)) {
-    Answer(Run([this] { return input_.Escape(); }));
-  } else if (event->key() == Qt::Key_Backspace && IsTyping(*event)) {
-    Answer(Run([this] { return input_.Backspace(); }));
-  } else if (!IsTyping(*event) || !TypeText(event->text())) {
-    QWidget::keyPressEvent(event);
+  if (controller_.Key(StrokeOf(*event))) {
+    event->accept();
     return;
   }
-  event->accept();
-}
-
-bool TPesolabForm001::TypeText(const QString& text) {
-  const QList<uint> characters = text.toUcs4();
-  // Control characters (Tab, Return and the like) are not typing.
-  if (characters.isEmpty() || std::any_of(characters.begin(), characters.end(),
-                                          [](uint c) { return c < 0x20 || c == 0x7F; })) {
-    return false;
-  }
+  // Characters, as the keyboard's layout gives them; none with Ctrl or Alt.
+  const KeyStroke stroke = StrokeOf(*event);
+  const QList<uint> characters = event->text().toUcs4();
+  bool typed = !stroke.control && !stroke.alt && !characters.isEmpty();
   for (const uint c : characters) {
-    Answer(Run([this, c] { return input_.Type(static_cast<char32_t>(c)); }));
+    typed = typed && controller_.Type(static_cast<char32_t>(c));
   }
-  return true;
-}
-
-void TPesolabForm001::CopyDisplay() {
-  if (display_->text().isEmpty()) {
-    // Nothing to copy: what the clipboard holds stays.
-    QApplication::beep();
-    emit beeped();
+  if (typed) {
+    event->accept();
     return;
   }
-  QApplication::clipboard()->setText(display_->text());
-}
-
-void TPesolabForm001::PasteFormula() {
-  // Qt reads the clipboard whole and offers no bounded wait; what it gives
-  // is refused unconverted when it is too large to be a formula.
-  const QString text = QApplication::clipboard()->text();
-  if (static_cast<std::size_t>(text.size()) > kMaxPasteBytes) {
-    TypedResult refused;
-    refused.refusal = PasteTooLargeMessage();
-    Answer(refused);
-    return;
-  }
-  const QByteArray utf8 = text.toUtf8();
-  Answer(Run([this, &utf8] { return input_.Paste(std::string_view(utf8.data(), utf8.size())); }));
+  QWidget::keyPressEvent(event);
 }
 
 void TPesolabForm001::ShowDisplayMenu(const QPoint& place) {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("DisplayMenu"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  for (const MenuEntry& entry : kDisplayMenu) {
-    QAction* action = menu->addAction(QString::fromUtf8(entry.text), this, entry.act);
-    if (entry.ctrlKey != 0) {
-      action->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key(entry.ctrlKey)));
+  for (const DisplayMenuEntry& entry : DisplayMenu()) {
+    if (!controller_.Offers(entry.action)) {
+      continue;
+    }
+    QAction* action = menu->addAction(
+        QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size())), this,
+        [this, chosen = entry.action] { controller_.Choose(chosen); });
+    if (entry.shortcut != 0) {
+      action->setShortcut(
+          QKeySequence(Qt::ControlModifier | Qt::Key(Qt::Key_A + (entry.shortcut - 'A'))));
       action->setShortcutVisibleInContextMenu(true);
     }
   }
   menu->popup(display_->mapToGlobal(place));
 }
 
-void TPesolabForm001::AnnounceResult(const ResultRow& row) {
+void TPesolabForm001::Beep() {
+  QApplication::beep();
+  emit beeped();
+}
+
+void TPesolabForm001::ShowKeyPressed(const CalculatorKey& key, int milliseconds) {
+  // Pressed without a click: the focus stays where it was.
+  if (KeyButton* button = buttons_.value(&key)) {
+    button->ShowPressedFor(milliseconds);
+  }
+}
+
+void TPesolabForm001::ShowPendingLine(std::string_view pending, std::string_view note,
+                                      bool typing) {
+  pendingLine_->Show(pending, note);
+  display_->ShowEnd(typing);
+}
+
+void TPesolabForm001::ShowRefusal(std::string_view text) {
+  QMessageBox box(QMessageBox::Information, ToQString(messages::kProgramCaption),
+                  QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                  QMessageBox::Ok, this);
+  box.exec();
+}
+
+void TPesolabForm001::ShowFault(std::string_view text) {
+  QMessageBox box(QMessageBox::Critical, ApplicationTitle(QCoreApplication::applicationFilePath()),
+                  ToQString(text), QMessageBox::Ok, this);
+  box.exec();
+}
+
+void TPesolabForm001::WriteClipboard(std::string_view utf8) {
+  QApplication::clipboard()->setText(
+      QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+std::optional<std::string> TPesolabForm001::ReadClipboard() {
+  // Qt reads the clipboard whole and offers no bounded wait; what it gives
+  // is refused unconverted when it is too large to be a formula.
+  const QString text = QApplication::clipboard()->text();
+  if (static_cast<std::size_t>(text.size()) > kMaxPasteBytes) {
+    return std::nullopt;
+  }
+  return text.toStdString();
+}
+
+bool TPesolabForm001::Has(MainAction action) const {
+  return action == MainAction::kHistory || action == MainAction::kLab;
+}
+
+void TPesolabForm001::Open(MainAction action) {
+  if (action == MainAction::kHistory) {
+    emit historyRequested();
+  } else if (action == MainAction::kLab) {
+    emit labRequested();
+  }
+}
+
+void TPesolabForm001::RunFlow(FlowAction action) {
+  // Each window hides itself before it asks to move on.
+  if (action == FlowAction::kShowCredits) {
+    hide();
+    emit creditsRequested();
+  } else if (action == FlowAction::kShowNotice) {
+    hide();
+    emit exitRequested();
+  }
+}
+
+void TPesolabForm001::ResultShown(const ResultRow& row) {
   // The display's name is the result already (QtPlatform::SetDisplayText)
   // and was announced when it was written: once per result.
   emit resultShown(row);
-}
-
-void TPesolabForm001::ShowFault(const QString& text) {
-  QMessageBox box(QMessageBox::Critical, ApplicationTitle(QCoreApplication::applicationFilePath()),
-                  text, QMessageBox::Ok, this);
-  box.exec();
 }
 
 void TPesolabForm001::closeEvent(QCloseEvent* event) {

@@ -1,22 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: the display, the two institution labels and the keys.
-// "Créditos" and "Saída" hide it and ask for the next window by a signal.
-// Beside the clicks it takes the keyboard: a typed formula presses the same
-// keys (without taking the focus), Backspace takes back the last key, Escape
-// drops what is typed but not keyed or is "Limpar", Enter after typing gives
-// the molar mass (Enter and Space after a click press the focused key),
-// Ctrl+C copies the display, Ctrl+V pastes a formula whole, and the display's
-// menu entries have their Ctrl shortcuts (history, lab, the conversions).
+// The main window: the display, the two institution labels and the keys,
+// drawn with Qt around the toolkit-free MainWindowController, which gets
+// the clicks, the keyboard and the display's menu and says what to draw.
+// "Créditos" and "Saída" hide the window and ask for the next one by a signal.
 #pragma once
 
 #include <QHash>
 #include <QWidget>
-#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "calc/calculator.h"
 #include "calc/key_table.h"
+#include "frontend/main_window.h"
 #include "frontend/result_history.h"
-#include "frontend/typed_input.h"
 #include "qt/display_label.h"
 #include "qt/key_button.h"
 #include "qt/pending_line.h"
@@ -25,26 +23,19 @@
 
 namespace pesolab {
 
-class TPesolabForm001 : public QWidget {
+class TPesolabForm001 : public QWidget, private MainWindowHost {
   Q_OBJECT
 
  public:
   TPesolabForm001(const TextCatalog& texts, char decimalMark);
 
-  const Calculator& calculator() const { return calculator_; }
+  const Calculator& calculator() const { return controller_.calculator(); }
   QLabel& display() { return *display_; }
 
   // Copies the display's text to the clipboard.
-  void CopyDisplay();
+  void CopyDisplay() { controller_.CopyDisplay(); }
   // Keys the clipboard's formula whole, or says why not.
-  void PasteFormula();
-
-  void Button15Click();  // "Massa Molar"
-  void Button17Click();  // "mg < >  mmol"
-  void Button46Click();  // "mmol < > mg"
-  void Button18Click();  // "Limpar"
-  void Button19Click();  // "Créditos"
-  void Button14Click();  // "Saída"
+  void PasteFormula() { controller_.PasteFormula(); }
 
  signals:
   void creditsRequested();  // the window has hidden itself
@@ -66,27 +57,24 @@ class TPesolabForm001 : public QWidget {
  private:
   void CreateDisplay();
   void CreateKeys();
-  void Press(const CalculatorKey& key);
-  // Runs one key's work as the event loop does a click's: a fault shows the
-  // fault box, nothing escapes.
-  TypedResult Run(const std::function<TypedResult()>& work);
-  // Answers a key the keyboard reached: a beep, or its key shown pressed,
-  // the refusal's box, and the line under the display.
-  void Answer(const TypedResult& result);
-  bool TypingKeyOnKey(const QKeyEvent& event);
-  void ShowPressed(const CalculatorKey* key);
-  bool TypeText(const QString& text);
   void ShowDisplayMenu(const QPoint& place);
-  void AnnounceResult(const ResultRow& row);
-  void ShowFault(const QString& text);
+
+  void Beep() override;
+  void ShowKeyPressed(const CalculatorKey& key, int milliseconds) override;
+  void ShowPendingLine(std::string_view pending, std::string_view note, bool typing) override;
+  void ShowRefusal(std::string_view text) override;
+  void ShowFault(std::string_view text) override;
+  void WriteClipboard(std::string_view utf8) override;
+  std::optional<std::string> ReadClipboard() override;
+  bool Has(MainAction action) const override;
+  void Open(MainAction action) override;
+  void RunFlow(FlowAction action) override;
+  void ResultShown(const ResultRow& row) override;
 
   DisplayLabel* display_;
   PendingLine* pendingLine_ = nullptr;
-  bool spaceTaken_ = false;  // the press of Space was typing: so is its release
   QtPlatform platform_;
-  ResultWatch watch_;
-  Calculator calculator_;
-  TypedInput input_;
+  MainWindowController controller_;
   QHash<const CalculatorKey*, KeyButton*> buttons_;
 };
 

@@ -21,17 +21,13 @@ PesolabProgram::PesolabProgram(char decimalMark)
       mainForm_(texts_, decimalMark),
       decimalMark_(decimalMark) {
   // Each window hides itself before it asks to move on.
-  QObject::connect(&mainForm_, &TPesolabForm001::creditsRequested, &mainForm_, [this] {
-    HideHistory();
-    ShowWindow(credito());
-  });
-  QObject::connect(&mainForm_, &TPesolabForm001::exitRequested, &mainForm_, [this] {
-    HideHistory();
-    ShowWindow(atent());
-  });
+  QObject::connect(&mainForm_, &TPesolabForm001::creditsRequested, &mainForm_,
+                   [this] { flow_.Run(FlowAction::kShowCredits); });
+  QObject::connect(&mainForm_, &TPesolabForm001::exitRequested, &mainForm_,
+                   [this] { flow_.Run(FlowAction::kShowNotice); });
 
   QObject::connect(&mainForm_, &TPesolabForm001::historyRequested, &mainForm_,
-                   [this] { ShowHistory(); });
+                   [this] { flow_.Open(ProgramWindow::kHistory); });
   QObject::connect(&mainForm_, &TPesolabForm001::labRequested, &mainForm_,
                    [this] { ShowLab(mainForm_.display().text()); });
   QObject::connect(&mainForm_, &TPesolabForm001::resultShown, &mainForm_,
@@ -47,8 +43,8 @@ PesolabProgram::PesolabProgram(char decimalMark)
 TCredito& PesolabProgram::credito() {
   if (credito_ == nullptr) {
     credito_ = std::make_unique<TCredito>(texts_);
-    QObject::connect(credito_.get(), &TCredito::backRequested, &mainForm_,
-                     [this] { ShowWindow(mainForm_); });
+    QObject::connect(credito_.get(), &TCredito::flowRequested, &mainForm_,
+                     [this](FlowAction action) { flow_.Run(action); });
   }
   return *credito_;
 }
@@ -56,9 +52,8 @@ TCredito& PesolabProgram::credito() {
 TAtent& PesolabProgram::atent() {
   if (atent_ == nullptr) {
     atent_ = std::make_unique<TAtent>(texts_);
-    // Closing the main window ends the event loop once the running handler has returned.
     QObject::connect(atent_.get(), &TAtent::exitRequested, &mainForm_,
-                     [this] { mainForm_.close(); });
+                     [this] { flow_.Run(FlowAction::kEndProgram); });
   }
   return *atent_;
 }
@@ -86,9 +81,46 @@ LabWindow& PesolabProgram::lab() {
 }
 
 void PesolabProgram::ShowLab(const QString& formula) {
-  LabWindow& window = lab();
-  window.Open(formula);
-  ShowWindow(window);
+  lab().Open(formula);
+  flow_.Open(ProgramWindow::kLab);
+}
+
+void PesolabProgram::Create(ProgramWindow window) {
+  // Each accessor builds its window when first asked for.
+  WindowOf(window);
+}
+
+QWidget* PesolabProgram::WindowOf(ProgramWindow window) {
+  switch (window) {
+    case ProgramWindow::kMain:
+      return &mainForm_;
+    case ProgramWindow::kCredits:
+      return &credito();
+    case ProgramWindow::kNotice:
+      return &atent();
+    case ProgramWindow::kHistory:
+      return &history();
+    case ProgramWindow::kLab:
+      return &lab();
+  }
+  return &mainForm_;
+}
+
+void PesolabProgram::Show(ProgramWindow window) {
+  if (window == ProgramWindow::kHistory) {
+    ShowHistory();
+  } else {
+    ShowWindow(*WindowOf(window));
+  }
+}
+
+void PesolabProgram::Hide(ProgramWindow window) {
+  WindowOf(window)->hide();
+}
+
+void PesolabProgram::Quit() {
+  // Closing the main window ends the event loop once the running handler has returned.
+  mainForm_.close();
 }
 
 void PesolabProgram::ShowHistory() {
@@ -112,17 +144,8 @@ void PesolabProgram::ShowHistory() {
   ShowWindow(window);
 }
 
-void PesolabProgram::HideHistory() {
-  if (history_ != nullptr) {
-    history_->hide();
-  }
-  if (lab_ != nullptr) {
-    lab_->hide();
-  }
-}
-
 int PesolabProgram::Run() {
-  ShowWindow(mainForm_);
+  flow_.Start();
   QApplication::exec();
   return 0;
 }

@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's three windows, the flow between them, and its run: the main
-// window shown, the event loop until the main window closes. The main window
-// is created first; the credits and notice windows, which hold nothing before
-// they are first shown, are created then, so start-up builds only the window
-// it paints; each is created once and afterwards only shown and hidden. The
-// history window, ours, is created on first use too; the results it shows are
+// The Qt program: its windows as QWidgets, built, shown and hidden when the
+// shared WindowFlow asks (frontend/window_flow.h), and its run, Qt's event
+// loop until the main window closes. The results the history shows are
 // collected from the start.
 #pragma once
 
 #include <memory>
 
 #include "frontend/result_history.h"
+#include "frontend/window_flow.h"
 #include "qt/credits_form.h"
 #include "qt/history_window.h"
 #include "qt/lab_window.h"
@@ -21,7 +19,7 @@
 
 namespace pesolab {
 
-class PesolabProgram {
+class PesolabProgram final : private WindowFlowHost {
  public:
   explicit PesolabProgram(char decimalMark);
 
@@ -43,10 +41,15 @@ class PesolabProgram {
   const ResultHistory& results() const { return results_; }
 
  private:
+  void Create(ProgramWindow window) override;
+  void Show(ProgramWindow window) override;
+  void Hide(ProgramWindow window) override;
+  void Quit() override;
+  QWidget* WindowOf(ProgramWindow window);
   void ShowHistory();
-  void HideHistory();
 
   TextCatalog texts_;
+  WindowFlow flow_{*this};
   TPesolabForm001 mainForm_;
   std::unique_ptr<TCredito> credito_;
   std::unique_ptr<TAtent> atent_;

@@ -8,7 +8,7 @@
 
 #include "calc/messages.h"
 #include "qt/input_box.h"
-#include "qt/latin1.h"
+#include "qt/qt_text.h"
 
 namespace pesolab {
 namespace {

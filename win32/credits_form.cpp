@@ -3,9 +3,12 @@
 
 #include <utility>
 
+#include "frontend/window_flow.h"
+
 namespace pesolab {
 
 TCredito::TCredito(const DistributorTexts& texts, Flow flow)
-    : FormWindow(CreditsWindowLayout(), texts, FlowAction::kReturnToMain, std::move(flow)) {}
+    : FormWindow(CreditsWindowLayout(), texts, WindowFlow::CloseAction(ProgramWindow::kCredits),
+                 std::move(flow)) {}
 
 }  // namespace pesolab

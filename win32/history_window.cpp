@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdio>
+#include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,21 +25,6 @@ constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 26;
 constexpr int kColumnWidth = 100;
 constexpr wchar_t kClearCaption[] = L"Limpar";
-
-struct Column {
-  const wchar_t* title;
-  std::string ResultRow::*text;
-};
-// The shared columns (kResultColumns): numbers and units apart.
-const std::array<Column, 7> kColumns{{
-    {L"Hora", &ResultRow::time},
-    {L"Fórmula", &ResultRow::formula},
-    {L"Massa molar (g/mol)", &ResultRow::molarMass},
-    {L"Quantidade", &ResultRow::amount},
-    {L"Unidade", &ResultRow::amountUnit},
-    {L"Resultado", &ResultRow::result},
-    {L"Unidade", &ResultRow::resultUnit},
-}};
 
 HWND CreateChild(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style,
                  int id) {
@@ -62,10 +49,11 @@ HistoryWindow::HistoryWindow(ResultHistory& rows, std::function<void()> left)
   list_ = CreateChild(hwnd(), WC_LISTVIEWW, L"Resultados",
                       LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | WS_BORDER, kHistoryListId);
   ListView_SetExtendedListViewStyle(list_, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
-  for (std::size_t index = 0; index < kColumns.size(); ++index) {
+  for (std::size_t index = 0; index < std::size(kResultColumns); ++index) {
+    std::wstring heading = WideFromLatin1(kResultColumns[index]);
     LVCOLUMNW column{};
     column.mask = LVCF_TEXT | LVCF_WIDTH;
-    column.pszText = const_cast<wchar_t*>(kColumns[index].title);
+    column.pszText = heading.data();
     ListView_InsertColumn(list_, static_cast<int>(index), &column);
   }
   // Drawn as the keys are: the same focus frame.
@@ -112,7 +100,7 @@ void HistoryWindow::ApplyDpi(UINT dpi) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
   }
   font_ = std::move(font);
-  for (std::size_t index = 0; index + 1 < kColumns.size(); ++index) {
+  for (std::size_t index = 0; index + 1 < std::size(kResultColumns); ++index) {
     ListView_SetColumnWidth(list_, static_cast<int>(index), Scaled(kColumnWidth, dpi));
   }
   PlaceControls();
@@ -130,7 +118,8 @@ void HistoryWindow::PlaceControls() {
   SetWindowPos(clear_, nullptr, client.right - margin - buttonWidth, buttonTop, buttonWidth,
                buttonHeight, SWP_NOZORDER | SWP_NOACTIVATE);
   // The last column takes what the others leave.
-  ListView_SetColumnWidth(list_, static_cast<int>(kColumns.size()) - 1, LVSCW_AUTOSIZE_USEHEADER);
+  ListView_SetColumnWidth(list_, static_cast<int>(std::size(kResultColumns)) - 1,
+                          LVSCW_AUTOSIZE_USEHEADER);
 }
 
 void HistoryWindow::MoveTo(POINT corner) {
@@ -169,10 +158,10 @@ void HistoryWindow::ShowCell(NMLVDISPINFOW& cell) {
   const auto row = static_cast<std::size_t>(cell.item.iItem);
   const auto column = static_cast<std::size_t>(cell.item.iSubItem);
   if ((cell.item.mask & LVIF_TEXT) == 0 || row >= history_.rows().size() ||
-      column >= kColumns.size()) {
+      column >= std::size(kResultColumns)) {
     return;
   }
-  cellText_ = WideFromLatin1(history_.rows()[row].*kColumns[column].text);
+  cellText_ = WideFromLatin1(Columns(history_.rows()[row])[column]);
   cell.item.pszText = cellText_.data();
 }
 

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: the display, the two institution labels and the keys.
-// "Créditos" and "Saída" lead on through the flow. Beside the clicks it takes
-// the keyboard: a typed formula presses the same keys (without taking the
-// focus), Backspace takes back the last key, Escape is "Limpar", Ctrl+C
-// copies the display, Ctrl+V types the clipboard and Ctrl+H asks for the
-// history; the display's menu offers the copy and the history too.
+// The main window: the display, the two institution labels and the keys,
+// drawn with Win32 around the toolkit-free MainWindowController, which gets
+// the clicks, the keyboard and the display's menu and says what to draw.
+// "Créditos" and "Saída" lead on through the flow.
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
-#include "calc/calculator.h"
+#include "frontend/main_window.h"
 #include "frontend/result_history.h"
-#include "frontend/typed_input.h"
 #include "win32/display_window.h"
 #include "win32/form_window.h"
 #include "win32/pending_line.h"
@@ -19,10 +19,12 @@
 
 namespace pesolab {
 
-class TPesolabForm001 final : public FormWindow {
+class TPesolabForm001 final : public FormWindow, private MainWindowHost {
  public:
   struct Events {
     std::function<void()> historyRequested;
+    // Ctrl+L, the display's menu: "Laboratório"; none while this program has no lab.
+    std::function<void()> labRequested;
     // The system says a screen reader has started.
     std::function<void()> screenReaderStarted;
     // A note over a result has opened: the row for the history, without its time.
@@ -33,14 +35,8 @@ class TPesolabForm001 final : public FormWindow {
 
   bool TranslateKey(const MSG& message) override;
   void UseAccessibleNames(const AccessibleNames& names) override;
-
-  // Copies the display's text to the clipboard; with nothing shown, a beep.
-  void CopyDisplay();
-  // Types the clipboard's text.
-  void PasteFormula();
-  void ShowHistory() { events_.historyRequested(); }
-  void PressMgToMmol() { Press(CommandKey(KeyKind::kMgToMmol)); }
-  void PressMmolToMg() { Press(CommandKey(KeyKind::kMmolToMg)); }
+  // The display's text, Latin-1.
+  std::string_view DisplayText() const { return controller_.DisplayText(); }
 
  protected:
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -48,28 +44,27 @@ class TPesolabForm001 final : public FormWindow {
   void PlaceOwnControls() override;
 
  private:
-  void Press(const CalculatorKey& key);
-  // Runs one key's work as the event loop does a click's: a fault shows the
-  // fault box, nothing escapes.
-  TypedResult Run(const std::function<TypedResult()>& work);
-  // Answers a key the keyboard reached: the pending line, then a refusal's
-  // box, a beep, or its key shown pressed.
-  void Answer(const TypedResult& result);
-  // After typing, Enter and Space are the typing's; true when taken.
-  bool TypingKeyOnKey(const MSG& message);
-  void ShowPressed(const CalculatorKey* key);
   bool TypeCharacter(wchar_t unit);
   void ShowDisplayMenu(LPARAM place);
+
+  void Beep() override;
+  void ShowKeyPressed(const CalculatorKey& key, int milliseconds) override;
+  void ShowPendingLine(std::string_view pending, std::string_view note, bool typing) override;
+  void ShowRefusal(std::string_view text) override;
+  void ShowFault(std::string_view text) override;
+  void WriteClipboard(std::string_view utf8) override;
+  std::optional<std::string> ReadClipboard() override;
+  bool Has(MainAction action) const override;
+  void Open(MainAction action) override;
+  void RunFlow(FlowAction action) override;
+  void ResultShown(const ResultRow& row) override;
 
   Events events_;
   DisplayWindow display_;
   PendingLine pendingLine_;
   Win32Platform platform_;
-  ResultWatch watch_;
-  Calculator calculator_;
-  TypedInput input_;
+  MainWindowController controller_;
   char16_t highSurrogate_ = 0;  // the first half of a character typed in two
-  bool spaceTaken_ = false;     // a Space typed: its release is no key's either
 };
 
 }  // namespace pesolab

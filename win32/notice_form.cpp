@@ -3,9 +3,12 @@
 
 #include <utility>
 
+#include "frontend/window_flow.h"
+
 namespace pesolab {
 
 TAtent::TAtent(const DistributorTexts& texts, Flow flow)
-    : FormWindow(NoticeWindowLayout(), texts, FlowAction::kEndProgram, std::move(flow)) {}
+    : FormWindow(NoticeWindowLayout(), texts, WindowFlow::CloseAction(ProgramWindow::kNotice),
+                 std::move(flow)) {}
 
 }  // namespace pesolab

@@ -9,7 +9,8 @@ namespace pesolab {
 PesolabProgram::PesolabProgram(char decimalMark)
     : texts_(DistributorTextsFromResource()),
       mainForm_(texts_, decimalMark, [this](FlowAction action) { Flow(action); },
-                {.historyRequested = [this] { ShowHistory(); },
+                {.historyRequested = [this] { flow_.Open(ProgramWindow::kHistory); },
+                 .labRequested = {},
                  .screenReaderStarted = [this] { NameControls(); },
                  .resultShown = [this](const ResultRow& row) { RecordResult(row); }}) {}
 
@@ -59,32 +60,69 @@ std::vector<FormWindow*> PesolabProgram::Forms() {
   return forms;
 }
 
-void PesolabProgram::Flow(FlowAction action) {
-  switch (action) {
-    case FlowAction::kShowCredits:
-      HideHistory();
-      mainForm_.Hide();
-      credito().Show();
+void PesolabProgram::Create(ProgramWindow window) {
+  switch (window) {
+    case ProgramWindow::kCredits:
+      credito();
       break;
-    case FlowAction::kShowNotice:
-      HideHistory();
-      mainForm_.Hide();
-      atent().Show();
+    case ProgramWindow::kNotice:
+      atent();
       break;
-    case FlowAction::kReturnToMain:
-      credito().Hide();
-      mainForm_.Show();
+    case ProgramWindow::kHistory:
+      // Back to the main window, whose key that held the focus holds it again.
+      history_ = std::make_unique<HistoryWindow>(results_, [this] {
+        if (mainForm_.IsShown()) {
+          mainForm_.Show();
+        }
+      });
       break;
-    case FlowAction::kEndProgram:
-      // The loop ends once the running handler has returned.
-      PostQuitMessage(0);
-      for (FormWindow* form : Forms()) {
-        form->Hide();
-      }
-      break;
-    case FlowAction::kNone:
+    case ProgramWindow::kMain:
+    case ProgramWindow::kLab:
       break;
   }
+}
+
+void PesolabProgram::Show(ProgramWindow window) {
+  switch (window) {
+    case ProgramWindow::kMain:
+      mainForm_.Show();
+      break;
+    case ProgramWindow::kCredits:
+      credito().Show();
+      break;
+    case ProgramWindow::kNotice:
+      atent().Show();
+      break;
+    case ProgramWindow::kHistory:
+      ShowHistory();
+      break;
+    case ProgramWindow::kLab:
+      break;
+  }
+}
+
+void PesolabProgram::Hide(ProgramWindow window) {
+  switch (window) {
+    case ProgramWindow::kMain:
+      mainForm_.Hide();
+      break;
+    case ProgramWindow::kCredits:
+      credito().Hide();
+      break;
+    case ProgramWindow::kNotice:
+      atent().Hide();
+      break;
+    case ProgramWindow::kHistory:
+      history_->Hide();
+      break;
+    case ProgramWindow::kLab:
+      break;
+  }
+}
+
+void PesolabProgram::Quit() {
+  // The loop ends once the running handler has returned.
+  PostQuitMessage(0);
 }
 
 void PesolabProgram::RecordResult(const ResultRow& row) {
@@ -110,14 +148,6 @@ ScreenRect OuterFrame(HWND window) {
 }  // namespace
 
 void PesolabProgram::ShowHistory() {
-  if (history_ == nullptr) {
-    // Back to the main window, whose key that held the focus holds it again.
-    history_ = std::make_unique<HistoryWindow>(results_, [this] {
-      if (mainForm_.IsShown()) {
-        mainForm_.Show();
-      }
-    });
-  }
   // Beside the main window where it fits, wholly on the screen's usable part;
   // where the user moved it, as long as it is still wholly there.
   MONITORINFO monitor{};
@@ -131,12 +161,6 @@ void PesolabProgram::ShowHistory() {
     historyPlaced_ = true;
   }
   history_->Show();
-}
-
-void PesolabProgram::HideHistory() {
-  if (history_ != nullptr) {
-    history_->Hide();
-  }
 }
 
 bool PesolabProgram::TranslateKey(const MSG& message) {

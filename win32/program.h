@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's three windows, the flow between them, and its run: the main
-// window shown, the message loop until the main window closes. The main
-// window is created first; the credits and notice windows, which hold nothing
-// before they are first shown, are created then, so start-up builds only the
-// window it paints; each is created once and afterwards only shown and
-// hidden. The history window, ours, is created on first use too; the results
-// it shows are collected from the start.
+// The Windows program: its windows, built, shown and hidden when the shared
+// WindowFlow asks (frontend/window_flow.h), the keyboard's messages handed to
+// the window they are for, accessible names once a screen reader runs, and
+// the message loop until the last window has gone.
 #pragma once
 
 #include <memory>
@@ -14,6 +11,7 @@
 
 #include "frontend/distributor_texts.h"
 #include "frontend/result_history.h"
+#include "frontend/window_flow.h"
 #include "win32/credits_form.h"
 #include "win32/history_window.h"
 #include "win32/main_form.h"
@@ -21,7 +19,7 @@
 
 namespace pesolab {
 
-class PesolabProgram {
+class PesolabProgram final : private WindowFlowHost {
  public:
   explicit PesolabProgram(char decimalMark);
 
@@ -29,7 +27,11 @@ class PesolabProgram {
   int Run();
 
  private:
-  void Flow(FlowAction action);
+  void Flow(FlowAction action) { flow_.Run(action); }
+  void Create(ProgramWindow window) override;
+  void Show(ProgramWindow window) override;
+  void Hide(ProgramWindow window) override;
+  void Quit() override;
   // Each creates its window when first asked for.
   TCredito& credito();
   TAtent& atent();
@@ -43,10 +45,10 @@ class PesolabProgram {
   // The keyboard's messages go to the window they are for before dispatch.
   bool TranslateKey(const MSG& message);
   void ShowHistory();
-  void HideHistory();
   void RecordResult(const ResultRow& row);
 
   DistributorTexts texts_;
+  WindowFlow flow_{*this};
   TPesolabForm001 mainForm_;
   std::unique_ptr<TCredito> credito_;
   std::unique_ptr<TAtent> atent_;

@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start-up of the desktop program next to a bare one-label Qt program, both
-# under one Xvfb server, timed by startwatch from just before the launch: to
+# Start-up of the desktop program next to two bare Qt programs, one label in
+# a window and the floor (74 plain push buttons and 4 labels: as many
+# controls as the main window, nothing else), all under one Xvfb server, timed by startwatch from just before the launch: to
 # the first map of a window, to its first paint (XDamage: what a user sees)
 # and to the moment painting settles; then the idle resident memory. Prints
-# the medians of RUNS runs and the ratios to the bare program. A second
+# the medians of RUNS runs and the ratios to both bare programs. A second
 # build of the program (an older one, say) given as BASELINE takes its turns
 # in the same runs, so the two are compared under the same load.
-#   bench/qt/measure_startup.sh <pesolab> <bench_ui_bare_label> <bench_ui_startwatch> [runs] [baseline pesolab]
+#   bench/qt/measure_startup.sh <pesolab> <bench_ui_bare_label> <bench_ui_plain_buttons> <bench_ui_startwatch> [runs] [baseline pesolab]
 set -euo pipefail
 
-usage="usage: measure_startup.sh <pesolab> <bench_ui_bare_label> <bench_ui_startwatch> [runs] [baseline]"
+usage="usage: measure_startup.sh <pesolab> <bench_ui_bare_label> <bench_ui_plain_buttons> <bench_ui_startwatch> [runs] [baseline]"
 pesolab=${1:?$usage}
 bare=${2:?$usage}
-watch=${3:?$usage}
-runs=${4:-21}
-baseline=${5:-}
+buttons=${3:?$usage}
+watch=${4:?$usage}
+runs=${5:-21}
+baseline=${6:-}
 command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb is not installed" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -38,8 +40,8 @@ export QT_QPA_PLATFORM=xcb
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 
-names=(bare pesolab)
-declare -A program=([bare]=$bare [pesolab]=$pesolab)
+names=(bare buttons pesolab)
+declare -A program=([bare]=$bare [buttons]=$buttons [pesolab]=$pesolab)
 if [[ -n "$baseline" ]]; then
   names+=(baseline)
   program[baseline]=$baseline
@@ -84,9 +86,13 @@ for name in "${names[@]}"; do
   printf '%-10s %7s ms %11s ms %7s ms %9s kB\n' "$name" "${map[$name]}" "${paint[$name]}" \
     "${settle[$name]}" "${rss[$name]}"
 done
-for name in "${names[@]:1}"; do
+for name in "${names[@]:2}"; do
   awk -v name="$name" -v p="${paint[$name]}" -v m="${map[$name]}" -v b="${paint[bare]}" \
-    -v bm="${map[bare]}" -v r="${rss[$name]}" -v rb="${rss[bare]}" 'BEGIN {
-      printf "%-8s first paint %.2fx the bare program'"'"'s (goal <= 1.15), map %.2fx; resident above bare %.1f MB (goal <= 10)\n",
-        name, p / b, m / bm, (r - rb) / 1024 }'
+    -v bm="${map[bare]}" -v f="${paint[buttons]}" -v fm="${map[buttons]}" \
+    -v r="${rss[$name]}" -v rb="${rss[bare]}" -v rf="${rss[buttons]}" 'BEGIN {
+      printf "%-8s first paint %.2fx the one-label program'"'"'s, map %.2fx; resident above it %.1f MB\n",
+        name, p / b, m / bm, (r - rb) / 1024
+      printf "%-8s first paint %.2fx the floor of 74 plain buttons (goal <= 1.05: %s), map %.2fx;" \
+        " resident above it %.1f MB (goal <= 2: %s)\n", name, p / f, (p / f <= 1.05 ? "met" : "MISSED"),
+        m / fm, (r - rf) / 1024, ((r - rf) / 1024 <= 2 ? "met" : "MISSED") }'
 done

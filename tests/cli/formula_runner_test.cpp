@@ -135,6 +135,23 @@ TEST(FormulaRunnerTest, EveryCommandRefusesAnEmptyFormulaAlike) {
   }
 }
 
+// Blanks alone are no formula either, whatever the blank: the keys would
+// show "0 g/mol" for them.
+TEST(FormulaRunnerTest, EveryCommandRefusesABlankFormulaAlike) {
+  FormulaRunner runner('.');
+  FormulaOutcome outcome;
+  const std::string_view amounts[] = {"1", "1"};
+  for (const std::string_view blank :
+       {" ", "\t", "\xC2\xA0", "\xE3\x80\x80", "\r", "\v", "\f", " \t\xC2\xA0 "}) {
+    for (const FormulaCommandRow& command : kFormulaCommands) {
+      runner.Run(command.command, blank, amounts, outcome);
+      EXPECT_EQ(outcome.exitCode, kExitBadInput) << command.name;
+      EXPECT_EQ(outcome.message, "fórmula vazia") << command.name;
+      EXPECT_TRUE(outcome.results().empty()) << command.name;
+    }
+  }
+}
+
 // A blank line is a case too: the lines out still match the lines in.
 TEST(FormulaBatchTest, BlankLinesGetOneErrorLineEach) {
   for (const FormulaCommand command : {FormulaCommand::kMass, FormulaCommand::kMgToMmol}) {

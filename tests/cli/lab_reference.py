@@ -7,13 +7,14 @@ stored values of the documented steps (every operation rounded to a 64-bit
 significand, nearest-even, then stored as a 6-byte real, 40 bits, ties away
 from zero) written as the display writes them.
 
-    lab_reference.py PESOLAB_CLI ELEMENT_TABLE_CPP [--cases N] [--seed S]
+    lab_reference.py PESOLAB_CLI [--cases N] [--seed S]
+
+The element masses are the program's own, read from pesolab-cli.
 """
 import argparse
 import json
 import os
 import random
-import re
 import subprocess
 import sys
 from fractions import Fraction as F
@@ -26,12 +27,22 @@ AMOUNT_FLOOR = F(0x83126E978D4FDF3B, 2 ** 63) * F(2) ** (0x3FF5 - 16383)
 MMOL_FORMULA_LIMIT = F(0xF9FFEF9DB22D0E56, 2 ** 63) * F(2) ** (0x4008 - 16383)
 
 
-def element_masses(source):
+def element_masses(cli, symbols):
+    # Each element's mass as the program holds it: its key pressed in a key
+    # script, then ElementMass read from the state written after it (the
+    # six bytes, least significant first).
+    script = "".join(f"{symbol}\nLimpar\n" for symbol in symbols)
     masses = {}
-    pattern = r'\{"Button\d+", "(\w+)", "([^"]*)"_latin1, Real48::FromWords\(0x(\w+), 0x(\w+), 0x(\w+)\)\}'
-    for symbol, _, w0, w1, w2 in re.findall(pattern, source):
-        masses[symbol] = from_words(int(w0, 16), int(w1, 16), int(w2, 16))
-    assert len(masses) == 58, len(masses)
+    pressed = None
+    for line in run(cli, ["--format", "json", "keys", "--state"], script).splitlines():
+        event = json.loads(line)
+        if event["event"] == "key":
+            pressed = event["text"] if event["text"] in symbols else None
+        elif event["event"] == "state" and pressed is not None:
+            data = bytes.fromhex(event["ElementMass"])
+            masses[pressed] = from_words(*(int.from_bytes(data[i:i + 2], "little") for i in (0, 2, 4)))
+            pressed = None
+    assert sorted(masses) == sorted(symbols), sorted(masses)
     return masses
 
 
@@ -271,12 +282,10 @@ def check_empirical(cli, masses, rng, n, check):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("cli")
-    parser.add_argument("element_table")
     parser.add_argument("--cases", type=int, default=2000)
     parser.add_argument("--seed", type=int, default=20261225)
     args = parser.parse_args()
-    with open(args.element_table, encoding="utf-8") as source:
-        masses = element_masses(source.read())
+    masses = element_masses(args.cli, SIMPLE)
     rng = random.Random(args.seed)
     for name, work in [("composition", lambda c: check_composition(args.cli, masses, rng, args.cases, c)),
                        ("solution", lambda c: check_solution(args.cli, masses, rng, args.cases, c)),

@@ -131,7 +131,7 @@ TEST(LabSolutionTest, EachRefusalNamesItsField) {
       {{"", SolutionDirection::kMassFromConcentration, "1", kMolPerLiter, "1", kMilliliter},
        "Introduza a fórmula primeiro!"},
       {{"H2O", SolutionDirection::kMassFromConcentration, "1E20", kMolPerLiter, "1E20", kLiter},
-       "Floating point overflow."},
+       "Quantidade de matéria: o resultado é grande demais para guardar."},
       {{"H2O", SolutionDirection::kMassFromConcentration, "1", kMilliliter, "1", kMilliliter},
        "Concentração: esta unidade não serve aqui."},
   };
@@ -268,6 +268,53 @@ TEST(LabEmpiricalTest, NoFittingMultiplierStillShowsTheRatios) {
   ASSERT_EQ(result.lines.size(), 1u);
   EXPECT_EQ(result.lines[0].label, "Razões (÷ a menor)");
   EXPECT_EQ(result.empirical, "");
+}
+
+// A result that stores as 0 would answer with a value no field takes, and
+// one past the store has no digits: each is refused by the quantity's name,
+// in every part that works such a result out.
+TEST(LabResultLimitsTest, TooSmallOrTooLargeIsRefusedByName) {
+  LabEmpiricalInput grams = Percentages({{"C", "1e38"}, {"H", "0.002"}});
+  grams.basis = EmpiricalBasis::kGrams;
+  const struct {
+    const char* what;
+    std::string message;
+  } cases[] = {
+      {"dilution underflow", ComputeDilution({"", {"0.002", "0.002", "1e38", ""}}, '.').message},
+      {"dilution overflow", ComputeDilution({"", {"1e30", "1e30", "0.002", ""}}, '.').message},
+      {"dilution, a value past the store in its base unit",
+       ComputeDilution({"", {"1", "1e37", "0.1", ""}, {kMolPerLiter, kLiter, kMolPerLiter, kLiter}},
+                       '.')
+           .message},
+      {"solution, concentration underflow",
+       ComputeSolution({"NaCl", SolutionDirection::kConcentrationFromMass, "", kMolPerLiter, "1e38",
+                        kLiter, "0.002", kMilligram},
+                       '.')
+           .message},
+      {"solution, amount overflow",
+       ComputeSolution({"NaCl", SolutionDirection::kMassFromConcentration, "1e30", kMolPerLiter,
+                        "1e10", kLiter},
+                       '.')
+           .message},
+      {"solution, mass overflow in the keys",
+       ComputeSolution({"NaCl", SolutionDirection::kMassFromConcentration, "1e36", kMolPerLiter,
+                        "10", kMilliliter},
+                       '.')
+           .message},
+      {"empirical, ratios overflow", ComputeEmpirical(grams, '.').message},
+  };
+  const std::string expected[] = {
+      "V2: o resultado é pequeno demais para guardar (daria 0).",
+      "V2: o resultado é grande demais para guardar.",
+      "V1: o resultado é grande demais para guardar.",
+      "Concentração: o resultado é pequeno demais para guardar (daria 0).",
+      "Quantidade de matéria: o resultado é grande demais para guardar.",
+      "Massa: o resultado é grande demais para guardar.",
+      "Razões (÷ a menor): o resultado é grande demais para guardar.",
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(cases[i].message, expected[i]) << cases[i].what;
+  }
 }
 
 }  // namespace

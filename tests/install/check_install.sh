@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the build into a temporary DESTDIR and checks the tree a desktop
-# expects: the programs, menu entry, icons, metainfo, man pages, completion;
-# then runs the validators over what was installed.
-# Then removes it again with make uninstall's script, given as UNINSTALL.
-#   check_install.sh CMAKE BUILD_DIR VERSION WITH_UI(1|0) [UNINSTALL]
+# Installs the build into a temporary DESTDIR with make install's script
+# (SCRIPTS/install), over folders a system already has, and checks the tree a
+# desktop expects: the programs, menu entry, icons, metainfo, man pages,
+# completion, licence; then runs the validators over what was installed, reads
+# the man pages as man does without a locale, and removes it all again with
+# make uninstall's script (SCRIPTS/uninstall): the files, and the folders the
+# install made, no other.
+#   check_install.sh CMAKE BUILD_DIR VERSION WITH_UI(1|0) SCRIPTS
 set -uo pipefail
-cmake=$1 build=$2 version=$3 with_ui=$4 uninstall=${5:-}
+cmake=$1 build=$2 version=$3 with_ui=$4 scripts=$5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -15,20 +18,23 @@ fail() {
   failures=$((failures + 1))
 }
 
-if ! DESTDIR="$work/root" "$cmake" --install "$build" --prefix /usr >"$work/install.log" 2>&1; then
+# Folders every system has: they must still be there after the uninstall.
+mkdir -p "$work/root/usr/bin" "$work/root/usr/share/man/man1" "$work/root/usr/share/doc" "$work/lists"
+folders_before=$(cd "$work/root" && find . -type d | sort)
+if ! PATH="$(dirname "$cmake"):$PATH" DESTDIR="$work/root" "$scripts/install" "$build" /usr "$work/lists" \
+  >"$work/install.log" 2>&1; then
   cat "$work/install.log"
-  echo "FAIL: cmake --install"
+  echo "FAIL: scripts/install"
   exit 1
 fi
-# cmake writes the list of what it installed into the build folder.
-cp "$build/install_manifest.txt" "$work/manifest"
 usr="$work/root/usr"
 app=org.pesolab.Pesolab
 
+# The licence itself: Debian's copyright and changelog.Debian.gz are the
+# package's alone (make package).
 expected=(bin/pesolab-cli share/man/man1/pesolab-cli.1.gz
   share/bash-completion/completions/pesolab-cli
-  share/doc/pesolab/copyright share/doc/pesolab/changelog.Debian.gz
-  share/doc/pesolab/changelog.gz)
+  share/doc/pesolab/COPYING share/doc/pesolab/changelog.gz)
 if [[ $with_ui == 1 ]]; then
   expected+=(bin/pesolab share/man/man1/pesolab.1.gz
     "share/applications/$app.desktop" "share/metainfo/$app.metainfo.xml"
@@ -62,6 +68,11 @@ for png in "$usr"/share/icons/hicolor/*x*/apps/$app.png; do
     fail "$png is not a $size PNG"
 done
 
+# The system's C++ run time, as a distribution links it.
+if ! ldd "$usr/bin/pesolab-cli" | grep -q 'libstdc++'; then
+  fail "pesolab-cli does not link the system's libstdc++: $(ldd "$usr/bin/pesolab-cli" | tr '\n' ' ')"
+fi
+
 got=$("$usr/bin/pesolab-cli" --version)
 status=$?
 [[ $status -eq 0 && "$got" == "pesolab-cli $version" ]] ||
@@ -80,7 +91,17 @@ for page in "$usr"/share/man/man1/*.1.gz; do
   gzip -t "$page" || fail "$page is not gzip"
   gunzip -c "$page" >"$work/page.1"
   run_quiet mandoc -T lint -W warning "$work/page.1"
+  # As a user reads it where no locale is set: no character man cannot draw.
+  warnings=$(env -i PATH=/usr/bin:/bin MANWIDTH=80 man -l "$page" 2>&1 >/dev/null)
+  [[ -z "$warnings" ]] || fail "man -l $(basename "$page") with no locale: $warnings"
 done
+# The desktop program's page tells what the README tells.
+if [[ $with_ui == 1 ]]; then
+  page=$(gunzip -c "$usr/share/man/man1/pesolab.1.gz")
+  for topic in Ctrl teclado Histór Laborat "Floating point overflow." "Pesolab \\- 1.1"; do
+    grep -qF -- "$topic" <<<"$page" || fail "man pesolab says nothing of \"$topic\""
+  done
+fi
 if [[ $with_ui == 1 ]]; then
   run_quiet desktop-file-validate "$usr/share/applications/$app.desktop"
   metainfo="$usr/share/metainfo/$app.metainfo.xml"
@@ -94,25 +115,49 @@ if [[ $with_ui == 1 ]]; then
     fail "the metainfo lists no release $version"
   grep -q "^Icon=$app\$" "$usr/share/applications/$app.desktop" ||
     fail "the desktop entry names another icon"
+  grep -q '<developer id="[^"]*">' "$metainfo" && grep -q '^ *<name>' "$metainfo" ||
+    fail "the metainfo names no <developer id=...> with a <name>"
 fi
 
-# The completion offers the commands and the options.
-completion=$(bash -c 'source "$1"
-  COMP_WORDS=(pesolab-cli m); COMP_CWORD=1; _pesolab_cli; echo "${COMPREPLY[*]}"
-  COMP_WORDS=(pesolab-cli keys --); COMP_CWORD=2; _pesolab_cli; echo "${COMPREPLY[*]}"' \
-  _ "$usr/share/bash-completion/completions/pesolab-cli")
-[[ "$completion" == $'mass mg-to-mmol mmol-to-mg\n--state --format' ]] ||
-  fail "bash completion offered: $completion"
+# The completion offers the commands, and after each the options the program
+# takes there.
+complete_words() {
+  bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _pesolab_cli
+    echo "${COMPREPLY[*]}"' _ "$usr/share/bash-completion/completions/pesolab-cli" "$@"
+}
+completion_cases=(
+  "pesolab-cli m|mass mg-to-mmol mmol-to-mg"
+  "pesolab-cli --|--help --version --decimal-mark --format --line-buffered --jobs --show-keys --state"
+  "pesolab-cli mass --|--help --version --decimal-mark --format --line-buffered --jobs --show-keys"
+  "pesolab-cli mass H2O --l|--line-buffered"
+  "pesolab-cli mg-to-mmol H2O 1 --d|--decimal-mark"
+  "pesolab-cli keys --|--help --version --decimal-mark --format --line-buffered --state"
+  "pesolab-cli empirical --|--help --version --decimal-mark --format --line-buffered --jobs"
+  "pesolab-cli --format t|text tsv"
+  "pesolab-cli mass - --jobs 1|1"
+  "pesolab-cli solution NaCl 0.1|0.1mol/L 0.1mmol/L 0.1umol/L 0.1g/L 0.1mg/mL 0.1% 0.1mL 0.1L 0.1uL 0.1mg 0.1g"
+)
+for case in "${completion_cases[@]}"; do
+  read -r -a words <<<"${case%%|*}"
+  got=$(complete_words "${words[@]}")
+  [[ "$got" == "${case#*|}" ]] || fail "bash completion of \"${case%%|*}\" offered \"$got\", expected \"${case#*|}\""
+done
 
-# make uninstall's step: the install's own list of files removes all of it.
-if [[ -n "$uninstall" ]]; then
-  if ! DESTDIR="$work/root" "$uninstall" "$work/manifest" >"$work/uninstall.log" 2>&1; then
-    fail "uninstall: $(cat "$work/uninstall.log")"
-  fi
-  left=$(cd "$work/root" && find . -type f | sed 's|^\./|/|')
-  [[ -z "$left" ]] || fail "left after uninstall: $left"
-  [[ ! -d "$usr/share/doc/pesolab" ]] || fail "left after uninstall: /usr/share/doc/pesolab/"
+# No placeholder address reaches a user.
+if placeholders=$(grep -rlE '(www\.|@)example\.(org|com|net)' "$work/root" --exclude=pesolab --exclude=pesolab-cli); then
+  fail "example.org addresses installed in: $placeholders"
 fi
+
+# make uninstall's step: the install's lists remove all of it and the folders
+# it made; the folders that were there stay.
+if ! DESTDIR="$work/root" "$scripts/uninstall" "$work/lists/installed-files.txt" >"$work/uninstall.log" 2>&1; then
+  fail "uninstall: $(cat "$work/uninstall.log")"
+fi
+folders_after=$(cd "$work/root" && find . -type d | sort)
+left=$(cd "$work/root" && find . ! -type d)
+[[ -z "$left" ]] || fail "left after uninstall: $left"
+[[ "$folders_after" == "$folders_before" ]] ||
+  fail "folders after uninstall differ from before: $(diff <(echo "$folders_before") <(echo "$folders_after") | grep '^[<>]' | tr '\n' ' ')"
 
 if ((failures > 0)); then
   exit 1

@@ -16,8 +16,8 @@ TEST(IsUsableDecimalMarkTest, RefusesWhatReadsAsPartOfANumberAndWhatDoesNotPrint
       {'.', true},     {',', true},     {'\xB7', true},   // the middle dot
       {'\xFF', true},                                     // the last Latin-1
       {' ', false},    {'\xA0', false}, {'\xAD', false},  // blanks: no-break space, soft hyphen
-      {'+', true},     {'D', true},     {'/', true},     {'\'', true},
-      {'0', false},    {'5', false},    {'9', false},    {'-', false},
+      {'D', true},     {'/', true},     {'\'', true},    {'0', false},
+      {'5', false},    {'9', false},    {'-', false},    {'+', false},  // signs
       {'E', false},    {'e', false},    {'\0', false},   {'\t', false},
       {'\x1F', false}, {'\x7F', false}, {'\x80', false}, {'\x85', false},  // C1 controls too
       {'\x9F', false},

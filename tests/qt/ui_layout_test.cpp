@@ -19,8 +19,8 @@
 
 #include "calc/key_table.h"
 #include "qt/application_setup.h"
-#include "qt/latin1.h"
 #include "qt/program.h"
+#include "qt/qt_text.h"
 
 namespace pesolab {
 namespace {

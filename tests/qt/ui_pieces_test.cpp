@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "qt/application_title.h"
-#include "qt/latin1.h"
+#include "qt/qt_text.h"
 #include "qt/svg_icon.h"
 #include "qt/text_catalog.h"
 

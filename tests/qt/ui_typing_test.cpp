@@ -23,8 +23,8 @@
 #include "frontend/typed_input.h"
 #include "modal_answerer.h"
 #include "qt/application_setup.h"
-#include "qt/latin1.h"
 #include "qt/program.h"
+#include "qt/qt_text.h"
 
 namespace pesolab {
 namespace {

@@ -50,11 +50,14 @@ class TempFile {
     lseek(fd_, 0, SEEK_SET);
   }
 
+  // At most kMaxKept bytes: a child that writes without end must fail its
+  // test, not exhaust this process's memory.
   std::string ReadAll() const {
+    constexpr std::size_t kMaxKept = std::size_t{64} << 20;
     std::string text;
     lseek(fd_, 0, SEEK_SET);
     char buffer[65536];
-    for (;;) {
+    while (text.size() < kMaxKept) {
       const ssize_t n = read(fd_, buffer, sizeof buffer);
       if (n < 0 && errno == EINTR) {
         continue;
@@ -151,10 +154,14 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
       actions.Close(1);
       break;
     case StandardOutput::kBrokenPipe:
+    case StandardOutput::kStalledPipe:
       if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
         throw std::runtime_error("cannot create a pipe");
       }
-      close(pipeEnds[0]);
+      if (output == StandardOutput::kBrokenPipe) {
+        close(pipeEnds[0]);
+        pipeEnds[0] = -1;
+      }
       actions.Dup(pipeEnds[1], 1);
       break;
     case StandardOutput::kFull:
@@ -214,6 +221,10 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
       kill(pid, stopSignal);
     }
     close(inputPipe[1]);
+  } else if (output == StandardOutput::kStalledPipe) {
+    // Time to fill the pipe and wait on it; the signal comes during the wait.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    kill(pid, stopSignal);
   }
 
   ChildResult result;
@@ -245,6 +256,9 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
   if (terminal >= 0) {
     result.out = terminalText + ReadAvailable(terminal);
     close(terminal);
+  }
+  if (pipeEnds[0] >= 0) {
+    close(pipeEnds[0]);
   }
   result.err = err.ReadAll();
   return result;

@@ -10,11 +10,12 @@
 namespace pesolab::reliability {
 
 enum class StandardOutput {
-  kCaptured,    // a file, read back afterwards
-  kClosed,      // no descriptor 1 at all
-  kBrokenPipe,  // a pipe whose reading end is already closed
-  kFull,        // /dev/full: every write fails
-  kTerminal,    // a pseudo-terminal, read as the child writes
+  kCaptured,     // a file, read back afterwards
+  kClosed,       // no descriptor 1 at all
+  kBrokenPipe,   // a pipe whose reading end is already closed
+  kFull,         // /dev/full: every write fails
+  kTerminal,     // a pseudo-terminal, read as the child writes
+  kStalledPipe,  // a pipe whose reader never reads: once it is full, writes wait; then stopSignal
 };
 
 enum class StandardInput {

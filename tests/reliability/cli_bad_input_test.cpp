@@ -8,12 +8,15 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/cli_contract.h"
 #include "tests/reliability/child_process.h"
 
 namespace pesolab::reliability {
@@ -21,20 +24,21 @@ namespace {
 
 // pesolab-cli as ctest starts the tests: behind the emulator of a cross build.
 ChildResult RunCli(const std::vector<std::string>& args, const std::string& input,
-                   StandardOutput output, StandardInput inputKind = StandardInput::kFile) {
+                   StandardOutput output, StandardInput inputKind = StandardInput::kFile,
+                   int stopSignal = 0, std::chrono::seconds timeLimit = std::chrono::seconds(60)) {
   std::istringstream emulatorWords(PESOLAB_CLI_EMULATOR);
   std::vector<std::string> command;
   for (std::string word; emulatorWords >> word;) {
     command.push_back(word);
   }
   if (command.empty()) {
-    return RunChild(PESOLAB_CLI_PATH, args, input, output, inputKind);
+    return RunChild(PESOLAB_CLI_PATH, args, input, output, inputKind, stopSignal, timeLimit);
   }
   command.push_back(PESOLAB_CLI_PATH);
   command.insert(command.end(), args.begin(), args.end());
   const std::string emulator = command.front();
   command.erase(command.begin());
-  return RunChild(emulator, command, input, output, inputKind);
+  return RunChild(emulator, command, input, output, inputKind, stopSignal, timeLimit);
 }
 
 // g++ says so with a macro, clang through __has_feature.
@@ -45,10 +49,6 @@ constexpr bool kUnderAddressSanitizer = __has_feature(address_sanitizer);
 #else
 constexpr bool kUnderAddressSanitizer = false;
 #endif
-
-constexpr int kExitOk = 0;
-constexpr int kExitRefused = 1;
-constexpr int kExitBadInput = 2;
 
 const std::string kMegabyte(1 << 20, 'H');
 
@@ -450,6 +450,141 @@ TEST_F(CliThreadLimits, EightWorkersFitInASmallAddressSpace) {
   ExpectSameBatch("/bin/sh", {"-c", "ulimit -v 60000 && exec \"$0\" \"$@\"", PESOLAB_CLI_PATH,
                               "--jobs", "8", "mass", "-"});
 }
+
+}  // namespace
+}  // namespace pesolab::reliability
+
+namespace pesolab::reliability {
+namespace {
+
+// Every command that reads its cases from standard input, with a line it
+// answers. A command added to the driver's table without a line here fails
+// BatchCommandsTest.EveryCommandHasALine and so gets the hostile cases below.
+struct BatchCommand {
+  std::string_view name;
+  std::string line;
+
+  friend void PrintTo(const BatchCommand& c, std::ostream* out) { *out << c.name; }
+};
+const BatchCommand kBatchCommands[] = {
+    {"mass", "H2O"},
+    {"mg-to-mmol", "H2O 5"},
+    {"mmol-to-mg", "H2O 5"},
+    {"composition", "C6H12O6"},
+    {"solution", "NaCl 0.1 250"},
+    {"dilution", "1 10 0.1 ?"},
+    {"empirical", "C=40 H=6.7 O=53.3"},
+};
+
+TEST(BatchCommandsTest, EveryCommandHasALine) {
+  for (const FormulaCommandRow& row : kFormulaCommands) {
+    EXPECT_TRUE(std::any_of(std::begin(kBatchCommands), std::end(kBatchCommands),
+                            [&](const BatchCommand& c) { return c.name == row.name; }))
+        << row.name;
+  }
+}
+
+std::string Lines(const std::string& line, std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) {
+    text += line + "\n";
+  }
+  return text;
+}
+
+// What the hostile cases check of a run that must end by itself with exit
+// code 2 and a message naming the trouble.
+void ExpectEndsWithBadInput(const ChildResult& result, std::string_view message,
+                            std::string_view what) {
+  ASSERT_FALSE(result.timedOut) << what << ": did not end";
+  ASSERT_TRUE(result.exited) << what << ": ended by signal " << result.signal;
+  EXPECT_EQ(result.exitCode, kExitBadInput) << what << "\n" << result.err;
+  EXPECT_NE(result.err.find(message), std::string::npos) << what << "\n" << result.err;
+  EXPECT_TRUE(result.out.empty() || result.out.back() == '\n') << what << ": a cut line";
+}
+
+class HostileBatch : public ::testing::TestWithParam<BatchCommand> {
+ protected:
+  bool Emulated() const { return std::string(PESOLAB_CLI_EMULATOR) != ""; }
+  std::vector<std::string> Args() const { return {std::string(GetParam().name), "-"}; }
+};
+
+// An input that cannot be read is told once, and never read as lines.
+TEST_P(HostileBatch, UnreadableOrClosedInput) {
+  for (const StandardInput input : {StandardInput::kDirectory, StandardInput::kClosed}) {
+    const ChildResult result =
+        RunCli(Args(), "", StandardOutput::kCaptured, input, 0, std::chrono::seconds(5));
+    ExpectEndsWithBadInput(result, "não foi possível ler a entrada padrão", "unreadable");
+    EXPECT_EQ(result.out, "");
+  }
+}
+
+// A read that fails part way: the lines before it are answered, then it is told.
+TEST_P(HostileBatch, ReadFailingMidStream) {
+  if (kUnderAddressSanitizer || Emulated()) {
+    GTEST_SKIP() << "the failing read is loaded with LD_PRELOAD";
+  }
+  const std::string line = GetParam().line + "\n";
+  const ChildResult result =
+      RunChild("/usr/bin/env",
+               {"LD_PRELOAD=" PESOLAB_FAILING_READ, "PESOLAB_READ_FAILS_AFTER=3000",
+                PESOLAB_CLI_PATH, "--jobs", "2", std::string(GetParam().name), "-"},
+               Lines(GetParam().line, 2000), StandardOutput::kCaptured, StandardInput::kFile, 0,
+               std::chrono::seconds(5));
+  ExpectEndsWithBadInput(result, "erro de entrada e saída", "EIO");
+  EXPECT_EQ(static_cast<std::size_t>(std::count(result.out.begin(), result.out.end(), '\n')),
+            3000 / line.size());
+}
+
+// An output that cannot take the answers ends the batch at once, while its
+// input is still open.
+TEST_P(HostileBatch, OutputThatCannotBeWritten) {
+  for (const StandardOutput output :
+       {StandardOutput::kFull, StandardOutput::kBrokenPipe, StandardOutput::kClosed}) {
+    const ChildResult result =
+        RunCli(Args(), Lines(GetParam().line, 20000), output, StandardInput::kStoppedPipe, SIGTERM,
+               std::chrono::seconds(10));
+    ExpectEndsWithBadInput(result, "não foi possível escrever a saída", "output");
+  }
+}
+
+// A stop ends the program though its reader has stopped reading.
+TEST_P(HostileBatch, StopWhileTheReaderStalls) {
+  if (Emulated()) {
+    GTEST_SKIP() << "the signal would go to the emulator";
+  }
+  const ChildResult result = RunChild(PESOLAB_CLI_PATH, Args(), Lines(GetParam().line, 100000),
+                                      StandardOutput::kStalledPipe, StandardInput::kFile, SIGTERM,
+                                      std::chrono::seconds(5));
+  ASSERT_FALSE(result.timedOut) << "a stop waited for the reader";
+  EXPECT_EQ(result.signal, SIGTERM) << result.err;
+}
+
+// A blank line is an empty case: one bad-input line for each, in its place.
+TEST_P(HostileBatch, BlankLines) {
+  const ChildResult result =
+      RunCli(Args(), " \n\t\n\xc2\xa0\n\n" + GetParam().line + "\n", StandardOutput::kCaptured);
+  ASSERT_TRUE(result.exited);
+  EXPECT_EQ(result.exitCode, kExitBadInput);
+  std::istringstream lines(result.out);
+  std::vector<std::string> out;
+  for (std::string text; std::getline(lines, text);) {
+    out.push_back(text);
+  }
+  ASSERT_EQ(out.size(), 5u) << result.out;
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(out[i], out[0]) << i;
+    EXPECT_EQ(out[i].find(" g/mol"), std::string::npos) << out[i];
+  }
+  EXPECT_NE(out[4], out[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, HostileBatch, ::testing::ValuesIn(kBatchCommands),
+                         [](const ::testing::TestParamInfo<BatchCommand>& info) {
+                           std::string name(info.param.name);
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace pesolab::reliability

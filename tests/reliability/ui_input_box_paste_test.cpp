@@ -20,8 +20,8 @@
 #include "numbers/number_text.h"
 #include "qt/application_setup.h"
 #include "qt/input_box.h"
-#include "qt/latin1.h"
 #include "qt/program.h"
+#include "qt/qt_text.h"
 
 namespace pesolab {
 namespace {

@@ -51,11 +51,11 @@ bool KeySession::Paste(std::string_view utf8Text) {
 }
 
 KeySession::Snapshot KeySession::Save() const {
-  return {calculator_.Save(), input_.Save(), display_};
+  return {AdditionsEntry::Save(calculator_), input_.Save(), display_};
 }
 
 void KeySession::Restore(const Snapshot& snapshot) {
-  calculator_.Restore(snapshot.calculator);
+  AdditionsEntry::Restore(calculator_, snapshot.calculator);
   input_.Restore(snapshot.input);
   display_ = snapshot.display;
 }

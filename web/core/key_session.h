@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/additions_entry.h"
 #include "calc/calculator.h"
 #include "calc/key_table.h"
 #include "calc/platform.h"
@@ -85,7 +86,7 @@ class KeySession : private Platform {
   };
   // Where a work starts from, and starts again from at each answer.
   struct Snapshot {
-    Calculator::Snapshot calculator;
+    AdditionsEntry::Snapshot calculator;
     TypedInput::Snapshot input;
     std::string display;
   };

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "frontend/distributor_texts.h"
+#include "frontend/main_window_keys.h"
 #include "frontend/window_layouts.h"
 #include "text/json_string.h"
 
@@ -156,7 +157,69 @@ void Window(std::string& out, const WindowLayout& window) {
   out += '}';
 }
 
+// The page's names of the menu's actions.
+std::string_view ActionName(MainAction action) {
+  switch (action) {
+    case MainAction::kCopy:
+      return "copy";
+    case MainAction::kMgToMmol:
+      return "mgToMmol";
+    case MainAction::kMmolToMg:
+      return "mmolToMg";
+    case MainAction::kHistory:
+      return "history";
+    case MainAction::kLab:
+      return "lab";
+    default:
+      return "";
+  }
+}
+
+// The key a conversion's entry presses.
+const CalculatorKey* KeyOf(MainAction action) {
+  switch (action) {
+    case MainAction::kMgToMmol:
+      return &CommandKey(KeyKind::kMgToMmol);
+    case MainAction::kMmolToMg:
+      return &CommandKey(KeyKind::kMmolToMg);
+    default:
+      return nullptr;
+  }
+}
+
 }  // namespace
+
+std::string DisplayMenuJson() {
+  std::string out = "[";
+  for (const DisplayMenuEntry& entry : DisplayMenu()) {
+    out += '{';
+    Key(out, "action");
+    AppendJsonString(out, ActionName(entry.action));
+    out += ',';
+    Key(out, "text");
+    AppendJsonString(out, entry.text);
+    out += ',';
+    Key(out, "shortcut");
+    if (entry.shortcut != 0) {
+      AppendJsonString(out, std::string_view(&entry.shortcut, 1));
+      out += ',';
+    } else {
+      out += "null,";
+    }
+    Key(out, "key");
+    if (const CalculatorKey* key = KeyOf(entry.action)) {
+      AppendLatin1AsJsonString(out, key->control);
+      out += ',';
+    } else {
+      out += "null,";
+    }
+    Flag(out, "optional", entry.optional);
+    Close(out, '}');
+    out += ',';
+  }
+  Close(out, ']');
+  return out;
+}
 
 std::string WindowLayoutsJson() {
   std::string out = "{";

@@ -20,6 +20,12 @@ namespace pesolab {
 // read under "<textSection>.<control>" (and its hint under "....hint").
 std::string WindowLayoutsJson();
 
+// The display's menu (DisplayMenu), in order:
+// [{"action":"copy"|"mgToMmol"|"mmolToMg"|"history"|"lab","text":"Copiar",
+//   "shortcut":"M"|null (with Ctrl),"key":"Button17"|null (the key it presses),
+//   "optional":false}]
+std::string DisplayMenuJson();
+
 // The distributor's texts file (UTF-8) as the desktop program reads it
 // (DistributorTexts::Parse): {"main.Label2":"Inst A-", ...}.
 std::string DistributorTextsJson(std::string_view utf8);

@@ -8,12 +8,6 @@
 namespace pesolab {
 namespace {
 
-std::string_view KindName(PlatformEvent::Kind kind) {
-  constexpr std::array<std::string_view, 8> kNames{"key",   "display", "info",   "error",
-                                                   "fault", "ask",     "answer", "cancel"};
-  return kNames[static_cast<std::size_t>(kind)];
-}
-
 std::string_view KindName(KeyKind kind) {
   constexpr std::array<std::string_view, 6> kNames{"element",   "digit",    "clear",
                                                    "molarMass", "mgToMmol", "mmolToMg"};
@@ -36,7 +30,7 @@ void AppendUtf8Field(std::string& out, std::string_view name, std::string_view u
 
 void AppendEvent(std::string& out, const PlatformEvent& event) {
   out += "{\"kind\":\"";
-  out += KindName(event.kind);
+  out += EventKindName(event.kind);
   out += '"';
   AppendUtf8Field(out, "text", event.text);
   if (event.kind != PlatformEvent::Kind::kDisplay) {

@@ -94,6 +94,7 @@
     // stage stays busy, and its windows unseen, until attach gives it the core.
     constructor(data) {
       this.layout = data.layout;
+      this.menuEntries = data.menu;
       this.texts = new Map(Object.entries(data.texts));
       this.windows = {};
       this.keys = new Map();
@@ -500,11 +501,15 @@
         return;
       }
       if (event.ctrlKey || event.metaKey) {
-        if (event.key === "c" || event.key === "C") {
+        const letter = event.key.length === 1 ? event.key.toUpperCase() : "";
+        const entry = this.menuEntries.find((e) => e.shortcut === letter);
+        if (letter === "C") {
           this.copyDisplay(event);
-        } else if (event.key === "h" || event.key === "H") {
+        } else if (entry && !event.shiftKey) {
+          // The display's menu entries keep their desktop shortcuts, the
+          // browser's own use of them (history, address bar) given up here.
           event.preventDefault();
-          this.showHistory();
+          this.choose(entry);
         }
         return;
       }
@@ -662,14 +667,29 @@
           closeMenu();
         }
       });
-      document.getElementById("menu-copy").addEventListener("click", () => {
-        closeMenu();
-        this.writeClipboard(this.display.textContent);
-      });
-      document.getElementById("menu-history").addEventListener("click", () => {
-        closeMenu();
-        this.showHistory();
-      });
+      // The entries in the desktop program's order, from the shared menu
+      // table; each shows its Ctrl shortcut.
+      for (const entry of this.menuEntries) {
+        const button = document.createElement("button");
+        button.type = "button";
+        button.setAttribute("role", "menuitem");
+        button.id = "menu-" + entry.action;
+        const text = document.createElement("span");
+        text.className = "menu-text";
+        text.textContent = entry.text;
+        button.append(text);
+        if (entry.shortcut) {
+          const keys = document.createElement("kbd");
+          keys.textContent = "Ctrl+" + entry.shortcut;
+          button.append(keys);
+          button.setAttribute("aria-keyshortcuts", "Control+" + entry.shortcut);
+        }
+        button.addEventListener("click", () => {
+          closeMenu();
+          this.choose(entry);
+        });
+        this.menu.append(button);
+      }
       document.getElementById("history-copy").addEventListener("click", () => {
         this.writeClipboard(this.calculator.historyText());
       });
@@ -703,6 +723,21 @@
       const body = this.historyBox.querySelector("tbody");
       body.textContent = "";
       body.append(...rows);
+    }
+
+    // A menu entry chosen, or its shortcut.
+    choose(entry) {
+      if (entry.action === "copy") {
+        this.writeClipboard(this.display.textContent);
+      } else if (entry.action === "history") {
+        this.showHistory();
+      } else if (entry.action === "lab") {
+        if (this.lab && this.lab.panel.hidden && !this.openBox) {
+          this.lab.toggle();
+        }
+      } else if (entry.key && !this.openBox && this.current === "main" && this.calculator) {
+        this.apply(this.calculator.press(entry.key));
+      }
     }
 
     showHistory() {

@@ -258,6 +258,20 @@ class ResultKeys(PageTest):
                 self.browser.ok()
                 self.expect_no_box("")
 
+    def test_ctrl_m_and_ctrl_g_press_the_conversion_keys(self):
+        for letter, prompt in [("m", "Entre com a massa, em miligramas. "),
+                               ("g", "Entre com a quantidade de matéria, em mmols. ")]:
+            with self.subTest(shortcut="Ctrl+" + letter.upper()):
+                self.browser.keys("H2O")
+                ActionChains(self.browser.driver).key_down(Keys.CONTROL).send_keys(letter).key_up(
+                    Keys.CONTROL).perform()
+                self.expect_box("ask", prompt, "H2O", caption="Pesolab-1.1")
+                self.browser.answer("abc")
+                self.expect_box("error", "Entre com valores numéricos.", "H2O")
+                self.browser.ok()
+                self.browser.keys(Keys.ESCAPE)
+                self.expect_no_box("")
+
     def test_refusals_show_their_boxes_and_keep_the_formula(self):
         nine_nines = ["9"] * 8
         cases = [
@@ -369,8 +383,13 @@ class Keyboard(PageTest):
         menu = driver.find_element(By.ID, "display-menu")
         ActionChains(driver).context_click(driver.find_element(By.ID, "Label1")).perform()
         self.assertTrue(menu.is_displayed())
-        self.assertEqual([b.text for b in menu.find_elements(By.TAG_NAME, "button")],
-                         ["Copiar", "Histórico..."])
+        # The desktop program's entries, in its order, each with its shortcut.
+        self.assertEqual(driver.execute_script("""return [...document.querySelectorAll(
+            "#display-menu button")].map((b) => [b.querySelector(".menu-text").textContent,
+                                                 b.getAttribute("aria-keyshortcuts")]);"""),
+                         [["Copiar", None], ["mg < >  mmol", "Control+M"],
+                          ["mmol < > mg", "Control+G"], ["Histórico...", "Control+H"],
+                          ["Laboratório...", "Control+L"]])
         self.browser.click("menu-copy")
         self.assertFalse(menu.is_displayed())
         ActionChains(driver).context_click(driver.find_element(By.ID, "Label1")).perform()

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The data the page builds its windows from before its core has loaded: the
-// windows' layouts, the distributor's texts as the desktop program reads
-// them and the lab's texts, made at build time by the same code the core
-// runs, as a script that sets window.pesolabPageData.
+// windows' layouts, the display's menu, the distributor's texts as the
+// desktop program reads them and the lab's texts, made at build time by the
+// same code the core runs, as a script that sets window.pesolabPageData.
 //   page-data TEXTS_FILE BROWSERS OUTPUT.js
 #include <fstream>
 #include <iostream>
@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
   std::ofstream out(argv[3], std::ios::binary);
   out << "window.pesolabPageData = {\"layout\":" << pesolab::WindowLayoutsJson()
       << ",\n\"texts\":" << pesolab::DistributorTextsJson(content)
-      << ",\n\"lab\":" << pesolab::LabTextsJson() << ",\n\"browsers\":" << browsers << "};\n";
+      << ",\n\"menu\":" << pesolab::DisplayMenuJson() << ",\n\"lab\":" << pesolab::LabTextsJson()
+      << ",\n\"browsers\":" << browsers << "};\n";
   out.close();
   if (!out) {
     std::cerr << "page-data: cannot write " << argv[3] << '\n';
