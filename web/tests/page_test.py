@@ -1650,9 +1650,9 @@ class LabOnPhones(OneBrowser):
                         self.assertEqual(driver.execute_script(
                             TEXT_LINES_SCRIPT, "lab-result-0", "310.174000000 g/mol"), 1, where)
                     if fonts == "own":
-                        driver.execute_script(f"document.getElementById('lab').scrollIntoView()")
-                        self.browser.screenshot_of(
-                            "lab", f"page-{width}x{height}-lab-{index}.png")
+                        driver.execute_script("document.getElementById('lab-tab-0')"
+                                              ".scrollIntoView()")
+                        self.browser.screenshot(f"page-{width}x{height}-lab-{index}.png")
             finally:
                 driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 

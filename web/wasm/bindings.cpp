@@ -18,11 +18,11 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "numbers/system_decimal_mark.h"
@@ -92,9 +92,13 @@ class WebCalculator {
     });
   }
 
+  // The browser's local time of day, "14:03:27", for the rows of the work
+  // that comes next (the script's clock: the core has none of its own).
+  void SetClock(std::string time) { clock_ = std::move(time); }
+
   std::string Reply() {
     for (ResultRow& row : session_.TakeResults()) {
-      row.time = ClockTime();
+      row.time = clock_;
       WriteAmountWithMark(row, mark_);
       history_.Add(std::move(row));
     }
@@ -134,17 +138,8 @@ class WebCalculator {
     return Reply();
   }
 
-  // The browser's local time of day, "14:03:27".
-  static std::string ClockTime() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::array<char, 16> text{};
-    std::strftime(text.data(), text.size(), "%H:%M:%S", &local);
-    return text.data();
-  }
-
   char mark_;
+  std::string clock_;
   KeySession session_;
   ResultHistory history_;
 };
@@ -211,6 +206,13 @@ class PageCore {
   }
   std::size_t ReplySize() const { return reply_.size(); }
 
+  // The calculator, its clock set from the call's last text: the script
+  // adds the time of day to every call of a calculator.
+  WebCalculator& Calculator() {
+    calculator->SetClock(Text(count_ - 1));
+    return *calculator;
+  }
+
   std::optional<WebCalculator> calculator;
 
  private:
@@ -251,40 +253,40 @@ EMSCRIPTEN_KEEPALIVE const char* pesolab_calculator(PageCore* core) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* pesolab_press(PageCore* core) {
-  return core->Reply(core->calculator->Press(core->Text(0)));
+  return core->Reply(core->Calculator().Press(core->Text(0)));
 }
 EMSCRIPTEN_KEEPALIVE const char* pesolab_type(PageCore* core) {
-  return core->Reply(core->calculator->Type(static_cast<char32_t>(core->Number(0))));
+  return core->Reply(core->Calculator().Type(static_cast<char32_t>(core->Number(0))));
 }
 EMSCRIPTEN_KEEPALIVE const char* pesolab_backspace(PageCore* core) {
-  return core->Reply(core->calculator->Backspace());
+  return core->Reply(core->Calculator().Backspace());
 }
 EMSCRIPTEN_KEEPALIVE const char* pesolab_escape(PageCore* core) {
-  return core->Reply(core->calculator->Escape());
+  return core->Reply(core->Calculator().Escape());
 }
 EMSCRIPTEN_KEEPALIVE const char* pesolab_enter(PageCore* core) {
-  return core->Reply(core->calculator->Enter());
+  return core->Reply(core->Calculator().Enter());
 }
 EMSCRIPTEN_KEEPALIVE const char* pesolab_end_typing(PageCore* core) {
-  return core->Reply(core->calculator->EndTyping());
+  return core->Reply(core->Calculator().EndTyping());
 }
 EMSCRIPTEN_KEEPALIVE const char* pesolab_paste(PageCore* core) {
-  return core->Reply(core->calculator->Paste(core->Text(0)));
+  return core->Reply(core->Calculator().Paste(core->Text(0)));
 }
 EMSCRIPTEN_KEEPALIVE const char* pesolab_answer(PageCore* core) {
-  return core->Reply(core->calculator->Answer(core->Flag(0), core->Text(1)));
+  return core->Reply(core->Calculator().Answer(core->Flag(0), core->Text(1)));
 }
 EMSCRIPTEN_KEEPALIVE const char* pesolab_reply(PageCore* core) {
-  return core->Reply(core->calculator->Reply());
+  return core->Reply(core->Calculator().Reply());
 }
 EMSCRIPTEN_KEEPALIVE const char* pesolab_history(PageCore* core) {
-  return core->Reply(core->calculator->History());
+  return core->Reply(core->Calculator().History());
 }
 EMSCRIPTEN_KEEPALIVE const char* pesolab_clear_history(PageCore* core) {
-  return core->Reply(core->calculator->ClearHistory());
+  return core->Reply(core->Calculator().ClearHistory());
 }
 EMSCRIPTEN_KEEPALIVE const char* pesolab_history_text(PageCore* core) {
-  return core->Reply(core->calculator->HistoryText());
+  return core->Reply(core->Calculator().HistoryText());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* pesolab_keys(PageCore* core) {

@@ -86,9 +86,15 @@ var PesolabCore = ((loader) => {
         module._pesolab_core_delete(this.core);
       }
     }
+    // Each call with the time of day last, for the history's rows.
+    const clock = () => {
+      const now = new Date();
+      return [now.getHours(), now.getMinutes(), now.getSeconds()]
+        .map((part) => String(part).padStart(2, "0")).join(":");
+    };
     for (const [method, name] of Object.entries(CALCULATOR)) {
       Calculator.prototype[method] = function forward(...args) {
-        return this.call(name, args);
+        return this.call(name, args.concat(clock()));
       };
     }
     const core = { Calculator };
