@@ -24,7 +24,8 @@ enum class FormulaCommand {
   kComposition,
   kSolution,
   kDilution,
-  kEmpirical
+  kEmpirical,
+  kReaction
 };
 enum class OutputFormat { kText, kTsv, kJson };
 
@@ -138,12 +139,21 @@ inline constexpr FormulaCommandRow kFormulaCommands[] = {
      {},
      0,
      " leva ELEMENTO=VALOR para cada elemento e, se quiser, M=MASSA_MOLAR (ou -)"},
+    {"reaction",
+     FormulaCommand::kReaction,
+     KeyKind::kMolarMass,
+     {},
+     0,
+     {},
+     0,
+     " leva uma equação e, se quiser, ESPÉCIE=QUANTIDADE para algumas espécies (ou -)"},
 };
 
 // Whether the command's operands are the lab's (any number, read by
 // cli/lab_command.h) rather than a formula and a fixed count of amounts.
 constexpr bool TakesLabOperands(FormulaCommand command) {
-  return command == FormulaCommand::kDilution || command == FormulaCommand::kEmpirical;
+  return command == FormulaCommand::kDilution || command == FormulaCommand::kEmpirical ||
+         command == FormulaCommand::kReaction;
 }
 
 constexpr const FormulaCommandRow& RowOf(FormulaCommand command) {

@@ -14,6 +14,7 @@ Uso:
   pesolab-cli [OPÇÕES] solution FÓRMULA CONCENTRAÇÃO VOLUME
   pesolab-cli [OPÇÕES] dilution C1 V1 C2 V2 [FÓRMULA]
   pesolab-cli [OPÇÕES] empirical ELEMENTO=VALOR... [M=MASSA_MOLAR]
+  pesolab-cli [OPÇÕES] reaction EQUAÇÃO [ESPÉCIE=QUANTIDADE...]
   pesolab-cli [OPÇÕES] [--jobs N] COMANDO -   (um caso por linha da entrada padrão)
   pesolab-cli [--decimal-mark C] [--format FORMATO] keys [--state] < ROTEIRO
   pesolab-cli --help
@@ -97,6 +98,22 @@ Comandos:
                 Fórmula molecular: C6H12O6
                 Massa molar da fórmula molecular: 180.154799999 g/mol
 
+  reaction EQUAÇÃO [ESPÉCIE=QUANTIDADE...]
+      Equilibra a equação (espécies separadas por "+", os lados por "->",
+      "→", "⟶", "=", "<=>" ou "⇌", cada espécie uma fórmula com um
+      coeficiente opcional) com os menores coeficientes inteiros; os
+      coeficientes escritos ficam e os outros se calculam a partir deles.
+      Sem uma resposta só, diz por quê: o elemento que não se equilibra, a
+      espécie que não participa ou que precisaria estar do outro lado, ou
+      quantas reações independentes há. Íons e elétrons ainda não são lidos.
+      Com quantidades (g, mg, kg, mol, mmol, ou concentração e volume), a
+      quantidade e a massa de cada espécie, o reagente limitante, a sobra
+      dos outros e o rendimento de um produto dado.
+      Exemplo:  pesolab-cli reaction 'H2 + O2 -> H2O' H2=4g
+                Equação equilibrada: 2 H2 + O2 -> 2 H2O
+                H2: coeficiente 2; 2.01580000000 g/mol; 1984.32384165 mmol; 4 g; limitante
+                ...
+
   keys [--state]
       Lê um roteiro de teclas da entrada padrão e escreve tudo o que a
       calculadora faz: o visor, as caixas de mensagem e as caixas de entrada.
@@ -134,7 +151,8 @@ Vários casos de uma vez:
   Com "-" no lugar da FÓRMULA, lê um caso por linha da entrada padrão
   (FÓRMULA em mass e composition; FÓRMULA, um espaço e a quantidade nas
   conversões; FÓRMULA, CONCENTRAÇÃO e VOLUME separados por espaços em
-  solution; os valores de dilution e empirical separados por espaços) e
+  solution; os valores de dilution e empirical separados por espaços; em
+  reaction, a equação e cada ESPÉCIE=QUANTIDADE separados por tabulações) e
   escreve uma linha por caso, na mesma ordem: os resultados separados por
   uma tabulação, ou a mensagem de recusa, de falha ou de fórmula inválida.
   Exemplo:  printf 'H2O 1000\nC6H12O6 180\n' | pesolab-cli mg-to-mmol -
@@ -167,7 +185,7 @@ Opções:
                        com "." como ponto e "unit"), "elements" e "hill" em
                        composition, "message" e "position" quando houver, e
                        "exit_code".
-                     Em dilution, empirical e solution com unidades:
+                     Em dilution, empirical, reaction e solution com unidades:
                      tsv: input, results (cada um "rótulo: valor",
                        separados por " | "), exit_code e message, uma linha
                        por caso;

@@ -10,6 +10,7 @@
 #include "frontend/lab_dilution.h"
 #include "frontend/lab_empirical.h"
 #include "frontend/lab_keys.h"
+#include "frontend/lab_reaction.h"
 #include "frontend/lab_solution.h"
 #include "frontend/lab_texts.h"
 #include "text/json_string.h"
@@ -190,12 +191,52 @@ LabCase Empirical(std::span<const std::string_view> operands, char mark) {
   return Done(ComputeEmpirical(input, mark));
 }
 
+// The table's row of a species as one result: "coeficiente 2; 2.0158 g/mol;
+// 1984.32 mmol; 4 g; limitante".
+std::string SpeciesText(const ReactionRow& row, char mark) {
+  const std::vector<std::string> cells = ReactionTableCells(row, mark);
+  std::string text = "coeficiente " + cells[1] + "; " + cells[2] + " g/mol; ";
+  if (row.hasAmount) {
+    text += cells[3] + " mmol; " + cells[4] + "; ";
+  }
+  return text + cells[5];
+}
+
+LabCase Reaction(std::span<const std::string_view> operands, char mark) {
+  if (operands.empty()) {
+    return BadInput("reaction" + std::string(RowOf(FormulaCommand::kReaction).takes));
+  }
+  std::vector<LabReactionAmount> amounts;
+  for (std::string_view operand : operands.subspan(1)) {
+    const std::size_t equals = operand.find('=');
+    if (equals == std::string_view::npos) {
+      return BadInput("\"" + VisibleText(operand) + "\": escreva ESPÉCIE=QUANTIDADE");
+    }
+    amounts.push_back({TrimBlanks(operand.substr(0, equals)), operand.substr(equals + 1)});
+  }
+  const LabReaction reaction = ComputeReaction({operands[0], amounts}, mark);
+  if (!reaction.ok()) {
+    return reaction.unreadable ? BadInput(reaction.message) : Done(reaction);
+  }
+  LabResult result;
+  result.Add(reaction.lines[0].label, reaction.lines[0].value);
+  for (const ReactionRow& row : reaction.rows) {
+    result.Add(row.formula, SpeciesText(row, mark));
+  }
+  for (std::size_t i = 1; i < reaction.lines.size(); ++i) {
+    result.Add(reaction.lines[i].label, reaction.lines[i].value);
+  }
+  return Done(std::move(result));
+}
+
 LabCase RunCase(FormulaCommand command, std::span<const std::string_view> operands, char mark) {
   switch (command) {
     case FormulaCommand::kDilution:
       return Dilution(operands, mark);
     case FormulaCommand::kEmpirical:
       return Empirical(operands, mark);
+    case FormulaCommand::kReaction:
+      return Reaction(operands, mark);
     default:
       return Solution(operands, mark);
   }
@@ -280,10 +321,26 @@ std::vector<std::string_view> Words(std::string_view line) {
   return words;
 }
 
+// A reaction's line: the equation, then each SPECIES=AMOUNT, separated by
+// tabs (the equation has blanks of its own, and "=" may be its arrow).
+std::vector<std::string_view> Fields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t at = 0;
+  while (at <= line.size()) {
+    const std::size_t end = std::min(line.find('\t', at), line.size());
+    // A field of blanks alone (any Unicode blank) is no field.
+    if (const std::string_view field = line.substr(at, end - at); !Words(field).empty()) {
+      fields.push_back(TrimBlanks(field));
+    }
+    at = end + 1;
+  }
+  return fields;
+}
+
 }  // namespace
 
 bool IsLabCase(FormulaCommand command, std::span<const std::string_view> operands) {
-  if (command == FormulaCommand::kDilution || command == FormulaCommand::kEmpirical) {
+  if (TakesLabOperands(command)) {
     return true;
   }
   return command == FormulaCommand::kSolution &&
@@ -317,7 +374,8 @@ int RunLabBatch(FormulaCommand command, std::istream& in, char decimalMark, std:
   }
   for (LineStatus status; out && (status = reader.Next(line)) != LineStatus::kEnd &&
                           status != LineStatus::kReadFailed;) {
-    const std::vector<std::string_view> operands = Words(line);
+    const std::vector<std::string_view> operands =
+        command == FormulaCommand::kReaction ? Fields(line) : Words(line);
     LabCase labCase = status == LineStatus::kTooLong ? BadInput(cli_messages::LineTooLong())
                                                      : RunCase(command, operands, decimalMark);
     worst = std::max(worst, labCase.exitCode);

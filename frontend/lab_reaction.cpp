@@ -285,6 +285,7 @@ void Compute(LabReaction& reaction, const LabReactionInput& input, char decimalM
   Read(read, input.equation);
   if (!read.message.empty()) {
     reaction.message = std::move(read.message);
+    reaction.unreadable = true;
     return;
   }
   const BalanceResult balance = BalanceReaction(read.matrix, read.given);
@@ -311,9 +312,11 @@ void Compute(LabReaction& reaction, const LabReactionInput& input, char decimalM
   if (input.amounts.empty()) {
     return;
   }
-  if (ReadAmounts(reaction, input, decimalMark)) {
-    WorkOutAmounts(reaction);
+  if (!ReadAmounts(reaction, input, decimalMark)) {
+    reaction.unreadable = true;
+    return;
   }
+  WorkOutAmounts(reaction);
   if (reaction.message.empty()) {
     AddAmountLines(reaction, decimalMark);
   }

@@ -62,6 +62,9 @@ struct ReactionRow {
 
 struct LabReaction : LabResult {
   std::string balanced;  // "2 H2 + O2 -> 2 H2O", each side as written
+  // The message is about what was typed (the equation, a formula, an
+  // amount) rather than about the reaction.
+  bool unreadable = false;
   std::vector<ReactionRow> rows;
 };
 

@@ -30,6 +30,8 @@ std::vector<std::string> OperandsOf(FormulaCommand command) {
       return {"1mol/L", "?", "0.1mol/L", "100mL"};
     case FormulaCommand::kEmpirical:
       return {"C=40", "H=6.7", "O=53.3"};
+    case FormulaCommand::kReaction:
+      return {"H2 + O2 -> H2O", "H2=4g"};
   }
   return {};
 }

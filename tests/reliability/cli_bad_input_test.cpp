@@ -474,6 +474,7 @@ const BatchCommand kBatchCommands[] = {
     {"solution", "NaCl 0.1 250"},
     {"dilution", "1 10 0.1 ?"},
     {"empirical", "C=40 H=6.7 O=53.3"},
+    {"reaction", "H2 + O2 -> H2O\tH2=4g"},
 };
 
 TEST(BatchCommandsTest, EveryCommandHasALine) {
