@@ -6,11 +6,11 @@
 //
 // A call's texts come in as the script holds them, UTF-16: the script asks
 // pesolab_arguments for room, writes each text's length and then all their
-// units there, and calls the function, which reads them as UTF-8 by text/'s
-// rule (a lone surrogate is one character that nothing takes, never half of
-// a pair with the character after it). The reply is UTF-8 JSON, at the
-// address the function returns, pesolab_reply_size bytes long, valid until
-// the next call on the same core.
+// units there, and calls pesolab_call with the call's number in kPageCalls,
+// which reads them as UTF-8 by text/'s rule (a lone surrogate is one
+// character that nothing takes, never half of a pair with the character
+// after it). The reply is UTF-8 JSON, at the address pesolab_call returns,
+// pesolab_reply_size bytes long, valid until the next call on the same core.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -20,12 +20,14 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "numbers/system_decimal_mark.h"
+#include "text/json_string.h"
 #include "text/latin1.h"
 #include "text/utf16.h"
 #include "web/core/key_session.h"
@@ -221,11 +223,76 @@ class PageCore {
   std::string reply_;
 };
 
+// The calls the script makes, by name: each reads its texts from its core
+// and gives its reply. A calculator's call needs the core's calculator.
+struct PageCall {
+  std::string_view name;
+  bool onCalculator;
+  std::string (*answer)(PageCore& core);
+};
+
+constexpr PageCall kPageCalls[] = {
+    // A calculator on this core: text 0 the browser's decimal separator;
+    // anything but one Latin-1 character gives ".".
+    {"calculator", false,
+     [](PageCore& core) {
+       core.calculator.emplace(MarkOf(core.Text(0)));
+       return std::string();
+     }},
+    {"press", true, [](PageCore& core) { return core.Calculator().Press(core.Text(0)); }},
+    {"type", true,
+     [](PageCore& core) { return core.Calculator().Type(static_cast<char32_t>(core.Number(0))); }},
+    {"backspace", true, [](PageCore& core) { return core.Calculator().Backspace(); }},
+    {"escape", true, [](PageCore& core) { return core.Calculator().Escape(); }},
+    {"enter", true, [](PageCore& core) { return core.Calculator().Enter(); }},
+    {"endTyping", true, [](PageCore& core) { return core.Calculator().EndTyping(); }},
+    {"paste", true, [](PageCore& core) { return core.Calculator().Paste(core.Text(0)); }},
+    {"answer", true,
+     [](PageCore& core) { return core.Calculator().Answer(core.Flag(0), core.Text(1)); }},
+    {"reply", true, [](PageCore& core) { return core.Calculator().Reply(); }},
+    {"history", true, [](PageCore& core) { return core.Calculator().History(); }},
+    {"clearHistory", true, [](PageCore& core) { return core.Calculator().ClearHistory(); }},
+    {"historyText", true, [](PageCore& core) { return core.Calculator().HistoryText(); }},
+    {"keys", false, [](PageCore&) { return CalculatorKeysJson(); }},
+    // The lab panel's parts; the last text is the page's decimal separator,
+    // as for the calculator.
+    {"labComposition", false,
+     [](PageCore& core) { return LabCompositionJson(core.Text(0), MarkOf(core.Text(1))); }},
+    {"labSolution", false,
+     [](PageCore& core) {
+       return LabSolutionJson(core.Text(0), core.Flag(1), core.Text(2), core.Text(3), core.Text(4),
+                              core.Text(5), core.Text(6), core.Text(7), MarkOf(core.Text(8)));
+     }},
+    // values and units: four lines each, C1, V1, C2, V2.
+    {"labDilution", false,
+     [](PageCore& core) {
+       return LabDilutionJson(core.Text(0), FourLines(core.Text(1)), FourLines(core.Text(2)),
+                              MarkOf(core.Text(3)));
+     }},
+    {"labEmpirical", false,
+     [](PageCore& core) {
+       return LabEmpiricalJson(core.Text(0), core.Number(1), core.Flag(2), core.Text(3),
+                               MarkOf(core.Text(4)));
+     }},
+};
+
+// The calls' names in their order, and whether each is a calculator's:
+// [{"name":"calculator","calculator":false},...].
+std::string PageCallsJson() {
+  std::string json = "[";
+  for (const PageCall& call : kPageCalls) {
+    json += json.size() > 1 ? ",{\"name\":" : "{\"name\":";
+    AppendJsonString(json, call.name);
+    json += call.onCalculator ? ",\"calculator\":true}" : ",\"calculator\":false}";
+  }
+  return json + "]";
+}
+
 }  // namespace pesolab
 
 using pesolab::PageCore;
 
-// Every function below is the script's to call; each returns its reply.
+// The script's five functions.
 extern "C" {
 
 // The core owns each PageCore between these two calls: the script holds it
@@ -245,73 +312,18 @@ EMSCRIPTEN_KEEPALIVE std::size_t pesolab_reply_size(PageCore* core) {
   return core->ReplySize();
 }
 
-// A calculator on this core: text 0 the browser's decimal separator;
-// anything but one Latin-1 character gives ".".
-EMSCRIPTEN_KEEPALIVE const char* pesolab_calculator(PageCore* core) {
-  core->calculator.emplace(pesolab::MarkOf(core->Text(0)));
-  return core->Reply({});
-}
-
-EMSCRIPTEN_KEEPALIVE const char* pesolab_press(PageCore* core) {
-  return core->Reply(core->Calculator().Press(core->Text(0)));
-}
-EMSCRIPTEN_KEEPALIVE const char* pesolab_type(PageCore* core) {
-  return core->Reply(core->Calculator().Type(static_cast<char32_t>(core->Number(0))));
-}
-EMSCRIPTEN_KEEPALIVE const char* pesolab_backspace(PageCore* core) {
-  return core->Reply(core->Calculator().Backspace());
-}
-EMSCRIPTEN_KEEPALIVE const char* pesolab_escape(PageCore* core) {
-  return core->Reply(core->Calculator().Escape());
-}
-EMSCRIPTEN_KEEPALIVE const char* pesolab_enter(PageCore* core) {
-  return core->Reply(core->Calculator().Enter());
-}
-EMSCRIPTEN_KEEPALIVE const char* pesolab_end_typing(PageCore* core) {
-  return core->Reply(core->Calculator().EndTyping());
-}
-EMSCRIPTEN_KEEPALIVE const char* pesolab_paste(PageCore* core) {
-  return core->Reply(core->Calculator().Paste(core->Text(0)));
-}
-EMSCRIPTEN_KEEPALIVE const char* pesolab_answer(PageCore* core) {
-  return core->Reply(core->Calculator().Answer(core->Flag(0), core->Text(1)));
-}
-EMSCRIPTEN_KEEPALIVE const char* pesolab_reply(PageCore* core) {
-  return core->Reply(core->Calculator().Reply());
-}
-EMSCRIPTEN_KEEPALIVE const char* pesolab_history(PageCore* core) {
-  return core->Reply(core->Calculator().History());
-}
-EMSCRIPTEN_KEEPALIVE const char* pesolab_clear_history(PageCore* core) {
-  return core->Reply(core->Calculator().ClearHistory());
-}
-EMSCRIPTEN_KEEPALIVE const char* pesolab_history_text(PageCore* core) {
-  return core->Reply(core->Calculator().HistoryText());
-}
-
-EMSCRIPTEN_KEEPALIVE const char* pesolab_keys(PageCore* core) {
-  return core->Reply(pesolab::CalculatorKeysJson());
-}
-
-// The lab panel's parts; the last text is the page's decimal separator, as
-// for the calculator.
-EMSCRIPTEN_KEEPALIVE const char* pesolab_lab_composition(PageCore* core) {
-  return core->Reply(pesolab::LabCompositionJson(core->Text(0), pesolab::MarkOf(core->Text(1))));
-}
-EMSCRIPTEN_KEEPALIVE const char* pesolab_lab_solution(PageCore* core) {
-  return core->Reply(pesolab::LabSolutionJson(
-      core->Text(0), core->Flag(1), core->Text(2), core->Text(3), core->Text(4), core->Text(5),
-      core->Text(6), core->Text(7), pesolab::MarkOf(core->Text(8))));
-}
-// values and units: four lines each, C1, V1, C2, V2.
-EMSCRIPTEN_KEEPALIVE const char* pesolab_lab_dilution(PageCore* core) {
-  return core->Reply(pesolab::LabDilutionJson(core->Text(0), pesolab::FourLines(core->Text(1)),
-                                              pesolab::FourLines(core->Text(2)),
-                                              pesolab::MarkOf(core->Text(3))));
-}
-EMSCRIPTEN_KEEPALIVE const char* pesolab_lab_empirical(PageCore* core) {
-  return core->Reply(pesolab::LabEmpiricalJson(core->Text(0), core->Number(1), core->Flag(2),
-                                               core->Text(3), pesolab::MarkOf(core->Text(4))));
+// Call number index of kPageCalls, its reply; past the last, the calls'
+// names (PageCallsJson); a calculator's call on a core without one, "".
+EMSCRIPTEN_KEEPALIVE const char* pesolab_call(PageCore* core, std::uint32_t index) {
+  const std::span calls{pesolab::kPageCalls};
+  if (index >= calls.size()) {
+    return core->Reply(pesolab::PageCallsJson());
+  }
+  const pesolab::PageCall& call = calls[index];
+  if (call.onCalculator && !core->calculator) {
+    return core->Reply({});
+  }
+  return core->Reply(call.answer(*core));
 }
 
 }  // extern "C"

@@ -2,9 +2,9 @@
 // The core's script face, after emscripten's loader in pesolab-core.js:
 // PesolabCore(options) loads and compiles pesolab-core.wasm and resolves to
 // { Calculator, keys(), labComposition(...), labSolution(...),
-// labDilution(...), labEmpirical(...) }, each call a C function of
-// web/wasm/bindings.cpp with its texts written into the core's memory and
-// its JSON reply read back.
+// labDilution(...), labEmpirical(...) }, each method one of the core's calls
+// (kPageCalls in web/wasm/bindings.cpp) with its texts written into the
+// core's memory and its JSON reply read back.
 //
 // Over http(s) the WebAssembly compiles while it downloads. A page opened
 // otherwise (as a file) may not fetch it: there options.embeddedScript(name)
@@ -41,10 +41,11 @@ var PesolabCore = ((loader) => {
     });
   }
 
-  // The calls on one PageCore of the core (a number, its address).
+  // The calls on one PageCore of the core (a number, its address), each by
+  // its number in the core's table of calls.
   function exchange(module, core) {
     const decoder = new TextDecoder();
-    return (name, args) => {
+    return (index, args) => {
       const texts = args.map(String);
       const units = texts.reduce((sum, text) => sum + text.length, 0);
       const at = module._pesolab_arguments(core, texts.length, units);
@@ -57,50 +58,47 @@ var PesolabCore = ((loader) => {
           written[next++] = text.charCodeAt(j);
         }
       });
-      const reply = module["_pesolab_" + name](core);
+      const reply = module._pesolab_call(core, index);
       return decoder.decode(module.HEAPU8.subarray(reply, reply + module._pesolab_reply_size(core)));
     };
   }
 
-  // The page's names for the C functions.
-  const CALCULATOR = {
-    press: "press", type: "type", backspace: "backspace", escape: "escape", enter: "enter",
-    endTyping: "end_typing", paste: "paste", answer: "answer", reply: "reply",
-    history: "history", clearHistory: "clear_history", historyText: "history_text",
-  };
-  const LAB = {
-    keys: "keys", labComposition: "lab_composition", labSolution: "lab_solution",
-    labDilution: "lab_dilution", labEmpirical: "lab_empirical",
-  };
+  // The time of day, the last text of every calculator's call, for the
+  // history's rows.
+  function clock() {
+    const now = new Date();
+    return [now.getHours(), now.getMinutes(), now.getSeconds()]
+      .map((part) => String(part).padStart(2, "0")).join(":");
+  }
 
+  // Each call of the core's table a method: a calculator's on Calculator,
+  // the others on the core.
   function api(module) {
     const shared = exchange(module, module._pesolab_core_new());
+    // Past the table's end, the table itself.
+    const calls = JSON.parse(shared(0xFFFFFFFF, []));
+    const index = (name) => calls.findIndex((call) => call.name === name);
     class Calculator {
       constructor(decimalMark) {
         this.core = module._pesolab_core_new();
         this.call = exchange(module, this.core);
-        this.call("calculator", [decimalMark]);
+        this.call(index("calculator"), [decimalMark]);
       }
 
       delete() {
         module._pesolab_core_delete(this.core);
       }
     }
-    // Each call with the time of day last, for the history's rows.
-    const clock = () => {
-      const now = new Date();
-      return [now.getHours(), now.getMinutes(), now.getSeconds()]
-        .map((part) => String(part).padStart(2, "0")).join(":");
-    };
-    for (const [method, name] of Object.entries(CALCULATOR)) {
-      Calculator.prototype[method] = function forward(...args) {
-        return this.call(name, args.concat(clock()));
-      };
-    }
     const core = { Calculator };
-    for (const [method, name] of Object.entries(LAB)) {
-      core[method] = (...args) => shared(name, args);
-    }
+    calls.forEach((call, at) => {
+      if (call.calculator) {
+        Calculator.prototype[call.name] = function forward(...args) {
+          return this.call(at, args.concat(clock()));
+        };
+      } else if (call.name !== "calculator") {
+        core[call.name] = (...args) => shared(at, args);
+      }
+    });
     return core;
   }
 
