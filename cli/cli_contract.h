@@ -46,6 +46,13 @@ struct ResultFacts {
   std::string_view unit;      // Latin-1, as the display writes it after the number: " g/mol"
 };
 
+// How a command reads the operands of a case.
+enum class CaseOperands {
+  kFormulaAndAmounts,       // a formula, then its amounts (amountCount of them)
+  kLab,                     // the lab's operands, any number of them (cli/lab_command.h)
+  kFormulaAndAmountsOrLab,  // as kFormulaAndAmounts; with a unit on a number, the lab's
+};
+
 // Everything a formula command is, in one row.
 struct FormulaCommandRow {
   std::string_view name;  // on the command line
@@ -58,6 +65,7 @@ struct FormulaCommandRow {
   std::array<ResultFacts, kMaxResults> resultSlots;
   std::size_t resultCount;
   std::string_view takes;  // the usage message after the name, when the operands are wrong
+  CaseOperands operands = CaseOperands::kFormulaAndAmounts;
 
   constexpr std::span<const AmountFacts> amounts() const {
     return {amountSlots.data(), amountCount};
@@ -121,8 +129,8 @@ inline constexpr FormulaCommandRow kFormulaCommands[] = {
      2,
      {command_facts::kMolarMass, command_facts::kAmount, command_facts::kMass},
      3,
-     " leva uma fórmula, a concentração em mol/L e o volume em mL (ou -)"},
-    // The lab's: their operands are read by cli/lab_command.h.
+     " leva uma fórmula, a concentração em mol/L e o volume em mL (ou -)",
+     CaseOperands::kFormulaAndAmountsOrLab},
     {"dilution",
      FormulaCommand::kDilution,
      KeyKind::kMolarMass,
@@ -130,7 +138,8 @@ inline constexpr FormulaCommandRow kFormulaCommands[] = {
      0,
      {},
      0,
-     " leva C1 V1 C2 V2 (o que se procura como ?) e, se preciso, a fórmula (ou -)"},
+     " leva C1 V1 C2 V2 (o que se procura como ?) e, se preciso, a fórmula (ou -)",
+     CaseOperands::kLab},
     {"empirical",
      FormulaCommand::kEmpirical,
      KeyKind::kMolarMass,
@@ -138,7 +147,8 @@ inline constexpr FormulaCommandRow kFormulaCommands[] = {
      0,
      {},
      0,
-     " leva ELEMENTO=VALOR para cada elemento e, se quiser, M=MASSA_MOLAR (ou -)"},
+     " leva ELEMENTO=VALOR para cada elemento e, se quiser, M=MASSA_MOLAR (ou -)",
+     CaseOperands::kLab},
     {"reaction",
      FormulaCommand::kReaction,
      KeyKind::kMolarMass,
@@ -146,18 +156,17 @@ inline constexpr FormulaCommandRow kFormulaCommands[] = {
      0,
      {},
      0,
-     " leva uma equação e, se quiser, ESPÉCIE=QUANTIDADE para algumas espécies (ou -)"},
+     " leva uma equação e, se quiser, ESPÉCIE=QUANTIDADE para algumas espécies (ou -)",
+     CaseOperands::kLab},
 };
-
-// Whether the command's operands are the lab's (any number, read by
-// cli/lab_command.h) rather than a formula and a fixed count of amounts.
-constexpr bool TakesLabOperands(FormulaCommand command) {
-  return command == FormulaCommand::kDilution || command == FormulaCommand::kEmpirical ||
-         command == FormulaCommand::kReaction;
-}
 
 constexpr const FormulaCommandRow& RowOf(FormulaCommand command) {
   return kFormulaCommands[static_cast<std::size_t>(command)];
+}
+// Whether the command's operands are the lab's (any number, read by
+// cli/lab_command.h) rather than a formula and a fixed count of amounts.
+constexpr bool TakesLabOperands(FormulaCommand command) {
+  return RowOf(command).operands == CaseOperands::kLab;
 }
 static_assert([] {
   for (std::size_t i = 0; i < std::size(kFormulaCommands); ++i) {

@@ -82,10 +82,6 @@ int RunCli(std::span<const std::string_view> args, CliIo& io) {
     return RunKeyScript(io.In(), io.Out(), io.Err(),
                         {decimalMark, arguments.showState, arguments.format});
   }
-  if (arguments.formula == "-" && TakesLabOperands(arguments.formulaCommand)) {
-    return RunLabBatch(arguments.formulaCommand, io.In(), decimalMark, io.Out(), io.Err(),
-                       arguments.format);
-  }
   if (arguments.formula == "-") {
     return RunFormulaBatch(
         io.In(), io.Out(), io.Err(),

@@ -2,73 +2,19 @@
 #include "cli/formula_batch.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
-#include <vector>
 
-#if defined(__linux__)
-#include <sched.h>
-#endif
-
+#include "cli/batch_engine.h"
 #include "cli/case_output.h"
 #include "cli/cli_contract.h"
-#include "cli/line_reader.h"
-#include "cli/worker_thread.h"
+#include "cli/lab_command.h"
 #include "text/utf8.h"
 
 namespace pesolab {
 namespace {
-
-constexpr std::size_t kBlockLines = 1024;
-constexpr std::size_t kBlockBytes = 1 << 16;  // a block stops taking lines past this
-
-// A run of input lines and, once worked out, their output lines.
-struct Block {
-  std::string text;               // the lines one after the other
-  std::vector<std::size_t> ends;  // where each line ends in text
-  std::vector<bool> tooLong;      // a line over the limit, its text dropped
-  std::string output;
-  int worst = kExitOk;
-  bool done = false;
-
-  std::size_t size() const { return ends.size(); }
-  std::string_view Line(std::size_t i) const {
-    const std::size_t begin = i == 0 ? 0 : ends[i - 1];
-    return std::string_view(text).substr(begin, ends[i] - begin);
-  }
-  void Clear() {
-    text.clear();
-    ends.clear();
-    tooLong.clear();
-    output.clear();
-    worst = kExitOk;
-    done = false;
-  }
-};
-
-// Fills block from reader; false when the input had no line left.
-bool ReadBlock(LineReader& reader, std::string& line, Block& block,
-               std::size_t maxLines = kBlockLines) {
-  while (block.size() < maxLines && block.text.size() < kBlockBytes) {
-    const LineStatus status = reader.Next(line);
-    if (status == LineStatus::kEnd || status == LineStatus::kReadFailed) {
-      break;  // a read error is told once the lines before it are answered
-    }
-    const bool tooLong = status == LineStatus::kTooLong;
-    if (!tooLong) {
-      block.text += line;
-    }
-    block.ends.push_back(block.text.size());
-    block.tooLong.push_back(tooLong);
-  }
-  return block.size() > 0;
-}
 
 // The case a line holds: the formula, then for the commands that take
 // amounts a blank and the first one, and for the solution command a blank and
@@ -112,236 +58,88 @@ SplitLine Split(FormulaCommand command, std::string_view line) {
   return split;
 }
 
-// Works out every case of a block with one runner.
-class BlockWorker {
+// A formula command's case: the formula and amounts pressed on the keys.
+class FormulaLineCase : public BatchCase {
  public:
-  explicit BlockWorker(const FormulaBatchOptions& options)
+  explicit FormulaLineCase(const FormulaBatchOptions& options)
       : command_(options.command), format_(options.format), runner_(options.decimalMark) {}
 
-  void Work(Block& block) {
-    for (std::size_t i = 0; i < block.size(); ++i) {
-      const FormulaCase formulaCase = RunCase(block.Line(i), block.tooLong[i]);
-      block.worst = std::max(block.worst, outcome_.exitCode);
-      AppendCaseLine(format_, formulaCase, outcome_, block.output);
+  int Run(std::string_view line, bool tooLong, std::string& out) override {
+    FormulaCase formulaCase{command_, {}, {}, 0};
+    if (tooLong) {
+      outcome_.SetBadInput(cli_messages::LineTooLong());
+    } else {
+      const SplitLine split = Split(command_, line);
+      formulaCase = split.formulaCase;
+      if (!split.missing.empty()) {
+        outcome_.SetBadInput(std::string(split.missing));
+      } else {
+        runner_.Run(formulaCase, outcome_);
+      }
     }
+    AppendCaseLine(format_, formulaCase, outcome_, out);
+    return outcome_.exitCode;
   }
 
  private:
-  FormulaCase RunCase(std::string_view line, bool tooLong) {
-    if (tooLong) {
-      outcome_.SetBadInput(cli_messages::LineTooLong());
-      return FormulaCase{command_, {}, {}, 0};
-    }
-    const SplitLine split = Split(command_, line);
-    if (!split.missing.empty()) {
-      outcome_.SetBadInput(std::string(split.missing));
-    } else {
-      runner_.Run(split.formulaCase, outcome_);
-    }
-    return split.formulaCase;
-  }
-
   FormulaCommand command_;
   OutputFormat format_;
   FormulaRunner runner_;
   FormulaOutcome outcome_;
 };
 
-// Threads that work out the blocks handed to them, in any order.
-class WorkerPool {
+// A lab command's case (cli/lab_command.h).
+class LabLineCase : public BatchCase {
  public:
-  // Up to count threads: as many as the system lets this process make.
-  WorkerPool(unsigned count, const FormulaBatchOptions& options) {
-    for (unsigned i = 0; i < count; ++i) {
-      std::unique_ptr<WorkerThread> thread =
-          WorkerThread::Start([this, options] { Serve(options); });
-      if (!thread) {
-        break;
-      }
-      threads_.push_back(std::move(thread));
-    }
-  }
-  ~WorkerPool() {
-    {
-      std::lock_guard lock(mutex_);
-      closing_ = true;
-    }
-    workAvailable_.notify_all();
-    threads_.clear();  // each joins
-  }
+  explicit LabLineCase(const FormulaBatchOptions& options) : options_(options) {}
 
-  std::size_t size() const { return threads_.size(); }
-
-  void Submit(Block& block) {
-    {
-      std::lock_guard lock(mutex_);
-      queue_.push_back(&block);
-    }
-    workAvailable_.notify_one();
-  }
-
-  void WaitFor(const Block& block) {
-    std::unique_lock lock(mutex_);
-    blockDone_.wait(lock, [&] { return block.done; });
+  int Run(std::string_view line, bool tooLong, std::string& out) override {
+    return RunLabLine(options_.command, line, tooLong, options_.decimalMark, options_.format, out);
   }
 
  private:
-  void Serve(const FormulaBatchOptions& options) {
-    BlockWorker worker(options);
-    for (;;) {
-      Block* block = nullptr;
-      {
-        std::unique_lock lock(mutex_);
-        workAvailable_.wait(lock, [&] { return closing_ || !queue_.empty(); });
-        if (queue_.empty()) {
-          return;
-        }
-        block = queue_.front();
-        queue_.pop_front();
-      }
-      worker.Work(*block);
-      {
-        std::lock_guard lock(mutex_);
-        block->done = true;
-      }
-      blockDone_.notify_all();
-    }
-  }
-
-  std::mutex mutex_;
-  std::condition_variable workAvailable_;
-  std::condition_variable blockDone_;
-  std::deque<Block*> queue_;
-  bool closing_ = false;
-  std::vector<std::unique_ptr<WorkerThread>> threads_;
+  FormulaBatchOptions options_;
 };
 
-// The processors this process may run on (taskset, cgroups), which can be
-// fewer than the machine has.
-unsigned UsableProcessors() {
-#if defined(__linux__)
-  cpu_set_t set;
-  if (sched_getaffinity(0, sizeof set, &set) == 0) {
-    return static_cast<unsigned>(CPU_COUNT(&set));
-  }
-#endif
-  return std::thread::hardware_concurrency();
-}
-
-// Where the worked-out blocks go, in order, and how the batch has gone so far.
-class BatchOutput {
+// A command that takes either: each line goes where its operands say.
+class EitherLineCase : public BatchCase {
  public:
-  explicit BatchOutput(std::ostream& out) : out_(out) {}
+  explicit EitherLineCase(const FormulaBatchOptions& options) : formula_(options), lab_(options) {}
 
-  // Writes text; nothing more once writing has failed.
-  void Write(std::string_view text) {
-    writeFailed_ =
-        writeFailed_ || !out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+  int Run(std::string_view line, bool tooLong, std::string& out) override {
+    const bool lab = !tooLong && LineIsLabCase(command_, line);
+    return lab ? lab_.Run(line, false, out) : formula_.Run(line, tooLong, out);
   }
-  void Flush() { writeFailed_ = writeFailed_ || !out_.flush(); }
-  void Retire(Block& block) {
-    worst_ = std::max(worst_, block.worst);
-    Write(block.output);
-    block.Clear();
-  }
-
-  bool writeFailed() const { return writeFailed_; }
-  int worst() const { return worst_; }
 
  private:
-  std::ostream& out_;
-  int worst_ = kExitOk;
-  bool writeFailed_ = false;
+  FormulaCommand command_ = FormulaCommand::kSolution;
+  FormulaLineCase formula_;
+  LabLineCase lab_;
 };
 
-// One worker: the calling thread reads, works out and writes each block in turn.
-void RunInThisThread(const FormulaBatchOptions& options, LineReader& reader, BatchOutput& output) {
-  BlockWorker worker(options);
-  Block block;
-  std::string line;
-  const std::size_t blockLines = options.eachLine ? 1 : kBlockLines;
-  while (!output.writeFailed() && ReadBlock(reader, line, block, blockLines)) {
-    worker.Work(block);
-    output.Retire(block);
-    if (options.eachLine) {
-      output.Flush();
-    }
-  }
-}
-
-// Several workers: the calling thread reads and writes, the pool works out.
-// Fewer threads than asked for do the same work; none, and the calling
-// thread does it alone.
-void RunOnWorkers(unsigned workerCount, const FormulaBatchOptions& options, LineReader& reader,
-                  BatchOutput& output) {
-  WorkerPool pool(workerCount, options);
-  if (pool.size() == 0) {
-    RunInThisThread(options, reader, output);
-    return;
-  }
-  // Two blocks a worker: one being worked out while the next one waits.
-  std::vector<Block> ring(2 * pool.size());
-  std::string line;
-  std::size_t inFlight = 0;
-  // Blocks are written in the order their lines came in.
-  std::size_t oldest = 0;  // the slot of the oldest block in flight
-  std::size_t next = 0;    // the slot the next lines go to
-  const auto retireOldest = [&] {
-    Block& block = ring[oldest];
-    pool.WaitFor(block);
-    output.Retire(block);
-    --inFlight;
-    oldest = (oldest + 1) % ring.size();
-  };
-  while (!output.writeFailed()) {
-    if (inFlight == ring.size()) {
-      retireOldest();  // frees the slot at next
-    }
-    if (output.writeFailed() || !ReadBlock(reader, line, ring[next])) {
+std::unique_ptr<BatchCase> MakeCase(const FormulaBatchOptions& options) {
+  switch (RowOf(options.command).operands) {
+    case CaseOperands::kLab:
+      return std::make_unique<LabLineCase>(options);
+    case CaseOperands::kFormulaAndAmountsOrLab:
+      return std::make_unique<EitherLineCase>(options);
+    case CaseOperands::kFormulaAndAmounts:
       break;
-    }
-    pool.Submit(ring[next]);
-    ++inFlight;
-    next = (next + 1) % ring.size();
   }
-  while (inFlight > 0) {
-    retireOldest();
-  }
+  return std::make_unique<FormulaLineCase>(options);
 }
 
 }  // namespace
 
-unsigned BatchWorkerCount(unsigned workers) {
-  if (workers > 0) {
-    return std::min(workers, kMaxBatchWorkers);
-  }
-  return std::clamp(UsableProcessors(), 1u, kMaxBatchWorkers);
-}
-
 int RunFormulaBatch(std::istream& in, std::ostream& out, std::ostream& err,
                     const FormulaBatchOptions& options) {
-  const unsigned workerCount = BatchWorkerCount(options.workers);
-  LineReader reader(in, kMaxLineBytes);
-  BatchOutput output(out);
-  std::string header;
-  AppendHeader(options.format, options.command, header);
-  output.Write(header);
-  // Each way stops at once when writing has failed.
-  if (workerCount == 1 || options.eachLine) {
-    RunInThisThread(options, reader, output);
+  BatchOptions batch{options.workers, options.eachLine, {}};
+  if (options.format == OutputFormat::kTsv && TakesLabOperands(options.command)) {
+    batch.header = LabTsvHeader();
   } else {
-    RunOnWorkers(workerCount, options, reader, output);
+    AppendHeader(options.format, options.command, batch.header);
   }
-  out.flush();
-  if (output.writeFailed() || !out) {
-    err << cli_messages::kWriteFailed;
-    return kExitBadInput;
-  }
-  if (!reader.failure().empty()) {
-    err << cli_messages::kPrefix << reader.failure() << '\n';
-    return kExitBadInput;
-  }
-  return output.worst();
+  return RunBatch(in, out, err, batch, [&options] { return MakeCase(options); });
 }
 
 }  // namespace pesolab

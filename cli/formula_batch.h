@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "cli/batch_engine.h"
 #include "cli/formula_runner.h"
 
 namespace pesolab {
@@ -12,26 +13,22 @@ namespace pesolab {
 struct FormulaBatchOptions {
   FormulaCommand command = FormulaCommand::kMass;
   char decimalMark = '.';
-  unsigned workers = 0;  // see BatchWorkerCount
+  unsigned workers = 0;  // see BatchWorkerCount (batch_engine.h)
   OutputFormat format = OutputFormat::kText;
   // Each case read, worked out and written before the next is read (by the
   // calling thread): for a person typing, or a program answering line by line.
   bool eachLine = false;
 };
 
-// How many workers a batch asked for `workers` takes: that many, at most
-// kMaxBatchWorkers; for 0 one a processor this process may run on.
-unsigned BatchWorkerCount(unsigned workers);
-
-// Reads one case a line from in ("FORMULA"; "FORMULA AMOUNT" for the
-// conversions; "FORMULA CONCENTRATION VOLUME" for the solution command) and
-// writes one line for each, in order, in the output format (case_output.h;
-// text: the results separated by a tab, or the refusal, fault or formula
-// message), after the tsv header row. The cases are worked out by `workers`
-// threads (BatchWorkerCount; 1: by the calling thread alone, with no worker
-// thread) on blocks of lines, a bounded number of blocks at a time, so
-// memory stays the same whatever the input's length. The exit code is the
-// worst case's, or 2 when out cannot be written.
+// Every command given "-": reads one case a line from in ("FORMULA";
+// "FORMULA AMOUNT" for the conversions; "FORMULA CONCENTRATION VOLUME" for
+// the solution command, the lab's when a number has a unit; the lab's
+// operands for dilution and empirical) and writes one line for each, in
+// order, in the output format (case_output.h, lab_command.h; text: the
+// results separated by a tab, or the refusal, fault or formula message),
+// after the tsv header row, through the one batch (batch_engine.h: workers,
+// read and write errors, stop signals). The exit code is the worst case's,
+// or 2 when out cannot be written or in could not be read.
 int RunFormulaBatch(std::istream& in, std::ostream& out, std::ostream& err,
                     const FormulaBatchOptions& options);
 

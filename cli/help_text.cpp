@@ -151,10 +151,13 @@ Vários casos de uma vez:
   Com "-" no lugar da FÓRMULA, lê um caso por linha da entrada padrão
   (FÓRMULA em mass e composition; FÓRMULA, um espaço e a quantidade nas
   conversões; FÓRMULA, CONCENTRAÇÃO e VOLUME separados por espaços em
-  solution; os valores de dilution e empirical separados por espaços; em
-  reaction, a equação e cada ESPÉCIE=QUANTIDADE separados por tabulações) e
-  escreve uma linha por caso, na mesma ordem: os resultados separados por
-  uma tabulação, ou a mensagem de recusa, de falha ou de fórmula inválida.
+  solution, com unidades ou sem elas, como no caso único; os valores de
+  dilution e empirical separados por espaços; em reaction, a equação e cada
+  ESPÉCIE=QUANTIDADE separados por tabulações) e escreve uma linha por caso,
+  na mesma ordem: os resultados separados por uma tabulação, ou a mensagem
+  de recusa, de falha ou de fórmula inválida. Em tsv, a linha de solution
+  com unidades tem as colunas das outras (sem a concentração obtida de uma
+  massa, que text e json trazem).
   Exemplo:  printf 'H2O 1000\nC6H12O6 180\n' | pesolab-cli mg-to-mmol -
 
 O roteiro de teclas:
@@ -210,10 +213,13 @@ Opções:
 
 Códigos de saída:
   0  tudo certo.
-  1  a calculadora recusou o pedido ou houve falha de cálculo; a mensagem
-     vai para a saída de erros (em lote: a pior saída entre os casos).
-  2  uso incorreto, fórmula inválida, roteiro com erro (a mensagem diz a
-     linha) ou saída que não pôde ser escrita.
+  1  a calculadora ou o laboratório recusou o pedido (também um resultado
+     grande demais para guardar ou que daria 0) ou houve falha de cálculo;
+     a mensagem vai para a saída de erros (em lote: a pior saída entre os
+     casos).
+  2  uso incorreto, fórmula vazia (também só de espaços, em todo comando;
+     em lote, a linha vazia) ou inválida, roteiro com erro (a mensagem diz a
+     linha), entrada que não pôde ser lida ou saída que não pôde ser escrita.
 )";
 
 }  // namespace pesolab

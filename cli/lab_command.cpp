@@ -5,7 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "cli/line_reader.h"
 #include "formula/formula_expansion.h"
 #include "frontend/lab_dilution.h"
 #include "frontend/lab_empirical.h"
@@ -48,6 +47,10 @@ bool HasUnit(std::string_view operand) {
 struct LabCase {
   LabResult result;
   int exitCode = kExitOk;
+  // The solution's keys and shown numbers (molar mass, mmol, mg), for the
+  // columns of the formula commands' tsv rows; empty otherwise.
+  std::string keys;
+  std::vector<std::string> numbers;
 };
 
 LabCase BadInput(std::string message) {
@@ -118,7 +121,18 @@ LabCase Solution(std::span<const std::string_view> operands, char mark) {
   } else {
     return BadInput(UnitMessage(operands[1], kConcentrationUnits));
   }
-  return Done(ComputeSolution(input, mark));
+  const LabSolution solution = ComputeSolution(input, mark);
+  LabCase labCase = Done(solution);
+  for (const CalculatorKey* key : ExpandLabFormula(input.formula).keys) {
+    labCase.keys += labCase.keys.empty() ? "" : " ";
+    labCase.keys += key->caption;
+  }
+  if (solution.ok()) {
+    for (const Real48* value : {&solution.molarMass, &solution.millimoles, &solution.milligrams}) {
+      labCase.numbers.push_back(LabShown(*value, mark));
+    }
+  }
+  return labCase;
 }
 
 LabCase Dilution(std::span<const std::string_view> operands, char mark) {
@@ -229,17 +243,37 @@ LabCase Reaction(std::span<const std::string_view> operands, char mark) {
   return Done(std::move(result));
 }
 
-LabCase RunCase(FormulaCommand command, std::span<const std::string_view> operands, char mark) {
-  switch (command) {
-    case FormulaCommand::kDilution:
-      return Dilution(operands, mark);
-    case FormulaCommand::kEmpirical:
-      return Empirical(operands, mark);
-    case FormulaCommand::kReaction:
-      return Reaction(operands, mark);
-    default:
-      return Solution(operands, mark);
+std::vector<std::string_view> Words(std::string_view line);
+std::vector<std::string_view> Fields(std::string_view line);
+
+// The lab's commands, one row each: the command, how a batch line splits
+// into its operands, and its work on one case's operands.
+struct LabCommand {
+  FormulaCommand command;
+  std::vector<std::string_view> (*operands)(std::string_view line);
+  LabCase (*run)(std::span<const std::string_view> operands, char mark);
+};
+constexpr LabCommand kLabCommands[] = {
+    {FormulaCommand::kSolution, &Words, &Solution},
+    {FormulaCommand::kDilution, &Words, &Dilution},
+    {FormulaCommand::kEmpirical, &Words, &Empirical},
+    {FormulaCommand::kReaction, &Fields, &Reaction},
+};
+
+const LabCommand* LabRowOf(FormulaCommand command) {
+  for (const LabCommand& row : kLabCommands) {
+    if (row.command == command) {
+      return &row;
+    }
   }
+  return nullptr;
+}
+
+LabCase RunCase(FormulaCommand command, std::span<const std::string_view> operands, char mark) {
+  if (const LabCommand* row = LabRowOf(command)) {
+    return row->run(operands, mark);
+  }
+  return BadInput(std::string(RowOf(command).name) + std::string(RowOf(command).takes));
 }
 
 std::string Joined(std::span<const std::string_view> operands) {
@@ -302,6 +336,31 @@ void AppendCase(std::string& out, OutputFormat format, std::span<const std::stri
   }
 }
 
+// A solution case with units in a batch of the solution command, whose tsv
+// rows are the formula commands': the formula, its keys, the concentration
+// and volume as typed, the molar mass, the amount in mmol and the mass in mg
+// as shown (a concentration worked out from a mass has no column there).
+void AppendFormulaLayoutTsv(std::string& out, std::span<const std::string_view> operands,
+                            const LabCase& labCase) {
+  for (std::size_t i = 0; i < 3; ++i) {
+    out += i > 0 ? "\t" : "";
+    if (i < operands.size()) {
+      AppendTsvField(out, operands[i]);
+    }
+    if (i == 0) {
+      out += '\t';
+      out += labCase.keys;
+    }
+  }
+  for (std::size_t i = 0; i < 3; ++i) {
+    out += '\t';
+    out += i < labCase.numbers.size() ? labCase.numbers[i] : "";
+  }
+  out += '\t' + std::to_string(labCase.exitCode) + '\t';
+  AppendTsvField(out, labCase.result.message);
+  out += '\n';
+}
+
 // The operands of a batch line: what lies between blanks (every Unicode
 // space, as around a formula).
 std::vector<std::string_view> Words(std::string_view line) {
@@ -340,12 +399,16 @@ std::vector<std::string_view> Fields(std::string_view line) {
 }  // namespace
 
 bool IsLabCase(FormulaCommand command, std::span<const std::string_view> operands) {
-  if (TakesLabOperands(command)) {
-    return true;
+  switch (RowOf(command).operands) {
+    case CaseOperands::kLab:
+      return true;
+    case CaseOperands::kFormulaAndAmountsOrLab:
+      return std::any_of(operands.begin() + std::min<std::size_t>(1, operands.size()),
+                         operands.end(), HasUnit);
+    case CaseOperands::kFormulaAndAmounts:
+      break;
   }
-  return command == FormulaCommand::kSolution &&
-         std::any_of(operands.begin() + std::min<std::size_t>(1, operands.size()), operands.end(),
-                     HasUnit);
+  return false;
 }
 
 FormulaCommandOutput RunLabCase(FormulaCommand command, std::span<const std::string_view> operands,
@@ -363,47 +426,40 @@ FormulaCommandOutput RunLabCase(FormulaCommand command, std::span<const std::str
   return output;
 }
 
-int RunLabBatch(FormulaCommand command, std::istream& in, char decimalMark, std::ostream& out,
-                std::ostream& err, OutputFormat format) {
-  LineReader reader(in, kMaxLineBytes);
-  std::string line;
-  std::string text;
-  int worst = kExitOk;
-  if (format == OutputFormat::kTsv) {
-    out << kTsvHeader;
-  }
-  for (LineStatus status; out && (status = reader.Next(line)) != LineStatus::kEnd &&
-                          status != LineStatus::kReadFailed;) {
-    const std::vector<std::string_view> operands =
-        command == FormulaCommand::kReaction ? Fields(line) : Words(line);
-    LabCase labCase = status == LineStatus::kTooLong ? BadInput(cli_messages::LineTooLong())
-                                                     : RunCase(command, operands, decimalMark);
-    worst = std::max(worst, labCase.exitCode);
-    text.clear();
-    if (format == OutputFormat::kText) {
-      // One line a case: the results separated by tabs, or the message.
-      for (const LabLine& result : labCase.result.lines) {
-        text += (text.empty() ? "" : "\t") + result.label + ": " + result.value;
+std::string_view LabTsvHeader() {
+  return kTsvHeader;
+}
+
+int RunLabLine(FormulaCommand command, std::string_view line, bool tooLong, char decimalMark,
+               OutputFormat format, std::string& out) {
+  const LabCommand* row = LabRowOf(command);
+  const std::vector<std::string_view> operands =
+      tooLong || row == nullptr ? std::vector<std::string_view>() : row->operands(line);
+  const LabCase labCase =
+      tooLong ? BadInput(cli_messages::LineTooLong()) : RunCase(command, operands, decimalMark);
+  if (format == OutputFormat::kText) {
+    // One line a case: the results separated by tabs, or the message.
+    if (labCase.result.ok()) {
+      for (std::size_t i = 0; i < labCase.result.lines.size(); ++i) {
+        const LabLine& result = labCase.result.lines[i];
+        out += i > 0 ? "\t" : "";
+        out += result.label + ": " + result.value;
       }
-      if (!labCase.result.ok()) {
-        text = labCase.result.message;
-      }
-      text += '\n';
     } else {
-      AppendCase(text, format, operands, labCase);
+      out += labCase.result.message;
     }
-    out << text;
+    out += '\n';
+  } else if (format == OutputFormat::kTsv && RowOf(command).operands != CaseOperands::kLab) {
+    AppendFormulaLayoutTsv(out, operands, labCase);
+  } else {
+    AppendCase(out, format, operands, labCase);
   }
-  out.flush();
-  if (!out) {
-    err << cli_messages::kWriteFailed;
-    return kExitBadInput;
-  }
-  if (!reader.failure().empty()) {
-    err << cli_messages::kPrefix << reader.failure() << '\n';
-    return kExitBadInput;
-  }
-  return worst;
+  return labCase.exitCode;
+}
+
+bool LineIsLabCase(FormulaCommand command, std::string_view line) {
+  const std::vector<std::string_view> operands = Words(line);
+  return IsLabCase(command, operands);
 }
 
 }  // namespace pesolab

@@ -13,8 +13,6 @@
 // separated by " | "), one object a case in json.
 #pragma once
 
-#include <istream>
-#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,8 +30,18 @@ bool IsLabCase(FormulaCommand command, std::span<const std::string_view> operand
 FormulaCommandOutput RunLabCase(FormulaCommand command, std::span<const std::string_view> operands,
                                 char decimalMark, OutputFormat format);
 
-// One case a line, its operands separated by blanks; the worst exit code.
-int RunLabBatch(FormulaCommand command, std::istream& in, char decimalMark, std::ostream& out,
-                std::ostream& err, OutputFormat format);
+// The tsv header row of the lab commands' cases.
+std::string_view LabTsvHeader();
+
+// One case of a batch: line's operands separated by blanks (any Unicode
+// space); its output line appended to out in the format (text: the results
+// separated by tabs, or the message; tsv: the lab's row, or for solution the
+// formula commands' row; json: the object). tooLong: the line was over the
+// limit. Returns the exit code.
+int RunLabLine(FormulaCommand command, std::string_view line, bool tooLong, char decimalMark,
+               OutputFormat format, std::string& out);
+
+// Whether the batch line of command is a lab case (IsLabCase of its words).
+bool LineIsLabCase(FormulaCommand command, std::string_view line);
 
 }  // namespace pesolab

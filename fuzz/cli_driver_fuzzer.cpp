@@ -2,13 +2,18 @@
 // The whole of pesolab-cli, in-process, on any argument vector and standard
 // input: it ends with exit code 0, 1 or 2; what it writes is UTF-8; json is
 // one object a line, tsv the same number of fields on every line; a batch
-// writes one line for each line it reads, the same with 1 and 3 workers.
+// writes one line for each line it reads, the same with 1 and 3 workers, and
+// with its input or output failing at a random point it ends with code 2.
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <istream>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +21,7 @@
 #include "cli/arguments.h"
 #include "cli/cli_io.h"
 #include "cli/cli_main.h"
+#include "cli/fd_stream.h"
 #include "fuzz/fuzz_require.h"
 #include "fuzz/json_check.h"
 #include "fuzz/output_lines.h"
@@ -73,14 +79,79 @@ struct Run {
   friend bool operator==(const Run&, const Run&) = default;
 };
 
-Run RunWith(const std::vector<std::string>& args, const std::string& input) {
+// Standard input that fails with EIO once failAt bytes are read (never
+// when failAt is past its end), as a disk or a terminal line gone bad.
+class FailingInput : public std::streambuf {
+ public:
+  FailingInput(std::string_view text, std::size_t failAt) : text_(text), failAt_(failAt) {}
+
+ protected:
+  int_type underflow() override {
+    if (given_ >= text_.size()) {
+      return traits_type::eof();
+    }
+    if (given_ >= failAt_) {
+      throw InputReadError(EIO);
+    }
+    // A few bytes at a time, so that the failure can come inside a line.
+    const std::size_t count = std::min({text_.size() - given_, failAt_ - given_, kChunk});
+    char* start = const_cast<char*>(text_.data()) + given_;
+    setg(start, start, start + count);
+    given_ += count;
+    return traits_type::to_int_type(*start);
+  }
+
+ private:
+  static constexpr std::size_t kChunk = 7;
+  std::string_view text_;
+  std::size_t failAt_;
+  std::size_t given_ = 0;
+};
+
+// Standard output that takes failAt bytes, then fails as a full disk does.
+class FailingOutput : public std::streambuf {
+ public:
+  explicit FailingOutput(std::size_t failAt) : failAt_(failAt) {}
+  const std::string& text() const { return text_; }
+  bool failed() const { return failed_; }
+
+ protected:
+  std::streamsize xsputn(const char* data, std::streamsize count) override {
+    const auto size = static_cast<std::size_t>(count);
+    if (text_.size() + size > failAt_) {
+      failed_ = true;
+      return 0;
+    }
+    text_.append(data, size);
+    return count;
+  }
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) {
+      return traits_type::not_eof(c);
+    }
+    const char byte = traits_type::to_char_type(c);
+    return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+  }
+
+ private:
+  std::size_t failAt_;
+  std::string text_;
+  bool failed_ = false;
+};
+
+constexpr std::size_t kNever = static_cast<std::size_t>(-1);
+
+Run RunWith(const std::vector<std::string>& args, const std::string& input,
+            std::size_t readFailsAt = kNever, std::size_t writeFailsAt = kNever) {
   const std::vector<std::string_view> views(args.begin(), args.end());
-  std::istringstream in(input);
-  std::ostringstream out;
+  FailingInput inBuffer(input, readFailsAt);
+  std::istream in(&inBuffer);
+  FailingOutput outBuffer(writeFailsAt);
+  std::ostream out(&outBuffer);
   std::ostringstream err;
   StreamCliIo io(in, out, err);
   const int exitCode = RunCli(views, io);
-  return {exitCode, out.str(), err.str()};
+  return {exitCode, outBuffer.text(), err.str()};
 }
 
 void CheckFormat(OutputFormat format, std::string_view out) {
@@ -137,6 +208,29 @@ void CheckCli(std::string_view data) {
   const std::size_t header = parsed.arguments->format == OutputFormat::kTsv ? 1 : 0;
   Require(Lines(one.out).size() == Lines(invocation.input).size() + header,
           "a batch writes one line for each line it reads");
+
+  // The same batch with its input failing part way, or its output: it ends
+  // with code 2 and says why, having written whole lines of the answers.
+  const auto point = static_cast<unsigned char>(data.back());
+  const std::size_t readFailsAt = invocation.input.size() * point / 256;
+  const std::size_t writeFailsAt = one.out.size() * point / 256;
+  for (const char* jobs : {"1", "3"}) {
+    withJobs[1] = jobs;
+    if (readFailsAt < invocation.input.size()) {
+      const Run failed = RunWith(withJobs, invocation.input, readFailsAt);
+      CheckRun(failed);
+      Require(failed.exitCode == 2 && failed.err.find("não foi possível ler") != std::string::npos,
+              "a read error ends the batch with code 2 and is told");
+      Require(one.out.starts_with(failed.out), "the lines before a read error are the batch's");
+    }
+    if (writeFailsAt < one.out.size()) {
+      const Run failed = RunWith(withJobs, invocation.input, kNever, writeFailsAt);
+      Require(
+          failed.exitCode == 2 && failed.err.find("não foi possível escrever") != std::string::npos,
+          "a write error ends the batch with code 2 and is told");
+      Require(one.out.starts_with(failed.out), "what was written before it is the batch's");
+    }
+  }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "calc/element_table.h"
 #include "cli/formula_batch.h"
 #include "cli/formula_runner.h"
+#include "formula/formula_expansion.h"
 
 extern char** environ;
 
@@ -225,6 +226,71 @@ BENCHMARK(BM_BatchGroupFormulasInProcess)
     ->MinTime(1.0)
     ->UseRealTime();
 
+// The per-key mix: a third each plain formulas, formulas with groups and
+// hydrates, in turn.
+constexpr std::array<const char*, 24> kKeyMix = {
+    "H2O",
+    "Ca(OH)2",
+    "CuSO4\xC2\xB7"
+    "5H2O",
+    "C6H12O6",
+    "K4[Fe(CN)6]",
+    "MgCl2*6H2O",
+    "NaCl",
+    "Al2(SO4)3",
+    "Na2CO3.10H2O",
+    "CaCO3",
+    "(NH4)2SO4",
+    "2H2O",
+    "H2SO4",
+    "Mg(NO3)2",
+    "CaSO4\xC2\xB7"
+    "2H2O",
+    "KMnO4",
+    "Fe2(SO4)3",
+    "FeSO4*7H2O",
+    "C12H22O11",
+    "Ca3(PO4)2",
+    "CoCl2\xC2\xB7"
+    "6H2O",
+    "CO2",
+    "Cu(NH3)4SO4",
+    "Na2SO4*10H2O",
+};
+
+// The keys a case of the mix presses end to end: the formula's, then the
+// result key.
+double KeysPerCase() {
+  FormulaExpander expander;
+  std::vector<const CalculatorKey*> keys;
+  std::size_t total = 0;
+  for (const char* formula : kKeyMix) {
+    expander.Expand(formula, keys);
+    total += keys.size() + 1;
+  }
+  return static_cast<double>(total) / static_cast<double>(kKeyMix.size());
+}
+
+// The mix on one worker in-process: what one key costs end to end (reading
+// the line, expanding it, the keys, the result's text, the output line).
+void BM_BatchKeyMixInProcess(benchmark::State& state) {
+  DiscardingBuffer discard;
+  std::ostream out(&discard);
+  std::ostringstream err;
+  ListedFormulas<kKeyMix> source;
+  constexpr std::size_t kCases = 400'000;
+  for (auto _ : state) {
+    GeneratedCases cases(kCases, source);
+    std::istream in(&cases);
+    benchmark::DoNotOptimize(RunFormulaBatch(in, out, err, {FormulaCommand::kMass, '.', 1}));
+  }
+  const double keys = KeysPerCase() * kCases * static_cast<double>(state.iterations());
+  state.counters["keys_per_case"] = KeysPerCase();
+  state.counters["ns_per_key"] =
+      benchmark::Counter(keys * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BatchKeyMixInProcess)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+
 // Runs a program to its end with stdin and stdout redirected; its seconds.
 double RunProcess(const std::vector<std::string>& argv, const char* stdinPath) {
   posix_spawn_file_actions_t actions;
@@ -265,6 +331,68 @@ void BM_BatchMassProcess(benchmark::State& state) {
       static_cast<double>(kBatchCases) * static_cast<double>(state.iterations()) / seconds;
 }
 BENCHMARK(BM_BatchMassProcess)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The per-key mix through the whole program on one worker, 400k cases from
+// a file: this build's pesolab-cli and, when PESOLAB_BASELINE_CLI names
+// another one (an earlier build), that one in turns with it, so that both
+// figures come from the same run on the same machine.
+void BM_KeyMixProcessAgainstBaseline(benchmark::State& state) {
+  constexpr std::size_t kCases = 400'000;
+  const std::string path = "/tmp/pesolab_cli_bench_keys_" + std::to_string(getpid());
+  {
+    std::ofstream file(path);
+    for (std::size_t i = 0; i < kCases; ++i) {
+      file << kKeyMix[i % kKeyMix.size()] << '\n';
+    }
+  }
+  const char* baseline = std::getenv("PESOLAB_BASELINE_CLI");
+  std::vector<double> now;
+  std::vector<double> before;
+  for (auto _ : state) {
+    now.push_back(RunProcess({PESOLAB_CLI_PATH, "--jobs", "1", "mass", "-"}, path.c_str()));
+    if (baseline != nullptr) {
+      before.push_back(RunProcess({baseline, "--jobs", "1", "mass", "-"}, path.c_str()));
+    }
+  }
+  std::remove(path.c_str());
+  const double keys = KeysPerCase() * kCases;
+  state.counters["ns_per_key"] = Median(now) / keys * 1e9;
+  if (!before.empty()) {
+    state.counters["baseline_ns_per_key"] = Median(before) / keys * 1e9;
+    state.counters["time_vs_baseline"] = Median(now) / Median(before);
+  }
+}
+BENCHMARK(BM_KeyMixProcessAgainstBaseline)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// The lab's batches on 100k lines, on one worker and on four: they scale as
+// the formula batch does.
+void BM_LabBatchInProcess(benchmark::State& state) {
+  const auto command = static_cast<FormulaCommand>(state.range(0));
+  const auto workers = static_cast<unsigned>(state.range(1));
+  std::string input;
+  for (std::size_t i = 0; i < 100'000; ++i) {
+    input += command == FormulaCommand::kDilution
+                 ? (i % 2 == 0 ? "1 10 0.1 ?\n" : "1mol/L ? 5.8443g/L 100mL NaCl\n")
+                 : (i % 2 == 0 ? "C=40 H=6.7 O=53.3 M=180\n" : "C=40g H=6.7g O=53.3g\n");
+  }
+  DiscardingBuffer discard;
+  std::ostream out(&discard);
+  std::ostringstream err;
+  for (auto _ : state) {
+    std::istringstream in(input);
+    benchmark::DoNotOptimize(RunFormulaBatch(in, out, err, {command, '.', workers}));
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 100'000);
+}
+BENCHMARK(BM_LabBatchInProcess)
+    ->ArgNames({"command", "workers"})
+    ->Args({static_cast<int>(FormulaCommand::kDilution), 1})
+    ->Args({static_cast<int>(FormulaCommand::kDilution), 4})
+    ->Args({static_cast<int>(FormulaCommand::kEmpirical), 1})
+    ->Args({static_cast<int>(FormulaCommand::kEmpirical), 4})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->UseRealTime();
 
 // One "pesolab-cli mass H2O" against one /bin/true, spawned in turns so that
 // both see the same machine; medians of many runs.

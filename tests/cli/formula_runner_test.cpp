@@ -221,6 +221,50 @@ TEST(FormulaBatchTest, ManyBlocksComeOutInOrderWhateverTheWorkers) {
   }
 }
 
+// The lab's commands, and solution with units, go through the same batch:
+// every line answered in its place, whatever the workers.
+TEST(FormulaBatchTest, LabCasesComeOutInOrderWhateverTheWorkers) {
+  const struct {
+    FormulaCommand command;
+    std::string_view firstLine;
+    std::string first;  // its answer
+  } cases[] = {
+      {FormulaCommand::kDilution, "1 10 0.1 ?",
+       "V2: 100 mL\tSolvente a acrescentar (V2 − V1): 90 mL\n"},
+      {FormulaCommand::kEmpirical, "C=40 H=6.7 O=53.3",
+       "Razões (÷ a menor): C 1; H 1.99607351919; O 1.00035361585\tMultiplicador: 1\t"
+       "Fórmula empírica: CH2O\tMassa molar da fórmula empírica: 30.0258000000 g/mol\n"},
+      {FormulaCommand::kSolution, "NaCl 0.1mol/L 250mL",
+       "Massa molar: 58.4429999999 g/mol\tQuantidade de matéria: 25 mmol\t"
+       "Massa a pesar: 1.46107499999 g (1461.07499999 mg)\n"},
+  };
+  for (const auto& c : cases) {
+    // Enough lines for many blocks, a refused one every seventh, and for
+    // solution lines without units between them.
+    std::string input;
+    for (int i = 0; i < 3000; ++i) {
+      input += i % 7 == 3 ? "x\n"
+                          : (i % 5 == 4 && c.command == FormulaCommand::kSolution
+                                 ? "H2O 1 2\n"
+                                 : std::string(c.firstLine) + "\n");
+    }
+    std::string expected;
+    for (unsigned workers : {1u, 3u, 8u}) {
+      std::istringstream in(input);
+      std::ostringstream out;
+      std::ostringstream err;
+      EXPECT_EQ(RunFormulaBatch(in, out, err, {c.command, '.', workers}), 2) << c.firstLine;
+      if (expected.empty()) {
+        expected = out.str();
+        EXPECT_TRUE(expected.starts_with(c.first)) << expected.substr(0, 200);
+        EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 3000);
+      }
+      EXPECT_EQ(out.str(), expected) << workers << " workers";
+      EXPECT_EQ(err.str(), "");
+    }
+  }
+}
+
 #if defined(__linux__)
 // Under taskset -c N the batch takes one worker, not one a core of the machine.
 TEST(FormulaBatchTest, TakesAWorkerForEachProcessorItMayRunOn) {

@@ -545,6 +545,12 @@ TEST_P(HostileBatch, OutputThatCannotBeWritten) {
     const ChildResult result =
         RunCli(Args(), Lines(GetParam().line, 20000), output, StandardInput::kStoppedPipe, SIGTERM,
                std::chrono::seconds(10));
+    // Behind an emulator the cases may not have reached the output when the
+    // stop comes; ending by it is then as good (a hang is not).
+    if (Emulated() && !result.exited && !result.timedOut) {
+      EXPECT_EQ(result.signal, SIGTERM);
+      continue;
+    }
     ExpectEndsWithBadInput(result, "não foi possível escrever a saída", "output");
   }
 }

@@ -8,6 +8,7 @@
 #include "frontend/main_window_keys.h"
 #include "frontend/window_layouts.h"
 #include "text/json_string.h"
+#include "web/core/page_keys.h"
 
 namespace pesolab {
 namespace {
@@ -157,24 +158,6 @@ void Window(std::string& out, const WindowLayout& window) {
   out += '}';
 }
 
-// The page's names of the menu's actions.
-std::string_view ActionName(MainAction action) {
-  switch (action) {
-    case MainAction::kCopy:
-      return "copy";
-    case MainAction::kMgToMmol:
-      return "mgToMmol";
-    case MainAction::kMmolToMg:
-      return "mmolToMg";
-    case MainAction::kHistory:
-      return "history";
-    case MainAction::kLab:
-      return "lab";
-    default:
-      return "";
-  }
-}
-
 // The key a conversion's entry presses.
 const CalculatorKey* KeyOf(MainAction action) {
   switch (action) {
@@ -194,7 +177,7 @@ std::string DisplayMenuJson() {
   for (const DisplayMenuEntry& entry : DisplayMenu()) {
     out += '{';
     Key(out, "action");
-    AppendJsonString(out, ActionName(entry.action));
+    AppendJsonString(out, PageActionName(entry.action));
     out += ',';
     Key(out, "text");
     AppendJsonString(out, entry.text);

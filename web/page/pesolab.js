@@ -497,44 +497,48 @@
         }
         return;
       }
-      if (this.current !== "main" || event.altKey) {
+      if (this.current !== "main" || event.altKey || !this.core) {
         return;
       }
-      if (event.ctrlKey || event.metaKey) {
-        const letter = event.key.length === 1 ? event.key.toUpperCase() : "";
-        const entry = this.menuEntries.find((e) => e.shortcut === letter);
-        if (letter === "C") {
-          this.copyDisplay(event);
-        } else if (entry && !event.shiftKey) {
-          // The display's menu entries keep their desktop shortcuts, the
-          // browser's own use of them (history, address bar) given up here.
-          event.preventDefault();
-          this.choose(entry);
-        }
-        return;
-      }
-      if (event.key === "Tab") {
+      // The desktop program's keyboard map, from the core.
+      const control = event.ctrlKey || event.metaKey;
+      const action = this.core.keyAction(event.key, control, event.altKey, event.shiftKey,
+                                         this.typing);
+      const entry = this.menuEntries.find((e) => e.action === action);
+      if (action === "endTyping") {
         // The focus moves: Enter and Space press the key it reaches.
         this.typing = false;
         this.calculator.endTyping();
-      } else if (event.key === "Backspace") {
-        event.preventDefault();
-        this.apply(this.calculator.backspace());
-      } else if (event.key === "Escape") {
-        event.preventDefault();
-        this.apply(this.calculator.escape());
-      } else if (event.key === "Enter" && this.typing) {
+      } else if (action === "enter") {
         // After typing, Enter gives the molar mass (or keys the collected
         // formula), never the focused key.
         event.preventDefault();
         if (!event.repeat) {
           this.apply(this.calculator.enter());
         }
-      } else if (event.key === " " && !this.typing) {
-        // Space presses the focused key, as after a click.
-      } else if ([...event.key].length === 1) {
+      } else if (action === "typeSpace") {
         event.preventDefault();
-        this.spaceTyped = event.key === " ";
+        this.spaceTyped = true;
+        this.apply(this.calculator.type(32));
+      } else if (action === "backspace") {
+        event.preventDefault();
+        this.apply(this.calculator.backspace());
+      } else if (action === "escape") {
+        event.preventDefault();
+        this.apply(this.calculator.escape());
+      } else if (action === "paste") {
+        // The browser's paste event brings the text (onPaste).
+      } else if (entry && entry.action === "copy") {
+        this.copyDisplay(event);
+      } else if (entry) {
+        // The display's menu entries keep their desktop shortcuts, the
+        // browser's own use of them (history, address bar) given up here.
+        event.preventDefault();
+        this.choose(entry);
+      } else if (!control && event.key !== " " && [...event.key].length === 1) {
+        // Space after a click presses the focused key.
+        event.preventDefault();
+        this.spaceTyped = false;
         this.apply(this.calculator.type(event.key.codePointAt(0)));
       }
     }

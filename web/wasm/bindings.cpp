@@ -32,6 +32,7 @@
 #include "text/utf16.h"
 #include "web/core/key_session.h"
 #include "web/core/lab_json.h"
+#include "web/core/page_keys.h"
 #include "web/core/session_json.h"
 
 namespace pesolab {
@@ -254,6 +255,13 @@ constexpr PageCall kPageCalls[] = {
     {"clearHistory", true, [](PageCore& core) { return core.Calculator().ClearHistory(); }},
     {"historyText", true, [](PageCore& core) { return core.Calculator().HistoryText(); }},
     {"keys", false, [](PageCore&) { return CalculatorKeysJson(); }},
+    // The keyboard map's action for a key as the browser names it: the key,
+    // then whether Control, Alt and Shift are down and whether typing is on.
+    {"keyAction", false,
+     [](PageCore& core) {
+       return std::string(
+           PageKeyAction(core.Text(0), core.Flag(1), core.Flag(2), core.Flag(3), core.Flag(4)));
+     }},
     // The lab panel's parts; the last text is the page's decimal separator,
     // as for the calculator.
     {"labComposition", false,
