@@ -42,6 +42,33 @@ std::vector<std::string> Utf8Arguments() {
   return args;
 }
 
+// A console shows what it is given in its output code page (850 or 1252 in
+// a Western cmd), which turns UTF-8 accents into other letters: for the run,
+// the console's page is UTF-8, and its own again at the end. A pipe or a file
+// takes the same UTF-8 bytes as ever.
+class ConsoleUtf8 {
+ public:
+  ConsoleUtf8() {
+    DWORD mode = 0;
+    const bool console = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != FALSE ||
+                         GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != FALSE;
+    if (console) {
+      before_ = GetConsoleOutputCP();
+      SetConsoleOutputCP(CP_UTF8);
+    }
+  }
+  ~ConsoleUtf8() {
+    if (before_ != 0) {
+      SetConsoleOutputCP(before_);
+    }
+  }
+  ConsoleUtf8(const ConsoleUtf8&) = delete;
+  ConsoleUtf8& operator=(const ConsoleUtf8&) = delete;
+
+ private:
+  UINT before_ = 0;
+};
+
 #endif
 
 }  // namespace
@@ -58,6 +85,7 @@ int main(int argc, char** argv) {
   for (const int fd : {0, 1, 2}) {
     _setmode(fd, _O_BINARY);
   }
+  const ConsoleUtf8 consoleUtf8;
   const std::vector<std::string> utf8 = Utf8Arguments();
   const std::vector<std::string_view> args(utf8.begin() + (utf8.empty() ? 0 : 1), utf8.end());
   static_cast<void>(argc);

@@ -6,15 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
+
+#include "frontend/program_usage.h"
 
 namespace pesolab {
 namespace {
 
-constexpr std::string_view kHelp =
-    "Uso: pesolab [--help | --version]\n"
-    "Abre a calculadora de massa molar: teclas de elemento dispostas como uma\n"
-    "pequena tabela periódica, teclas de algarismo e um visor.\n"
-    "As mesmas contas sem janela, na linha de comando: pesolab-cli --help.\n"
+constexpr std::string_view kToolkitHelp =
     "As opções do Qt (por exemplo -platform) também são aceitas.\n";
 
 constexpr std::string_view kNoDisplay =
@@ -45,18 +44,14 @@ void StartMessageHandler(QtMsgType type, const QMessageLogContext& context,
 }  // namespace
 
 std::optional<int> AnswerCommandLine(std::span<char* const> arguments, std::ostream& out) {
-  for (const char* argument : arguments.subspan(arguments.empty() ? 0 : 1)) {
-    const std::string_view word = argument;
-    if (word == "--version") {
-      out << "pesolab " PESOLAB_VERSION "\n";
-      return 0;
-    }
-    if (word == "--help") {
-      out << kHelp;
-      return 0;
-    }
+  const std::span<char* const> words = arguments.subspan(arguments.empty() ? 0 : 1);
+  const std::vector<std::string_view> args(words.begin(), words.end());
+  const std::optional<std::string> answer = ProgramUsageAnswer(args, PESOLAB_VERSION, kToolkitHelp);
+  if (!answer) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  out << *answer;
+  return 0;
 }
 
 NoDisplayGuard::NoDisplayGuard() {

@@ -5,8 +5,8 @@
 #include "win32/fonts.h"
 #include "win32/key_button.h"
 #include "win32/keyboard.h"
-#include "win32/resource_names.h"
 #include "win32/wide_text.h"
+#include "win32/window_icons.h"
 
 namespace pesolab {
 namespace {
@@ -222,20 +222,9 @@ void FormWindow::DrawKeysInFirstPaint() {
 }
 
 void FormWindow::LoadIcons() {
-  const std::wstring name = ResourceNameOf(layout_.icon);
-  // The icon's picture nearest the size asked for, drawn for it.
-  const auto load = [&name](int width, int height) {
-    return static_cast<HICON>(
-        LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_ICON, width, height, 0));
-  };
-  OwnedIcon big(
-      load(GetSystemMetricsForDpi(SM_CXICON, dpi_), GetSystemMetricsForDpi(SM_CYICON, dpi_)));
-  OwnedIcon small(
-      load(GetSystemMetricsForDpi(SM_CXSMICON, dpi_), GetSystemMetricsForDpi(SM_CYSMICON, dpi_)));
-  SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big.get()));
-  SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small.get()));
-  bigIcon_ = std::move(big);
-  smallIcon_ = std::move(small);
+  WindowIcons icons = SetWindowIcons(hwnd(), layout_.icon, dpi_);
+  bigIcon_ = std::move(icons.big);
+  smallIcon_ = std::move(icons.small);
 }
 
 void FormWindow::UseAccessibleNames(const AccessibleNames& names) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/window_layouts.h"
 #include "win32/clipboard.h"
 #include "win32/control_ids.h"
 #include "win32/fonts.h"
@@ -59,6 +60,7 @@ HistoryWindow::HistoryWindow(ResultHistory& rows, std::function<void()> left)
   // Drawn as the keys are: the same focus frame.
   clear_ = CreateKeyButton(hwnd(), kHistoryClearId, kClearCaption, RECT{});
   ApplyDpi(GetDpiForWindow(hwnd()));
+  icons_ = SetWindowIcons(hwnd(), kApplicationIcon, dpi_);
   RECT frame{0, 0, Scaled(kClientWidth, dpi_), Scaled(kClientHeight, dpi_)};
   AdjustWindowRectExForDpi(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0, dpi_);
   SetWindowPos(hwnd(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,

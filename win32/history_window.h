@@ -12,6 +12,7 @@
 #include "frontend/result_history.h"
 #include "win32/gdi_handles.h"
 #include "win32/window.h"
+#include "win32/window_icons.h"
 
 namespace pesolab {
 
@@ -57,6 +58,7 @@ class HistoryWindow final : public Window {
   HWND clear_ = nullptr;
   UINT dpi_ = 96;
   OwnedFont font_;
+  WindowIcons icons_;            // the program's, as the main window has
   HTHEME clearTheme_ = nullptr;  // the system's push-button look, opened on first use
   std::wstring cellText_;        // the cell the list asked for last
 };

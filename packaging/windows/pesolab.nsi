@@ -6,7 +6,10 @@
 ;   OUTFILE   the installer to write
 ; A 64-bit installer (its stubs and plugins come with Debian's nsis), for
 ; every user of the machine, into Program Files. Silent with /S, for the
-; administrators who install it on many machines; its uninstaller too.
+; administrators who install it on many machines; its uninstaller too, which
+; then ends only when its work is done. Neither replaces the files of a
+; Pesolab that is running: found by its main window's class, it is asked to
+; be closed, or, silently, the run fails (exit code 2) and writes nothing.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -15,8 +18,11 @@ RequestExecutionLevel admin
 
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
+!include "LogicLib.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Pesolab"
+; The main window's class (win32/control_ids.h: "T" and the layout's name).
+!define MAIN_WINDOW_CLASS "TPesolabForm001"
 !define PUBLISHER "Pesolab developers"
 
 Name "Pesolab ${VERSION}"
@@ -37,6 +43,12 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright ${PUBLISHER}. GNU GPL versio
 !define MUI_UNICON "${STAGE}\pesolab.ico"
 !define MUI_ABORTWARNING
 !define MUI_LANGDLL_ALLLANGUAGES
+; The language chosen is kept in the uninstall key: the uninstaller takes it.
+!define MUI_LANGDLL_REGISTRY_ROOT HKLM
+!define MUI_LANGDLL_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MUI_LANGDLL_REGISTRY_VALUENAME "Installer Language"
+; The components' names in full, each description in the box below them.
+!define MUI_COMPONENTSPAGE_SMALLDESC
 !define MUI_FINISHPAGE_RUN "$INSTDIR\pesolab.exe"
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\LEIA-ME.txt"
 
@@ -53,23 +65,49 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright ${PUBLISHER}. GNU GPL versio
 !insertmacro MUI_LANGUAGE "PortugueseBR"
 !insertmacro MUI_LANGUAGE "English"
 
-LangString ProgramSection ${LANG_PORTUGUESEBR} "Pesolab (programa e linha de comando)"
-LangString ProgramSection ${LANG_ENGLISH} "Pesolab (program and command line)"
+LangString ProgramSection ${LANG_PORTUGUESEBR} "Pesolab"
+LangString ProgramSection ${LANG_ENGLISH} "Pesolab"
 LangString DesktopSection ${LANG_PORTUGUESEBR} "Atalho na área de trabalho"
 LangString DesktopSection ${LANG_ENGLISH} "Desktop shortcut"
-LangString ProgramText ${LANG_PORTUGUESEBR} "pesolab.exe, pesolab-cli.exe, LEIA-ME.txt e a licença, com o atalho no menu Iniciar."
-LangString ProgramText ${LANG_ENGLISH} "pesolab.exe, pesolab-cli.exe, LEIA-ME.txt and the licence, with the Start-menu shortcut."
+LangString ProgramText ${LANG_PORTUGUESEBR} "O programa e a linha de comando (pesolab.exe, pesolab-cli.exe), o LEIA-ME.txt e a licença, com o atalho no menu Iniciar."
+LangString ProgramText ${LANG_ENGLISH} "The program and the command line (pesolab.exe, pesolab-cli.exe), LEIA-ME.txt and the licence, with the Start-menu shortcut."
 LangString DesktopText ${LANG_PORTUGUESEBR} "Um atalho para o Pesolab na área de trabalho."
 LangString DesktopText ${LANG_ENGLISH} "A shortcut to Pesolab on the desktop."
+LangString PesolabRunning ${LANG_PORTUGUESEBR} "O Pesolab está aberto. Feche-o e clique em Repetir, ou em Cancelar para sair."
+LangString PesolabRunning ${LANG_ENGLISH} "Pesolab is open. Close it and click Retry, or Cancel to quit."
+
+; Until no Pesolab runs: asked to close it, or, silently, the run ends here
+; (exit code 2) before anything is written.
+!macro WAIT_FOR_NO_PESOLAB prefix
+Function ${prefix}WaitForNoPesolab
+  ${Do}
+    FindWindow $0 "${MAIN_WINDOW_CLASS}"
+    ${If} $0 == 0
+      Return
+    ${EndIf}
+    ${If} ${Silent}
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(PesolabRunning)" /SD IDCANCEL IDRETRY +3
+    SetErrorLevel 2
+    Quit
+  ${Loop}
+FunctionEnd
+!macroend
+!insertmacro WAIT_FOR_NO_PESOLAB ""
+!insertmacro WAIT_FOR_NO_PESOLAB "un."
 
 Function .onInit
   SetShellVarContext all
   !insertmacro MUI_LANGDLL_DISPLAY
+  Call WaitForNoPesolab
 FunctionEnd
 
 Function un.onInit
   SetShellVarContext all
   !insertmacro MUI_UNGETLANGUAGE
+  Call un.WaitForNoPesolab
 FunctionEnd
 
 Section "!$(ProgramSection)" ProgramSection
@@ -89,7 +127,12 @@ Section "!$(ProgramSection)" ProgramSection
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\pesolab.exe,0"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  ; Started in place (NSIS's _?=), the uninstaller ends when its work is
+  ; done; without it, NSIS runs a copy from Temp and returns at once.
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S _?=$INSTDIR'
+  ; Written here too: the installer's own saving of it is its last page's,
+  ; which a silent install does not show.
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "${MUI_LANGDLL_REGISTRY_VALUENAME}" $LANGUAGE
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
@@ -111,7 +154,23 @@ Section "Uninstall"
   Delete "$INSTDIR\pesolab-cli.exe"
   Delete "$INSTDIR\LEIA-ME.txt"
   Delete "$INSTDIR\COPYING.txt"
-  Delete "$INSTDIR\uninstall.exe"
+  ${If} "$EXEDIR" == "$INSTDIR"
+    ; Running in place, it cannot delete itself: moved to Temp where Windows
+    ; lets it, it goes at the next start of Windows (as the copy NSIS
+    ; otherwise runs from Temp), and so does the folder where it cannot.
+    GetTempFileName $0
+    Delete $0
+    ClearErrors
+    Rename "$INSTDIR\uninstall.exe" $0
+    ${If} ${Errors}
+      Delete /REBOOTOK "$INSTDIR\uninstall.exe"
+      RMDir /REBOOTOK "$INSTDIR"
+    ${Else}
+      Delete /REBOOTOK $0
+    ${EndIf}
+  ${Else}
+    Delete "$INSTDIR\uninstall.exe"
+  ${EndIf}
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\Pesolab.lnk"
   Delete "$DESKTOP\Pesolab.lnk"

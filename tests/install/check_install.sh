@@ -107,7 +107,13 @@ if [[ $with_ui == 1 ]]; then
   metainfo="$usr/share/metainfo/$app.metainfo.xml"
   output=$(appstreamcli validate --no-net "$metainfo" 2>&1)
   status=$?
-  # Pedantic remarks and infos vary between versions; errors and warnings do not.
+  # Pedantic remarks and infos vary between versions; errors and warnings do
+  # not. AppStream 1.0 warns of a missing homepage, which is left out while
+  # the distributor gives no real one.
+  if ! grep -q '<url type="homepage">' "$metainfo"; then
+    output=$(grep -v ': url-homepage-missing$' <<<"$output")
+    grep -qE '^(E|W):' <<<"$output" || status=0
+  fi
   if [[ $status -ne 0 ]] || grep -qE '^(E|W):' <<<"$output"; then
     fail "appstreamcli validate: $output"
   fi

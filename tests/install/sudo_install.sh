@@ -19,6 +19,8 @@ me=$(id -un)
 touch cli/main.cpp
 folders() { find "$prefix" -type d | sort; }
 folders >/tmp/folders-before
+# What else is there before (Debian's /usr/local/man link, say) stays.
+find "$prefix" ! -type d | sort >/tmp/others-before
 sudo make install JOBS="$jobs" >/tmp/install.log 2>&1 || {
   tail -n 30 /tmp/install.log
   fail "sudo make install"
@@ -34,8 +36,10 @@ sudo make uninstall >/tmp/uninstall.log 2>&1 || {
   fail "sudo make uninstall"
 }
 folders >/tmp/folders-after
-left=$(find "$prefix" ! -type d)
+left=$(find "$prefix" ! -type d | sort | comm -13 /tmp/others-before -)
 [ -z "$left" ] || fail "left under $prefix after sudo make uninstall: $left"
+cmp -s /tmp/others-before "$(find "$prefix" ! -type d | sort >/tmp/others-after; echo /tmp/others-after)" ||
+  fail "sudo make uninstall removed what was there before: $(comm -23 /tmp/others-before /tmp/others-after)"
 cmp -s /tmp/folders-before /tmp/folders-after ||
   fail "folders under $prefix differ after sudo make uninstall: $(diff /tmp/folders-before /tmp/folders-after | grep '^[<>]' | tr '\n' ' ')"
 echo "sudo make install: built as $me with -j $jobs, no file of root's in the folder;" \

@@ -331,14 +331,72 @@ def wait_for(condition, seconds):
     return condition()
 
 
+def project_version():
+    text = (ROOT / "CMakeLists.txt").read_text()
+    return re.search(r"^project\(Pesolab VERSION ([0-9.]+)", text, re.M).group(1)
+
+
+def usage_and_versions(checks, desktop, build):
+    """Both programs carry a version resource naming themselves; pesolab.exe
+    --version and --help answer on the output they are given, as on Linux,
+    without a window (which would keep them running)."""
+    version = project_version()
+    for exe in (build / "win32/pesolab.exe", build / "cli/pesolab-cli.exe"):
+        data = exe.read_bytes()
+        wanted = ["VS_VERSION_INFO", "OriginalFilename", exe.name, "FileVersion", version]
+        missing = [text for text in wanted if text.encode("utf-16-le") not in data]
+        checks.record(not missing, f"{exe.name} has a version resource ({exe.name}, {version})",
+                      f"missing: {missing}")
+    program = build / "win32/pesolab.exe"
+    for option, wanted in (("--version", f"pesolab {version}\n"), ("--help", "Uso: pesolab [")):
+        try:
+            answer = desktop.wine([windows_path(program), option], timeout=60,
+                                  stdout=subprocess.PIPE)
+            out = answer.stdout.decode("utf-8", "replace")
+            ok = answer.returncode == 0 and out.startswith(wanted)
+        except subprocess.TimeoutExpired:
+            out, ok = "no answer within 60 s (a window opened?)", False
+            subprocess.run([WINESERVER, "-k"], env=desktop.env)
+        checks.record(ok, f"pesolab.exe {option} answers on its output: {out.splitlines()[0] if out else ''}",
+                      out)
+    desktop.wait_idle()
+
+
+def refused_while_running(checks, desktop, setup, install_dir):
+    """A Pesolab running (the build's, found by its main window's class): the
+    silent install fails and writes neither files nor the uninstall key."""
+    program = setup.parent.parent / "win32/pesolab.exe"
+    # Both on wine's own desktop: a window is found on the desktop it is on.
+    running = subprocess.Popen([WINE, windows_path(program)], env=desktop.env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # Its window is up a fraction of a second after the start; wine's
+    # tasklist names no process to wait for.
+    time.sleep(5)
+    up = running.poll() is None
+    refused = desktop.wine([windows_path(setup), "/S"], timeout=300)
+    key = desktop.wine(["reg", "query", UNINSTALL_KEY], stdout=subprocess.DEVNULL)
+    written = install_dir.exists() or key.returncode == 0
+    desktop.wine(["taskkill", "/f", "/im", "pesolab.exe"], stdout=subprocess.DEVNULL)
+    running.wait(timeout=120)
+    desktop.wait_idle()
+    checks.record(up and refused.returncode != 0 and not written,
+                  f"setup.exe /S while pesolab.exe runs fails (exit code {refused.returncode}) "
+                  "and writes nothing",
+                  f"running: {up}; installed: {install_dir.exists()}; key: {key.returncode == 0}")
+
+
+UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pesolab"
+
+
 def installer(checks, desktop, driver, setup, work):
+    install_dir = desktop.prefix / "drive_c/Program Files/Pesolab"
+    refused_while_running(checks, desktop, setup, install_dir)
     before = installed_state(desktop)
     desktop.wine([windows_path(setup), "/S"], timeout=300)
     desktop.wait_idle()
     installed = sorted(installed_state(desktop) - before)
     (work / "installer-before.txt").write_text("\n".join(sorted(before)) + "\n")
     (work / "installer-installed.txt").write_text("\n".join(installed) + "\n")
-    install_dir = desktop.prefix / "drive_c/Program Files/Pesolab"
     wanted = ["pesolab.exe", "pesolab-cli.exe", "uninstall.exe", "COPYING.txt", "LEIA-ME.txt"]
     missing = [name for name in wanted if not (install_dir / name).exists()]
     shortcut = "C:/ProgramData/Microsoft/Windows/Start Menu/Programs/Pesolab.lnk"
@@ -347,9 +405,7 @@ def installer(checks, desktop, driver, setup, work):
                   "C:\\Program Files\\Pesolab and the Start-menu shortcut \"Pesolab\"",
                   f"missing: {missing}; new: {installed}")
 
-    query = desktop.wine(["reg", "query",
-                          r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pesolab"],
-                         stdout=subprocess.PIPE)
+    query = desktop.wine(["reg", "query", UNINSTALL_KEY], stdout=subprocess.PIPE)
     values = query.stdout.decode("utf-8", "replace")
     (work / "installer-uninstall-key.txt").write_text(values)
     names = ["DisplayName", "DisplayVersion", "Publisher", "DisplayIcon", "EstimatedSize",
@@ -357,6 +413,13 @@ def installer(checks, desktop, driver, setup, work):
     absent = [name for name in names if not re.search(rf"^\s*{name}\s", values, re.M)]
     checks.record(query.returncode == 0 and not absent,
                   "the uninstall key holds " + ", ".join(names), values + f"\nabsent: {absent}")
+    # The uninstaller takes the installer's language from there instead of
+    # asking for one: Portuguese (1046) or English (1033), as the installer
+    # took it from the system.
+    language = re.search(r"^\s*Installer Language\s+REG_SZ\s+(\S+)", values, re.M)
+    checks.record(language is not None and language.group(1) in ("1046", "1033"),
+                  "the uninstall key keeps the installer's language for the uninstaller"
+                  f" ({language.group(1) if language else 'none'})", values)
 
     program = install_dir / "pesolab.exe"
     if program.exists():
@@ -373,9 +436,31 @@ def installer(checks, desktop, driver, setup, work):
                       f"the installed pesolab-cli.exe mass H2O prints \"{out}\"",
                       f"native: \"{want}\"")
 
-    # The uninstaller runs a copy of itself from the temporary folder and
-    # returns at once: done when the files are gone and wine is idle.
-    desktop.wine([windows_path(install_dir / "uninstall.exe"), "/S"], timeout=300)
+    # The quiet uninstall command of the key, as a deployment script runs it:
+    # its work is done when it returns (looked at right after, no waiting).
+    # (From a batch file, as written: cmd passes the line on unchanged and
+    # waits for the program.)
+    quiet = re.search(r'^\s*QuietUninstallString\s+REG_SZ\s+(.+)$', values, re.M)
+    if quiet:
+        batch = desktop.prefix / "drive_c/quiet-uninstall.bat"
+        batch.write_text("@" + quiet.group(1).strip() + "\r\n")
+        command = ["cmd", "/c", "C:\\quiet-uninstall.bat"]
+        done = desktop.wine(command, timeout=300)
+        batch.unlink()
+        command = quiet.group(1).strip().split(" ")
+        # All but the uninstaller itself, which Windows lets it move away
+        # (wine does not: then it and its folder go at the next start).
+        left_at_exit = sorted(str(path.relative_to(install_dir)) for path in install_dir.rglob("*")) \
+            if install_dir.exists() else []
+        key = desktop.wine(["reg", "query", UNINSTALL_KEY], stdout=subprocess.DEVNULL)
+        checks.record(done.returncode == 0 and left_at_exit in ([], ["uninstall.exe"])
+                      and key.returncode != 0,
+                      f"the quiet uninstall command (... {' '.join(command[-3:])}) has removed the "
+                      f"programs, shortcut and key when it returns (exit code {done.returncode}; "
+                      f"left for the next start: {left_at_exit or 'nothing'})",
+                      f"left at its exit: {left_at_exit}; key still there: {key.returncode == 0}")
+    else:
+        checks.record(False, "the quiet uninstall command", values)
     wait_for(lambda: not install_dir.exists(), 60)
     desktop.wait_idle()
     # That copy can only go when it has ended: it asks for its removal at
@@ -392,7 +477,7 @@ def installer(checks, desktop, driver, setup, work):
     left = sorted(after - before - set(temp_folders))
     gone = sorted(before - after)
     checks.record(not left and not gone,
-                  f"uninstall.exe /S (and a restart, for its own copy in Temp) leaves the machine "
+                  f"the uninstall (and a restart, for the uninstaller moved to Temp) leaves the machine "
                   f"as before: {len(installed)} files and keys installed, {len(left)} left, "
                   f"{len(gone)} of the earlier ones gone",
                   "\n".join(["left: " + name for name in left] + ["gone: " + name for name in gone]))
@@ -506,6 +591,7 @@ def main():
             results["typing"] = run_driver(desktop, driver, program, pairs, work, "typing", 1,
                                            ["--shown"])
             pictures(checks, desktop, driver, program, build / "screenshots/96dpi", 96)
+            usage_and_versions(checks, desktop, build)
             if setups:
                 installer(checks, desktop, driver, setups[-1], work)
             else:
