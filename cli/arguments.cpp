@@ -141,6 +141,19 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
           result.jobs = *jobs;
           break;
         }
+        case CliOption::kTable: {
+          const std::optional<std::string_view> value = ValueOf(args, i, row->name);
+          if (!value) {
+            return Error("falta a tabela depois de --table (programa ou atual)");
+          }
+          result.table = MassTableNamed(*value);
+          if (!result.table) {
+            return Error(
+                "--table pede programa (a das teclas, 58 elementos) ou atual (IUPAC, 118 "
+                "elementos)");
+          }
+          break;
+        }
       }
     } else if (arg.starts_with("--")) {
       return Error("opção desconhecida: " + VisibleText(arg));
@@ -170,6 +183,9 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args) {
     }
     if (result.showKeys) {
       return Error("--show-keys não vale para keys, que já lê as teclas");
+    }
+    if (result.table) {
+      return Error("--table não vale para keys: as teclas têm os 58 elementos do programa");
     }
     result.command = CliCommand::kKeys;
     return {result, {}};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/cli_contract.h"
+#include "formula/mass_tables.h"
 
 namespace pesolab {
 
@@ -25,6 +26,7 @@ struct CliArguments {
   bool showState = false;
   std::optional<char> decimalMark;  // Latin-1; nothing: the system's
   unsigned jobs = 0;                // the batch's worker count; 0: one a usable processor
+  std::optional<MassTable> table;   // --table; nothing: the program's, not named in the output
 };
 
 struct ParsedArguments {

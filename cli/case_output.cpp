@@ -122,6 +122,18 @@ void AppendJson(const FormulaCase& formulaCase, const FormulaOutcome& outcome, s
   }
   out += ",\"exit_code\":";
   out += std::to_string(outcome.exitCode);
+  if (outcome.table) {
+    out += ",\"table\":";
+    AppendJsonString(out, MassTableName(*outcome.table));
+  }
+  if (!outcome.notes.empty()) {
+    out += ",\"notes\":[";
+    for (std::size_t i = 0; i < outcome.notes.size(); ++i) {
+      out += i > 0 ? "," : "";
+      AppendJsonString(out, outcome.notes[i]);
+    }
+    out += ']';
+  }
   out += "}\n";
 }
 
@@ -165,12 +177,21 @@ void AppendTsv(const FormulaCase& formulaCase, const FormulaOutcome& outcome, st
   out += std::to_string(outcome.exitCode);
   out += '\t';
   AppendTsvField(out, outcome.message);
+  if (outcome.table) {
+    out += '\t';
+    out += MassTableName(*outcome.table);
+    out += '\t';
+    for (std::size_t i = 0; i < outcome.notes.size(); ++i) {
+      out += i > 0 ? " | " : "";
+      AppendTsvField(out, outcome.notes[i]);
+    }
+  }
   out += '\n';
 }
 
 }  // namespace
 
-void AppendHeader(OutputFormat format, FormulaCommand command, std::string& out) {
+void AppendHeader(OutputFormat format, FormulaCommand command, std::string& out, bool namesTable) {
   if (format != OutputFormat::kTsv) {
     return;
   }
@@ -189,7 +210,7 @@ void AppendHeader(OutputFormat format, FormulaCommand command, std::string& out)
   if (command == FormulaCommand::kComposition) {
     out += "\thill\telements (symbol count g_mol percent; ...)";
   }
-  out += "\texit_code\tmessage\n";
+  out += namesTable ? "\texit_code\tmessage\ttable\tnotes\n" : "\texit_code\tmessage\n";
 }
 
 void AppendResultsText(FormulaCommand command, const FormulaOutcome& outcome, char separator,
@@ -217,6 +238,11 @@ void AppendCaseLine(OutputFormat format, const FormulaCase& formulaCase,
       if (outcome.message.empty()) {
         const std::size_t start = out.size();
         AppendResultsText(formulaCase.command, outcome, '\t', out);
+        for (const std::string& note : outcome.notes) {
+          out += cli_messages::kNotePrefix;
+          out += note;
+          out += '\t';
+        }
         if (out.size() > start) {
           out.pop_back();  // the last tab
         }

@@ -4,11 +4,14 @@
 //         separated by tabs in a batch), or the message;
 //   tsv:  a header row, then one line a case: the formula, its keys, the
 //         amounts as typed, each result's shown number, then the exit code
-//         and the message;
+//         and the message, and with --table the table and the notes
+//         (separated by " | ");
 //   json: one object a case (JSON Lines in a batch) with the formula, the key
 //         captions, the amounts, each result as its shown text, a number
 //         (that text read with "." as the mark) and its unit, and for a
-//         refusal, fault or bad input the message and the exit code.
+//         refusal, fault or bad input the message and the exit code; with
+//         --table the table ("table") and any notes ("notes").
+// A batch's text line has each note after the results, a tab before it.
 #pragma once
 
 #include <cstddef>
@@ -21,7 +24,9 @@
 namespace pesolab {
 
 // The tsv header row, with its line end; nothing for the other formats.
-void AppendHeader(OutputFormat format, FormulaCommand command, std::string& out);
+// namesTable: a table was chosen with --table.
+void AppendHeader(OutputFormat format, FormulaCommand command, std::string& out,
+                  bool namesTable = false);
 
 // The case on one line, with its line end.
 void AppendCaseLine(OutputFormat format, const FormulaCase& formulaCase,

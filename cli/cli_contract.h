@@ -202,6 +202,11 @@ inline constexpr std::string_view kSeeHelp = "Use pesolab-cli --help para ver os
 // for it, a result nobody asked for.
 inline constexpr std::string_view kEmptyFormula = "fórmula vazia";
 
+// How an element outside the keys' 58 is reached: the current table.
+inline constexpr std::string_view kChooseCurrentTable = "use --table atual";
+// Before each note of a result (an element without a standard atomic weight).
+inline constexpr std::string_view kNotePrefix = "nota: ";
+
 inline std::string LineTooLong() {
   return "linha com mais de " + std::to_string(kMaxLineBytes) + " bytes";
 }

@@ -31,7 +31,8 @@ int RunOneFormula(const CliArguments& arguments, char decimalMark, CliIo& io) {
   const std::vector<std::string_view> operands(arguments.operands.begin(),
                                                arguments.operands.end());
   if (!arguments.showKeys && IsLabCase(arguments.formulaCommand, operands)) {
-    return Written(RunLabCase(arguments.formulaCommand, operands, decimalMark, arguments.format),
+    return Written(RunLabCase(arguments.formulaCommand, operands, decimalMark, arguments.format,
+                              arguments.table),
                    io);
   }
   FormulaCase formulaCase;
@@ -39,7 +40,8 @@ int RunOneFormula(const CliArguments& arguments, char decimalMark, CliIo& io) {
   formulaCase.formula = arguments.formula;
   formulaCase.amounts = {arguments.amount, arguments.volume};
   formulaCase.amountCount = RowOf(arguments.formulaCommand).amountCount;
-  return Written(RunFormulaCommand(formulaCase, decimalMark, arguments.format, arguments.showKeys),
+  return Written(RunFormulaCommand(formulaCase, decimalMark, arguments.format, arguments.showKeys,
+                                   arguments.table),
                  io);
 }
 
@@ -85,7 +87,8 @@ int RunCli(std::span<const std::string_view> args, CliIo& io) {
   if (arguments.formula == "-") {
     return RunFormulaBatch(
         io.In(), io.Out(), io.Err(),
-        {arguments.formulaCommand, decimalMark, arguments.jobs, arguments.format, eachLine});
+        {arguments.formulaCommand, decimalMark, arguments.jobs, arguments.format, eachLine,
+         arguments.table.value_or(MassTable::kProgram), arguments.table.has_value()});
   }
   return RunOneFormula(arguments, decimalMark, io);
 }

@@ -58,11 +58,19 @@ SplitLine Split(FormulaCommand command, std::string_view line) {
   return split;
 }
 
+std::optional<MassTable> Chosen(const FormulaBatchOptions& options) {
+  return options.tableChosen ? std::optional(options.table) : std::nullopt;
+}
+
 // A formula command's case: the formula and amounts pressed on the keys.
 class FormulaLineCase : public BatchCase {
  public:
   explicit FormulaLineCase(const FormulaBatchOptions& options)
-      : command_(options.command), format_(options.format), runner_(options.decimalMark) {}
+      : command_(options.command),
+        format_(options.format),
+        runner_(options.decimalMark, Chosen(options)) {
+    outcome_.table = Chosen(options);
+  }
 
   int Run(std::string_view line, bool tooLong, std::string& out) override {
     FormulaCase formulaCase{command_, {}, {}, 0};
@@ -94,7 +102,8 @@ class LabLineCase : public BatchCase {
   explicit LabLineCase(const FormulaBatchOptions& options) : options_(options) {}
 
   int Run(std::string_view line, bool tooLong, std::string& out) override {
-    return RunLabLine(options_.command, line, tooLong, options_.decimalMark, options_.format, out);
+    return RunLabLine(options_.command, line, tooLong, options_.decimalMark, options_.format, out,
+                      Chosen(options_));
   }
 
  private:
@@ -135,9 +144,9 @@ int RunFormulaBatch(std::istream& in, std::ostream& out, std::ostream& err,
                     const FormulaBatchOptions& options) {
   BatchOptions batch{options.workers, options.eachLine, {}};
   if (options.format == OutputFormat::kTsv && TakesLabOperands(options.command)) {
-    batch.header = LabTsvHeader();
+    batch.header = LabTsvHeader(options.tableChosen);
   } else {
-    AppendHeader(options.format, options.command, batch.header);
+    AppendHeader(options.format, options.command, batch.header, options.tableChosen);
   }
   return RunBatch(in, out, err, batch, [&options] { return MakeCase(options); });
 }

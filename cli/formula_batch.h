@@ -18,6 +18,10 @@ struct FormulaBatchOptions {
   // Each case read, worked out and written before the next is read (by the
   // calling thread): for a person typing, or a program answering line by line.
   bool eachLine = false;
+  // The table the formulas are worked out with, and whether it was chosen
+  // with --table (and so is named in the output).
+  MassTable table = MassTable::kProgram;
+  bool tableChosen = false;
 };
 
 // Every command given "-": reads one case a line from in ("FORMULA";

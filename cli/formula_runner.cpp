@@ -45,6 +45,7 @@ void FormulaOutcome::Reset() {
   resultCount = 0;
   shares.clear();
   hill.clear();
+  notes.clear();  // the table stays: it is the runner's, not the case's
 }
 
 // Acknowledges every box: a note makes the display a result, the blank-count
@@ -103,8 +104,11 @@ class FormulaRunner::AnsweringPlatform : public Platform {
   std::string display_;
 };
 
-FormulaRunner::FormulaRunner(char decimalMark)
-    : decimalMark_(decimalMark), platform_(std::make_unique<AnsweringPlatform>()) {}
+FormulaRunner::FormulaRunner(char decimalMark, std::optional<MassTable> table)
+    : decimalMark_(decimalMark),
+      table_(table),
+      expander_(table.value_or(MassTable::kProgram)),
+      platform_(std::make_unique<AnsweringPlatform>()) {}
 
 FormulaRunner::~FormulaRunner() = default;
 
@@ -121,9 +125,12 @@ const std::string& FormulaRunner::InputBoxText(std::string_view utf8) {
 bool FormulaRunner::Expand(std::string_view formula, FormulaOutcome& outcome) {
   const std::optional<FormulaError> error = expander_.Expand(formula, outcome.keys);
   if (!error) {
+    for (const CurrentElement* element : ElementsWithoutStandardWeight(outcome.keys)) {
+      outcome.notes.push_back(NoStandardWeightNote(*element));
+    }
     return true;
   }
-  outcome.SetBadInput(BadFormulaMessage(formula, *error));
+  outcome.SetBadInput(BadFormulaMessage(formula, *error, cli_messages::kChooseCurrentTable));
   outcome.badPosition = error->position;
   return false;
 }
@@ -131,6 +138,7 @@ bool FormulaRunner::Expand(std::string_view formula, FormulaOutcome& outcome) {
 void FormulaRunner::Run(FormulaCommand command, std::string_view formula,
                         std::span<const std::string_view> amounts, FormulaOutcome& outcome) {
   outcome.Reset();
+  outcome.table = table_;
   if (!Expand(formula, outcome)) {
     return;
   }

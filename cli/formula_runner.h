@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "cli/cli_contract.h"
 #include "formula/formula_expansion.h"
 #include "formula/formula_message.h"
+#include "formula/mass_tables.h"
 
 namespace pesolab {
 
@@ -58,6 +60,13 @@ struct FormulaOutcome {
   std::vector<ShareText> shares;
   std::string hill;
 
+  // The table chosen with --table, which the tsv and json outputs name;
+  // none when it was left to the default (the program's).
+  std::optional<MassTable> table;
+  // UTF-8, one for each element of the formula without a standard atomic
+  // weight (NoStandardWeightNote).
+  std::vector<std::string> notes;
+
   // Kept from case to case so that a batch allocates nothing once warm.
   std::array<std::string, kMaxResults> resultSlots;
   std::size_t resultCount = 0;
@@ -65,7 +74,8 @@ struct FormulaOutcome {
 
 class FormulaRunner {
  public:
-  explicit FormulaRunner(char decimalMark);
+  // table: the one chosen with --table; none for the default, the program's.
+  explicit FormulaRunner(char decimalMark, std::optional<MassTable> table = std::nullopt);
   ~FormulaRunner();
 
   // formula and amounts are UTF-8; the amounts are what is typed into the
@@ -92,6 +102,7 @@ class FormulaRunner {
   const std::string& InputBoxText(std::string_view utf8);
 
   char decimalMark_;
+  std::optional<MassTable> table_;
   FormulaExpander expander_;
   std::string typed_;
   std::unique_ptr<AnsweringPlatform> platform_;

@@ -173,6 +173,15 @@ O roteiro de teclas:
 Opções:
   --decimal-mark C   o separador decimal dos resultados; sem esta opção, o da
                      configuração regional do sistema ("." se não houver).
+  --table TABELA     as massas atômicas dos comandos de fórmula e do
+                     laboratório: programa (o padrão: as das teclas, 58
+                     elementos) ou atual (os 118 elementos com as massas
+                     atômicas padrão da IUPAC, tabela CIAAW 2021 com a
+                     revisão de 2024; para um intervalo, o valor
+                     convencional; sem massa padrão, o número de massa do
+                     isótopo de vida mais longa, com uma nota). Com --table,
+                     tsv e json dizem a tabela ("table") e as notas ("notes").
+                     keys não a aceita: as teclas são as do programa.
   --jobs N           (lote) quantas linhas de execução calculam os casos, de 1
                      a 8 (1: nenhuma além da principal); sem esta opção, uma
                      por processador que o programa pode usar, até 8.

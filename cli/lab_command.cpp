@@ -75,11 +75,11 @@ LabCase Done(LabResult result) {
 
 // A formula the lab cannot take, told as the formula commands tell it; a
 // blank one is the empty formula.
-std::optional<LabCase> FormulaTrouble(std::string_view formula) {
+std::optional<LabCase> FormulaTrouble(std::string_view formula, const LabMasses& masses) {
   if (IsBlankField(formula)) {
     return BadInput(std::string(cli_messages::kEmptyFormula));
   }
-  LabFormula expanded = ExpandLabFormula(formula);
+  LabFormula expanded = ExpandLabFormula(formula, masses);
   if (expanded.message.empty()) {
     return std::nullopt;
   }
@@ -94,14 +94,15 @@ std::string UnitMessage(std::string_view operand, std::string_view kinds) {
 constexpr std::string_view kConcentrationUnits = "mol/L, mmol/L, umol/L, g/L, mg/mL, %, ou g, mg";
 constexpr std::string_view kVolumeUnits = "L, mL, uL";
 
-LabCase Solution(std::span<const std::string_view> operands, char mark) {
+LabCase Solution(std::span<const std::string_view> operands, char mark, const LabMasses& masses) {
   if (operands.size() != 3) {
     return BadInput("solution" + std::string(RowOf(FormulaCommand::kSolution).takes));
   }
-  if (std::optional<LabCase> trouble = FormulaTrouble(operands[0])) {
+  if (std::optional<LabCase> trouble = FormulaTrouble(operands[0], masses)) {
     return *trouble;
   }
   LabSolutionInput input;
+  input.masses = masses;
   input.formula = operands[0];
   const WithUnit first = SplitUnit(operands[1]);
   const WithUnit volume = SplitUnit(operands[2]);
@@ -135,13 +136,14 @@ LabCase Solution(std::span<const std::string_view> operands, char mark) {
   return labCase;
 }
 
-LabCase Dilution(std::span<const std::string_view> operands, char mark) {
+LabCase Dilution(std::span<const std::string_view> operands, char mark, const LabMasses& masses) {
   if (operands.size() != 4 && operands.size() != 5) {
     return BadInput("dilution" + std::string(RowOf(FormulaCommand::kDilution).takes));
   }
   LabDilutionInput input;
+  input.masses = masses;
   if (operands.size() == 5) {
-    if (std::optional<LabCase> trouble = FormulaTrouble(operands[4])) {
+    if (std::optional<LabCase> trouble = FormulaTrouble(operands[4], masses)) {
       return *trouble;
     }
     input.formula = operands[4];
@@ -160,11 +162,12 @@ LabCase Dilution(std::span<const std::string_view> operands, char mark) {
   return Done(ComputeDilution(input, mark));
 }
 
-LabCase Empirical(std::span<const std::string_view> operands, char mark) {
+LabCase Empirical(std::span<const std::string_view> operands, char mark, const LabMasses& masses) {
   if (operands.empty()) {
     return BadInput("empirical" + std::string(RowOf(FormulaCommand::kEmpirical).takes));
   }
   LabEmpiricalInput input;
+  input.masses = masses;
   std::optional<EmpiricalBasis> basis;
   bool molarMassGiven = false;
   for (std::string_view operand : operands) {
@@ -216,7 +219,7 @@ std::string SpeciesText(const ReactionRow& row, char mark) {
   return text + cells[5];
 }
 
-LabCase Reaction(std::span<const std::string_view> operands, char mark) {
+LabCase Reaction(std::span<const std::string_view> operands, char mark, const LabMasses& masses) {
   if (operands.empty()) {
     return BadInput("reaction" + std::string(RowOf(FormulaCommand::kReaction).takes));
   }
@@ -228,11 +231,12 @@ LabCase Reaction(std::span<const std::string_view> operands, char mark) {
     }
     amounts.push_back({TrimBlanks(operand.substr(0, equals)), operand.substr(equals + 1)});
   }
-  const LabReaction reaction = ComputeReaction({operands[0], amounts}, mark);
+  const LabReaction reaction = ComputeReaction({operands[0], amounts, masses}, mark);
   if (!reaction.ok()) {
     return reaction.unreadable ? BadInput(reaction.message) : Done(reaction);
   }
   LabResult result;
+  result.notes = reaction.notes;
   result.Add(reaction.lines[0].label, reaction.lines[0].value);
   for (const ReactionRow& row : reaction.rows) {
     result.Add(row.formula, SpeciesText(row, mark));
@@ -251,7 +255,7 @@ std::vector<std::string_view> Fields(std::string_view line);
 struct LabCommand {
   FormulaCommand command;
   std::vector<std::string_view> (*operands)(std::string_view line);
-  LabCase (*run)(std::span<const std::string_view> operands, char mark);
+  LabCase (*run)(std::span<const std::string_view> operands, char mark, const LabMasses& masses);
 };
 constexpr LabCommand kLabCommands[] = {
     {FormulaCommand::kSolution, &Words, &Solution},
@@ -269,9 +273,12 @@ const LabCommand* LabRowOf(FormulaCommand command) {
   return nullptr;
 }
 
-LabCase RunCase(FormulaCommand command, std::span<const std::string_view> operands, char mark) {
+// table: the one chosen with --table, none for the default (the program's).
+LabCase RunCase(FormulaCommand command, std::span<const std::string_view> operands, char mark,
+                std::optional<MassTable> table) {
+  const LabMasses masses{table.value_or(MassTable::kProgram), cli_messages::kChooseCurrentTable};
   if (const LabCommand* row = LabRowOf(command)) {
-    return row->run(operands, mark);
+    return row->run(operands, mark, masses);
   }
   return BadInput(std::string(RowOf(command).name) + std::string(RowOf(command).takes));
 }
@@ -286,6 +293,14 @@ std::string Joined(std::span<const std::string_view> operands) {
 }
 
 constexpr std::string_view kTsvHeader = "input\tresults\texit_code\tmessage\n";
+// With --table: the table and the notes too.
+constexpr std::string_view kTsvHeaderWithTable =
+    "input\tresults\texit_code\tmessage\ttable\tnotes\n";
+
+// The table and the notes of a case, for a table chosen with --table:
+// "\ttable\tnote | note" in tsv, ",\"table\":...,\"notes\":[...]" in json.
+void AppendTableTsv(std::string& out, const LabResult& result, std::optional<MassTable> table);
+void AppendTableJson(std::string& out, const LabResult& result, std::optional<MassTable> table);
 
 // A tsv field: as every tsv field from the input, with no control or
 // invisible character raw.
@@ -293,8 +308,36 @@ void AppendTsvField(std::string& out, std::string_view text) {
   AppendVisibleText(out, text);
 }
 
+void AppendTableTsv(std::string& out, const LabResult& result, std::optional<MassTable> table) {
+  if (!table) {
+    return;
+  }
+  out += '\t';
+  out += MassTableName(*table);
+  out += '\t';
+  for (std::size_t i = 0; i < result.notes.size(); ++i) {
+    AppendTsvField(out, (i > 0 ? " | " : "") + result.notes[i]);
+  }
+}
+
+void AppendTableJson(std::string& out, const LabResult& result, std::optional<MassTable> table) {
+  if (table) {
+    out += ",\"table\":";
+    AppendJsonString(out, MassTableName(*table));
+  }
+  if (!result.notes.empty()) {
+    out += ",\"notes\":[";
+    for (std::size_t i = 0; i < result.notes.size(); ++i) {
+      out += i > 0 ? "," : "";
+      AppendJsonString(out, result.notes[i]);
+    }
+    out += ']';
+  }
+}
+
+// table: the one chosen with --table, which tsv and json name.
 void AppendCase(std::string& out, OutputFormat format, std::span<const std::string_view> operands,
-                const LabCase& labCase) {
+                const LabCase& labCase, std::optional<MassTable> table) {
   const LabResult& result = labCase.result;
   const std::string input = Joined(operands);
   const std::string code = std::to_string(labCase.exitCode);
@@ -314,7 +357,9 @@ void AppendCase(std::string& out, OutputFormat format, std::span<const std::stri
       out += ",\"message\":";
       AppendJsonString(out, result.message);
     }
-    out += ",\"exit_code\":" + code + "}\n";
+    out += ",\"exit_code\":" + code;
+    AppendTableJson(out, result, table);
+    out += "}\n";
     return;
   }
   if (format == OutputFormat::kTsv) {
@@ -328,6 +373,7 @@ void AppendCase(std::string& out, OutputFormat format, std::span<const std::stri
     }
     out += '\t' + code + '\t';
     AppendTsvField(out, result.message);
+    AppendTableTsv(out, result, table);
     out += '\n';
     return;
   }
@@ -341,7 +387,7 @@ void AppendCase(std::string& out, OutputFormat format, std::span<const std::stri
 // and volume as typed, the molar mass, the amount in mmol and the mass in mg
 // as shown (a concentration worked out from a mass has no column there).
 void AppendFormulaLayoutTsv(std::string& out, std::span<const std::string_view> operands,
-                            const LabCase& labCase) {
+                            const LabCase& labCase, std::optional<MassTable> table) {
   for (std::size_t i = 0; i < 3; ++i) {
     out += i > 0 ? "\t" : "";
     if (i < operands.size()) {
@@ -358,6 +404,7 @@ void AppendFormulaLayoutTsv(std::string& out, std::span<const std::string_view> 
   }
   out += '\t' + std::to_string(labCase.exitCode) + '\t';
   AppendTsvField(out, labCase.result.message);
+  AppendTableTsv(out, labCase.result, table);
   out += '\n';
 }
 
@@ -412,31 +459,39 @@ bool IsLabCase(FormulaCommand command, std::span<const std::string_view> operand
 }
 
 FormulaCommandOutput RunLabCase(FormulaCommand command, std::span<const std::string_view> operands,
-                                char decimalMark, OutputFormat format) {
-  const LabCase labCase = RunCase(command, operands, decimalMark);
+                                char decimalMark, OutputFormat format,
+                                std::optional<MassTable> table) {
+  const LabCase labCase = RunCase(command, operands, decimalMark, table);
   FormulaCommandOutput output;
   output.exitCode = labCase.exitCode;
   if (format == OutputFormat::kTsv) {
-    output.out = kTsvHeader;
+    output.out = LabTsvHeader(table.has_value());
   }
-  AppendCase(output.out, format, operands, labCase);
-  if (format == OutputFormat::kText && !labCase.result.ok()) {
-    output.err = std::string(cli_messages::kPrefix) + labCase.result.message + "\n";
+  AppendCase(output.out, format, operands, labCase, table);
+  if (format != OutputFormat::kText) {
+    return output;
+  }
+  for (const std::string& note : labCase.result.notes) {
+    output.err +=
+        std::string(cli_messages::kPrefix) + std::string(cli_messages::kNotePrefix) + note + "\n";
+  }
+  if (!labCase.result.ok()) {
+    output.err += std::string(cli_messages::kPrefix) + labCase.result.message + "\n";
   }
   return output;
 }
 
-std::string_view LabTsvHeader() {
-  return kTsvHeader;
+std::string_view LabTsvHeader(bool namesTable) {
+  return namesTable ? kTsvHeaderWithTable : kTsvHeader;
 }
 
 int RunLabLine(FormulaCommand command, std::string_view line, bool tooLong, char decimalMark,
-               OutputFormat format, std::string& out) {
+               OutputFormat format, std::string& out, std::optional<MassTable> table) {
   const LabCommand* row = LabRowOf(command);
   const std::vector<std::string_view> operands =
       tooLong || row == nullptr ? std::vector<std::string_view>() : row->operands(line);
-  const LabCase labCase =
-      tooLong ? BadInput(cli_messages::LineTooLong()) : RunCase(command, operands, decimalMark);
+  const LabCase labCase = tooLong ? BadInput(cli_messages::LineTooLong())
+                                  : RunCase(command, operands, decimalMark, table);
   if (format == OutputFormat::kText) {
     // One line a case: the results separated by tabs, or the message.
     if (labCase.result.ok()) {
@@ -445,14 +500,17 @@ int RunLabLine(FormulaCommand command, std::string_view line, bool tooLong, char
         out += i > 0 ? "\t" : "";
         out += result.label + ": " + result.value;
       }
+      for (const std::string& note : labCase.result.notes) {
+        out += "\t" + std::string(cli_messages::kNotePrefix) + note;
+      }
     } else {
       out += labCase.result.message;
     }
     out += '\n';
   } else if (format == OutputFormat::kTsv && RowOf(command).operands != CaseOperands::kLab) {
-    AppendFormulaLayoutTsv(out, operands, labCase);
+    AppendFormulaLayoutTsv(out, operands, labCase, table);
   } else {
-    AppendCase(out, format, operands, labCase);
+    AppendCase(out, format, operands, labCase, table);
   }
   return labCase.exitCode;
 }

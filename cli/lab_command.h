@@ -19,6 +19,7 @@
 
 #include "cli/cli_contract.h"
 #include "cli/one_formula.h"
+#include "formula/mass_tables.h"
 
 namespace pesolab {
 
@@ -27,11 +28,15 @@ namespace pesolab {
 bool IsLabCase(FormulaCommand command, std::span<const std::string_view> operands);
 
 // One case; operands after the command's name.
+// table: the one chosen with --table (the tsv and json outputs name it);
+// none for the default, the program's.
 FormulaCommandOutput RunLabCase(FormulaCommand command, std::span<const std::string_view> operands,
-                                char decimalMark, OutputFormat format);
+                                char decimalMark, OutputFormat format,
+                                std::optional<MassTable> table = std::nullopt);
 
 // The tsv header row of the lab commands' cases.
-std::string_view LabTsvHeader();
+// namesTable: a table was chosen with --table (its columns follow).
+std::string_view LabTsvHeader(bool namesTable = false);
 
 // One case of a batch: line's operands separated by blanks (any Unicode
 // space); its output line appended to out in the format (text: the results
@@ -39,7 +44,8 @@ std::string_view LabTsvHeader();
 // formula commands' row; json: the object). tooLong: the line was over the
 // limit. Returns the exit code.
 int RunLabLine(FormulaCommand command, std::string_view line, bool tooLong, char decimalMark,
-               OutputFormat format, std::string& out);
+               OutputFormat format, std::string& out,
+               std::optional<MassTable> table = std::nullopt);
 
 // Whether the batch line of command is a lab case (IsLabCase of its words).
 bool LineIsLabCase(FormulaCommand command, std::string_view line);

@@ -44,8 +44,9 @@ std::string BuildKeyScript(const FormulaCase& formulaCase, const FormulaOutcome&
 }  // namespace
 
 FormulaCommandOutput RunFormulaCommand(const FormulaCase& formulaCase, char decimalMark,
-                                       OutputFormat format, bool showKeys) {
-  FormulaRunner runner(decimalMark);
+                                       OutputFormat format, bool showKeys,
+                                       std::optional<MassTable> table) {
+  FormulaRunner runner(decimalMark, table);
   FormulaOutcome outcome;
   runner.Run(formulaCase.command, formulaCase.formula, formulaCase.Amounts(), outcome);
   FormulaCommandOutput output;
@@ -56,13 +57,17 @@ FormulaCommandOutput RunFormulaCommand(const FormulaCase& formulaCase, char deci
     return output;
   }
   if (format != OutputFormat::kText) {
-    AppendHeader(format, formulaCase.command, output.out);
+    AppendHeader(format, formulaCase.command, output.out, table.has_value());
     AppendCaseLine(format, formulaCase, outcome, output.out);
     return output;
   }
   AppendResultsText(formulaCase.command, outcome, '\n', output.out);
+  for (const std::string& note : outcome.notes) {
+    output.err +=
+        std::string(cli_messages::kPrefix) + std::string(cli_messages::kNotePrefix) + note + "\n";
+  }
   if (!outcome.message.empty()) {
-    output.err = std::string(cli_messages::kPrefix) + outcome.message + "\n";
+    output.err += std::string(cli_messages::kPrefix) + outcome.message + "\n";
     if (outcome.badPosition != 0) {
       // The formula, with a mark under its first bad character.
       const std::size_t bad = OffsetOfPosition(formulaCase.formula, outcome.badPosition);

@@ -2,6 +2,7 @@
 // A formula command on the one case of the command line.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "cli/case_output.h"
@@ -21,7 +22,9 @@ struct FormulaCommandOutput {
 // the case (case_output.h), the message only inside it. With showKeys, only
 // the key script that keys the case on the calculator: the formula's keys
 // and the command's result key, one caption a line.
+// table: the one chosen with --table, none for the default.
 FormulaCommandOutput RunFormulaCommand(const FormulaCase& formulaCase, char decimalMark,
-                                       OutputFormat format, bool showKeys);
+                                       OutputFormat format, bool showKeys,
+                                       std::optional<MassTable> table = std::nullopt);
 
 }  // namespace pesolab

@@ -20,6 +20,7 @@ enum class CliOption {
   kFormat,
   kDecimalMark,
   kJobs,
+  kTable,
 };
 
 // What follows the option, as "--name VALUE" or "--name=VALUE".
@@ -69,6 +70,12 @@ inline constexpr CliOptionRow kCliOptions[] = {
      {},
      kBeforeCommand | kAfterFormulaCommand},
     {CliOption::kState, "--state", {}, OptionValue::kNone, {}, kBeforeCommand | kAfterKeys},
+    {CliOption::kTable,
+     "--table",
+     {},
+     OptionValue::kWord,
+     "programa atual",
+     kBeforeCommand | kAfterFormulaCommand | kAfterLabCommand},
 };
 
 // The row of an option as written: its name or alias alone, or, for one

@@ -381,14 +381,22 @@ std::string_view ForeignSymbolAt(std::string_view text, std::size_t offset) {
   return text.substr(offset, 1);
 }
 
-FormulaExpander::FormulaExpander() {
+FormulaExpander::FormulaExpander(MassTable table) {
+  const auto addElement = [this](const CalculatorKey& key) {
+    const std::string_view symbol = key.element->symbol;
+    const std::size_t second = symbol.size() == 2 ? symbol[1] - 'a' : kNoSecondLetter;
+    symbols_[symbol[0] - 'A'][second] = &key;
+  };
   for (const CalculatorKey& key : CalculatorKeys()) {
     if (key.kind == KeyKind::kDigit) {
       digits_[key.digit - '0'] = &key;
-    } else if (key.kind == KeyKind::kElement) {
-      const std::string_view symbol = key.element->symbol;
-      const std::size_t second = symbol.size() == 2 ? symbol[1] - 'a' : kNoSecondLetter;
-      symbols_[symbol[0] - 'A'][second] = &key;
+    } else if (key.kind == KeyKind::kElement && table == MassTable::kProgram) {
+      addElement(key);
+    }
+  }
+  if (table == MassTable::kCurrent) {
+    for (const CalculatorKey& key : CurrentElementKeys()) {
+      addElement(key);
     }
   }
 }

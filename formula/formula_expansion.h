@@ -9,7 +9,8 @@
 //   part     = [ coefficient ] item { item }
 //   item     = element [ count ] | "(" item { item } ")" [ count ]
 //                                | "[" item { item } "]" [ count ]
-//   element  = one of the 58 element keys' symbols, case as on the key; a
+//   element  = one of the 58 element keys' symbols, case as on the key (with
+//              the current table: any of the 118 elements' symbols); a
 //              capital and a small letter are read as one symbol when a key
 //              has it ("Co"), else the capital alone ("CO" is C, then O). A
 //              symbol of an element no key has ("He", "Y") is refused by name.
@@ -37,6 +38,7 @@
 #include <vector>
 
 #include "calc/key_table.h"
+#include "formula/mass_tables.h"
 
 namespace pesolab {
 
@@ -88,7 +90,10 @@ inline constexpr std::size_t kMaxCountDigits = 13;
 
 class FormulaExpander {
  public:
-  FormulaExpander();
+  // With the program's table the elements are the 58 keys' and a symbol of
+  // any other is refused by name; with the current table every element is
+  // read, as a key of CurrentElementKeys().
+  explicit FormulaExpander(MassTable table = MassTable::kProgram);
 
   // Replaces keys with the presses for formula; on an error returns it and
   // leaves keys in no particular state. Reuses its own memory from call to

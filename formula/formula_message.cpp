@@ -53,9 +53,21 @@ std::string FormulaErrorReason(std::string_view formula, const FormulaError& err
   return reason;
 }
 
-std::string BadFormulaMessage(std::string_view formula, const FormulaError& error) {
+std::string NotInProgramTableReason(std::string_view symbol, std::string_view howToChooseCurrent) {
+  std::string reason(symbol);
+  reason += " não está entre os 58 elementos das teclas; ";
+  reason += howToChooseCurrent;
+  return reason;
+}
+
+std::string BadFormulaMessage(std::string_view formula, const FormulaError& error,
+                              std::string_view howToChooseCurrent) {
+  const bool outsideTable =
+      error.kind == FormulaErrorKind::kElementNotOnKeys && !howToChooseCurrent.empty();
   return "fórmula inválida na posição " + std::to_string(error.position) + ": " +
-         FormulaErrorReason(formula, error);
+         (outsideTable
+              ? NotInProgramTableReason(ForeignSymbolAt(formula, error.offset), howToChooseCurrent)
+              : FormulaErrorReason(formula, error));
 }
 
 }  // namespace pesolab

@@ -29,7 +29,14 @@ std::string FormulaErrorReason(std::string_view formula, const FormulaError& err
 // Whether FormulaErrorReason names the character at the error.
 bool ReasonNamesCharacter(FormulaErrorKind kind);
 
-// The command line's message: "fórmula inválida na posição 6: " and the reason.
-std::string BadFormulaMessage(std::string_view formula, const FormulaError& error);
+// "He não está entre os 58 elementos das teclas; " and how to choose the
+// current table, where every element is ("use --table atual").
+std::string NotInProgramTableReason(std::string_view symbol, std::string_view howToChooseCurrent);
+
+// The command line's message: "fórmula inválida na posição 6: " and the
+// reason; with howToChooseCurrent, an element outside the 58 is said with
+// NotInProgramTableReason.
+std::string BadFormulaMessage(std::string_view formula, const FormulaError& error,
+                              std::string_view howToChooseCurrent = {});
 
 }  // namespace pesolab

@@ -38,9 +38,10 @@ void AppendRow(std::string& out, LabTableFormat format,
 
 }  // namespace
 
-LabComposition ComputeComposition(std::string_view formula, char decimalMark) {
+LabComposition ComputeComposition(std::string_view formula, char decimalMark,
+                                  const LabMasses& masses) {
   LabComposition composition;
-  const LabFormula expanded = ExpandLabFormula(formula);
+  const LabFormula expanded = ExpandLabFormula(formula, masses);
   if (!expanded.message.empty()) {
     composition.message = expanded.message;
     return composition;
@@ -60,6 +61,7 @@ LabComposition ComputeComposition(std::string_view formula, char decimalMark) {
                                 LabShown(share.percent, decimalMark)});
   }
   composition.hill = HillFormula(shares);
+  composition.notes = expanded.notes;
   return composition;
 }
 

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frontend/lab_keys.h"
 #include "numbers/real48.h"
 
 namespace pesolab {
@@ -36,9 +37,11 @@ struct LabComposition {
   std::string molarMassText;  // with " g/mol"
   std::vector<LabCompositionRow> rows;
   std::string hill;
+  std::vector<std::string> notes;  // UTF-8: the elements without a standard atomic weight
 };
 
-LabComposition ComputeComposition(std::string_view formula, char decimalMark);
+LabComposition ComputeComposition(std::string_view formula, char decimalMark,
+                                  const LabMasses& masses = {});
 
 enum class LabTableFormat { kTsv, kCsv };
 

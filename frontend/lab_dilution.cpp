@@ -63,7 +63,7 @@ void Compute(LabDilution& dilution, const LabDilutionInput& input, char decimalM
   const std::size_t other = 2 - ruling;
   const LabUnitKind rulingKind = InfoOf(input.units[ruling]).kind;
   if (rulingKind != InfoOf(input.units[other]).kind) {
-    const LabFormula formula = ExpandLabFormula(input.formula);
+    const LabFormula formula = ExpandLabFormula(input.formula, input.masses);
     if (!formula.message.empty() || formula.keys.empty()) {
       dilution.message =
           formula.message.empty() ? std::string(lab_texts::kDilutionNeedsFormula) : formula.message;
@@ -80,6 +80,7 @@ void Compute(LabDilution& dilution, const LabDilutionInput& input, char decimalM
     });
     dilution.Add(std::string(lab_texts::kMolarMass),
                  LabShown(keyed.molarMass, decimalMark, "g/mol"));
+    dilution.notes = formula.notes;
   }
 
   // The complete side's product over the other value of the unknown's side.
@@ -117,6 +118,7 @@ LabDilution ComputeDilution(const LabDilutionInput& input, char decimalMark) {
   }
   if (!dilution.message.empty()) {
     dilution.lines.clear();
+    dilution.notes.clear();
   }
   return dilution;
 }

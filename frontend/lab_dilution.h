@@ -19,6 +19,7 @@
 #include <array>
 #include <string_view>
 
+#include "frontend/lab_keys.h"
 #include "frontend/lab_quantity.h"
 #include "frontend/lab_result.h"
 
@@ -32,6 +33,7 @@ struct LabDilutionInput {
   std::array<std::string_view, kDilutionValues> values{};  // exactly one blank or "?"
   std::array<LabUnit, kDilutionValues> units{LabUnit::kMolPerLiter, LabUnit::kMilliliter,
                                              LabUnit::kMolPerLiter, LabUnit::kMilliliter};
+  LabMasses masses{};
 };
 
 struct LabDilution : LabResult {

@@ -9,6 +9,7 @@
 #include "formula/composition.h"
 #include "formula/element_symbols.h"
 #include "formula/formula_expansion.h"
+#include "formula/formula_message.h"
 #include "frontend/lab_keys.h"
 #include "frontend/lab_quantity.h"
 #include "frontend/lab_texts.h"
@@ -25,11 +26,19 @@ const Extended kMolecularTolerance = ExtendedDiv(ExtendedFromInt64(1), ExtendedF
 // Counts the keys can type: at most 13 digits.
 const Extended kCountLimit = ExtendedFromInt64(9999999999999);
 
-const ElementKey* ElementOf(std::string_view symbol) {
-  const auto table = ElementTable();
-  const auto found = std::find_if(table.begin(), table.end(),
+// The element of symbol in table, or null.
+const ElementKey* ElementOf(std::string_view symbol, MassTable table) {
+  if (table == MassTable::kCurrent) {
+    const auto keys = CurrentElementKeys();
+    const auto found = std::find_if(keys.begin(), keys.end(), [&](const CalculatorKey& key) {
+      return key.element->symbol == symbol;
+    });
+    return found == keys.end() ? nullptr : found->element;
+  }
+  const auto keys = ElementTable();
+  const auto found = std::find_if(keys.begin(), keys.end(),
                                   [&](const ElementKey& key) { return key.symbol == symbol; });
-  return found == table.end() ? nullptr : &*found;
+  return found == keys.end() ? nullptr : &*found;
 }
 
 std::string_view BasisUnit(EmpiricalBasis basis) {
@@ -73,12 +82,11 @@ class Empirical {
       if (symbol.empty() && IsBlankField(row.value)) {
         continue;
       }
-      const ElementKey* element = ElementOf(symbol);
+      const ElementKey* element = ElementOf(symbol, input_.masses.table);
       if (element == nullptr) {
         const std::string text =
             IsElementSymbol(symbol)
-                ? "\"" + std::string(symbol) + "\" " +
-                      Latin1ToUtf8(FormulaErrorText(FormulaErrorKind::kElementNotOnKeys))
+                ? NotInProgramTableReason(symbol, input_.masses.howToChooseCurrent)
                 : lab_texts::NotAnElement(symbol);
         return Refuse(lab_texts::FieldMessage(lab_texts::kElement, text));
       }
@@ -199,7 +207,7 @@ class Empirical {
       shares.push_back({terms_[i].element, result_.elements[i].count * factor, {}, {}});
     }
     formula = HillFormula(shares);
-    const LabFormula expanded = ExpandLabFormula(formula);
+    const LabFormula expanded = ExpandLabFormula(formula, input_.masses);
     if (!expanded.message.empty()) {
       return Refuse(std::string(lab_texts::kCountsTooLarge));
     }
@@ -208,6 +216,7 @@ class Empirical {
       return Refuse(keyed.refusal);
     }
     mass = keyed.molarMass;
+    result_.notes = expanded.notes;
     return true;
   }
 

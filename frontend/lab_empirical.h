@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frontend/lab_keys.h"
 #include "frontend/lab_result.h"
 #include "numbers/real48.h"
 
@@ -47,6 +48,7 @@ struct LabEmpiricalInput {
   EmpiricalBasis basis = EmpiricalBasis::kPercent;
   bool completeWithRest = false;
   std::string_view molarMass;  // blank: no molecular formula
+  LabMasses masses{};
 };
 
 struct LabEmpiricalElement {

@@ -49,12 +49,16 @@ class QuietPlatform : public Platform {
 
 }  // namespace
 
-LabFormula ExpandLabFormula(std::string_view formula) {
+LabFormula ExpandLabFormula(std::string_view formula, const LabMasses& masses) {
   LabFormula expanded;
-  FormulaExpander expander;
+  FormulaExpander expander(masses.table);
   if (const std::optional<FormulaError> error = expander.Expand(formula, expanded.keys)) {
     expanded.keys.clear();
-    expanded.message = BadFormulaMessage(formula, *error);
+    expanded.message = BadFormulaMessage(formula, *error, masses.howToChooseCurrent);
+    return expanded;
+  }
+  for (const CurrentElement* element : ElementsWithoutStandardWeight(expanded.keys)) {
+    expanded.notes.push_back(NoStandardWeightNote(*element));
   }
   return expanded;
 }

@@ -11,17 +11,28 @@
 #include <vector>
 
 #include "calc/key_table.h"
+#include "formula/mass_tables.h"
+#include "frontend/lab_texts.h"
 #include "numbers/real48.h"
 
 namespace pesolab {
 
+// The atomic weights a lab part works with, and how its message for an
+// element outside the keys' 58 tells to choose the current table (the
+// command line says "use --table atual").
+struct LabMasses {
+  MassTable table = MassTable::kProgram;
+  std::string_view howToChooseCurrent = lab_texts::kChooseCurrentMasses;
+};
+
 struct LabFormula {
   std::vector<const CalculatorKey*> keys;
   std::string message;  // UTF-8, the command line's text for a bad formula; empty when none
+  std::vector<std::string> notes;  // UTF-8: the elements without a standard atomic weight
 };
 
-// The formula (UTF-8) as the command line reads it.
-LabFormula ExpandLabFormula(std::string_view formula);
+// The formula (UTF-8) as the command line reads it, with the elements of masses' table.
+LabFormula ExpandLabFormula(std::string_view formula, const LabMasses& masses = {});
 
 enum class KeyedConversion { kMmolToMg, kMgToMmol };
 

@@ -59,7 +59,7 @@ struct ReadReaction {
   std::string message;
 };
 
-void Read(ReadReaction& read, std::string_view text) {
+void Read(ReadReaction& read, std::string_view text, const LabMasses& masses) {
   read.equation = ReadReactionEquation(text);
   read.message = EquationMessage(read.equation.error);
   if (!read.message.empty()) {
@@ -68,7 +68,7 @@ void Read(ReadReaction& read, std::string_view text) {
   const std::vector<ReactionSpecies>& species = read.equation.species;
   std::vector<std::vector<ElementCount>> counts;
   for (const ReactionSpecies& one : species) {
-    LabFormula formula = ExpandLabFormula(one.formula);
+    LabFormula formula = ExpandLabFormula(one.formula, masses);
     if (!formula.message.empty()) {
       read.message = texts::BadSpecies(one.formula, formula.message);
       return;
@@ -282,7 +282,7 @@ void AddAmountLines(LabReaction& reaction, char decimalMark) {
 
 void Compute(LabReaction& reaction, const LabReactionInput& input, char decimalMark) {
   ReadReaction read;
-  Read(read, input.equation);
+  Read(read, input.equation, input.masses);
   if (!read.message.empty()) {
     reaction.message = std::move(read.message);
     reaction.unreadable = true;
@@ -308,6 +308,11 @@ void Compute(LabReaction& reaction, const LabReactionInput& input, char decimalM
     row.molarMass = keyed.molarMass;
     row.role = species.product ? ReactionRole::kProduct : ReactionRole::kReactant;
     reaction.rows.push_back(std::move(row));
+    for (const std::string& note : read.formulas[column].notes) {
+      if (std::find(reaction.notes.begin(), reaction.notes.end(), note) == reaction.notes.end()) {
+        reaction.notes.push_back(note);
+      }
+    }
   }
   if (input.amounts.empty()) {
     return;
@@ -335,6 +340,7 @@ LabReaction ComputeReaction(const LabReactionInput& input, char decimalMark) {
     reaction.lines.clear();
     reaction.rows.clear();
     reaction.balanced.clear();
+    reaction.notes.clear();
   }
   return reaction;
 }

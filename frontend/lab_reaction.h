@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frontend/lab_keys.h"
 #include "frontend/lab_result.h"
 #include "numbers/real48.h"
 
@@ -41,6 +42,7 @@ struct LabReactionAmount {
 struct LabReactionInput {
   std::string_view equation{};
   std::span<const LabReactionAmount> amounts{};
+  LabMasses masses{};
 };
 
 enum class ReactionRole { kReactant, kLimiting, kExcess, kProduct };

@@ -15,6 +15,9 @@ struct LabLine {
 struct LabResult {
   std::string message;  // the refusal; empty when the lines are there
   std::vector<LabLine> lines;
+  // A line each under the result: the formula's elements without a standard
+  // atomic weight (NoStandardWeightNote).
+  std::vector<std::string> notes;
 
   bool ok() const { return message.empty(); }
   void Add(std::string label, std::string value) {

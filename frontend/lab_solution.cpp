@@ -117,11 +117,12 @@ void Compute(LabSolution& solution, const LabSolutionInput& input, const LabForm
 
 LabSolution ComputeSolution(const LabSolutionInput& input, char decimalMark) {
   LabSolution solution;
-  const LabFormula formula = ExpandLabFormula(input.formula);
+  const LabFormula formula = ExpandLabFormula(input.formula, input.masses);
   if (!formula.message.empty()) {
     solution.message = formula.message;
     return solution;
   }
+  solution.notes = formula.notes;
   try {
     Compute(solution, input, formula, decimalMark);
   } catch (const FloatOverflowError& error) {
@@ -131,6 +132,7 @@ LabSolution ComputeSolution(const LabSolutionInput& input, char decimalMark) {
   }
   if (!solution.message.empty()) {
     solution.lines.clear();
+    solution.notes.clear();
   }
   return solution;
 }

@@ -22,6 +22,7 @@
 
 #include <string_view>
 
+#include "frontend/lab_keys.h"
 #include "frontend/lab_quantity.h"
 #include "frontend/lab_result.h"
 
@@ -38,6 +39,7 @@ struct LabSolutionInput {
   LabUnit volumeUnit = LabUnit::kMilliliter;
   std::string_view mass{};  // read only for the concentration
   LabUnit massUnit = LabUnit::kMilligram;
+  LabMasses masses{};
 };
 
 struct LabSolution : LabResult {

@@ -34,6 +34,17 @@ inline constexpr std::string_view kV2 = "V2";
 inline constexpr std::string_view kElement = "Elemento";
 inline constexpr std::string_view kRest = "o resto";
 
+// The choice of atomic weights, form-wide: its label and its two options
+// (MassTable::kProgram, MassTable::kCurrent), and what a result says of the
+// table it was worked out with.
+inline constexpr std::string_view kMassesChoice = "Massas atômicas";
+inline constexpr std::string_view kProgramMasses = "do programa (58 elementos)";
+inline constexpr std::string_view kCurrentMasses = "atuais (IUPAC, 118 elementos)";
+// How the lab's message for an element outside the keys' 58 says to choose
+// the current table.
+inline constexpr std::string_view kChooseCurrentMasses =
+    "escolha Massas atômicas: atuais (IUPAC, 118 elementos)";
+
 // Buttons and choices.
 inline constexpr std::string_view kCalculate = "Calcular";
 inline constexpr std::string_view kCopyTable = "Copiar a tabela";

@@ -6,6 +6,7 @@ decimal read as the input box reads it, and a value written as the display
 writes it (an 18-digit scaled integer, cut to 15 digits by the 16th, then to
 13 characters)."""
 import math
+import re
 from fractions import Fraction as F
 
 
@@ -76,3 +77,26 @@ def shown(x, unit=""):  # the 13 characters a result shows of a positive value
     text = text[:13]
     text = text[:-1] if text.endswith(".") else text
     return text + (" " + unit if unit else "")
+
+
+def table_masses(path, table="programa"):
+    """{symbol: stored mass} of a table: "programa" reads the keys' stored
+    words from calc/element_table.cpp; "atual" reads data/elements.tsv and
+    stores each decimal weight as the nearest 6-byte real (ties away from
+    zero), as the program does."""
+    with open(path, encoding="utf-8") as source:
+        text = source.read()
+    masses = {}
+    if table == "atual":
+        for line in text.splitlines():
+            if line.startswith("#") or not line.strip():
+                continue
+            _, symbol, _, weight, _ = line.split("\t")
+            masses[symbol] = round_bits(F(weight), 40, False)
+        assert len(masses) == 118, len(masses)
+        return masses
+    pattern = r'\{"Button\d+", "(\w+)", "([^"]*)"_latin1, Real48::FromWords\(0x(\w+), 0x(\w+), 0x(\w+)\)\}'
+    for symbol, _, w0, w1, w2 in re.findall(pattern, text):
+        masses[symbol] = from_words(int(w0, 16), int(w1, 16), int(w2, 16))
+    assert len(masses) == 58, len(masses)
+    return masses

@@ -7,9 +7,13 @@ stored values of the documented steps (every operation rounded to a 64-bit
 significand, nearest-even, then stored as a 6-byte real, 40 bits, ties away
 from zero) written as the display writes them.
 
-    lab_reference.py PESOLAB_CLI [--cases N] [--seed S]
+    lab_reference.py PESOLAB_CLI [--table atual --elements ELEMENTS_TSV] [--cases N] [--seed S]
 
-The element masses are the program's own, read from pesolab-cli.
+The element masses of the program's table (the default) are the program's
+own, read from pesolab-cli. With --table atual (given to pesolab-cli too)
+they come from data/elements.tsv: each weight the 6-byte real nearest to its
+decimal text, and the random formulas are made of all 118 elements, after a
+few fixed ones.
 """
 import argparse
 import json
@@ -20,7 +24,7 @@ import sys
 from fractions import Fraction as F
 
 
-from exact_rounding import ext, from_words, shown, store, typed  # noqa: E402  (beside this file)
+from exact_rounding import ext, from_words, shown, store, table_masses, typed  # noqa: E402  (beside this file)
 
 
 AMOUNT_FLOOR = F(0x83126E978D4FDF3B, 2 ** 63) * F(2) ** (0x3FF5 - 16383)
@@ -78,10 +82,14 @@ def number_text(rng, digits, decimals):
     return text
 
 
+TABLE_ARGS = []  # ["--table", "atual"] for the current table
+
+
 def run(cli, args, lines=None):
     # A cross build's program runs behind its emulator, named (words) in PESOLAB_EMULATOR.
     emulator = os.environ.get("PESOLAB_EMULATOR", "").split()
-    done = subprocess.run(emulator + [cli, "--decimal-mark", "."] + args, input=lines, capture_output=True,
+    done = subprocess.run(emulator + [cli, "--decimal-mark", "."] + TABLE_ARGS + args, input=lines,
+                          capture_output=True,
                           text=True, check=False)
     return done.stdout
 
@@ -100,10 +108,18 @@ class Checker:
 
 
 SIMPLE = ["C", "H", "O", "N", "Na", "Cl", "S", "K", "Ca", "P", "Mg", "Fe", "Cu", "Br", "Al", "Si"]
+# With the current table: any of its elements (main() fills it), after these
+# fixed formulas.
+SYMBOLS = list(SIMPLE)
+FIXED = []
+CURRENT_FIXED = [[("Xe", 1), ("F", 4)], [("He", 1)], [("La", 2), ("O", 3)], [("Rb", 2), ("S", 1), ("O", 4)],
+                 [("Tc", 2), ("O", 7)], [("Og", 1)], [("Ho", 2), ("O", 3)]]
 
 
 def random_terms(rng, low=1, high=4):
-    symbols = rng.sample(SIMPLE, rng.randint(low, high))
+    if FIXED:
+        return FIXED.pop(0)
+    symbols = rng.sample(SYMBOLS, rng.randint(low, high))
     return [(s, rng.randint(1, 12)) for s in symbols]
 
 
@@ -276,16 +292,25 @@ def check_empirical(cli, masses, rng, n, check):
         if len(w) == 1 and not w[0].startswith("Razões"):
             check.expect(f"empirical {case}", got.startswith(w[0]), True)
         else:
-            check.expect(f"empirical {case}", got.split("\t"), w)
+            # A note (an element without a standard weight) follows the results.
+            check.expect(f"empirical {case}", [f for f in got.split("\t") if not f.startswith("nota: ")], w)
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("cli")
+    parser.add_argument("--table", choices=["programa", "atual"], default="programa")
+    parser.add_argument("--elements", help="data/elements.tsv, the current table's weights")
     parser.add_argument("--cases", type=int, default=2000)
     parser.add_argument("--seed", type=int, default=20261225)
     args = parser.parse_args()
-    masses = element_masses(args.cli, SIMPLE)
+    if args.table == "atual":
+        masses = table_masses(args.elements, "atual")
+        TABLE_ARGS.extend(["--table", "atual"])
+        SYMBOLS[:] = sorted(masses)
+        FIXED.extend(CURRENT_FIXED)
+    else:
+        masses = element_masses(args.cli, SIMPLE)
     rng = random.Random(args.seed)
     for name, work in [("composition", lambda c: check_composition(args.cli, masses, rng, args.cases, c)),
                        ("solution", lambda c: check_solution(args.cli, masses, rng, args.cases, c)),

@@ -8,18 +8,25 @@ roundings: every product, sum and quotient rounded to a 64-bit significand
 zero); the number text as the display writes it (18-digit scaled integer, cut
 to 15 digits by the 16th, then to 13 characters). Prints one C++ table row per
 example for tests/cli/solution_test.cpp.
+
+    solution_reference.py [TABLE_FILE [--table atual]]
+
+The table: calc/element_table.cpp (the default, beside this file's folder)
+or data/elements.tsv with --table atual.
 """
+import argparse
+import os
+
 from fractions import Fraction as F
 
-from exact_rounding import from_words, shown, store, typed  # beside this file
+from exact_rounding import shown, store, table_masses, typed  # beside this file
 
-MASS = {  # the element table's stored words
-    "H": from_words(0xD281, 0xDE00, 0x0102),
-    "C": from_words(0x0484, 0x0E56, 0x402D),
-    "O": from_words(0x8B84, 0xE76C, 0x7FFB),
-    "Na": from_words(0xB885, 0x851E, 0x37EB),
-    "Cl": from_words(0x6486, 0xDF3B, 0x0DCF),
-}
+parser = argparse.ArgumentParser()
+parser.add_argument("table_file", nargs="?",
+                    default=os.path.join(os.path.dirname(__file__), "..", "..", "calc", "element_table.cpp"))
+parser.add_argument("--table", choices=["programa", "atual"], default="programa")
+arguments = parser.parse_args()
+MASS = table_masses(arguments.table_file, arguments.table)
 
 def molar_mass(terms):  # [(symbol, count)] in keyed order
     total = F(0)

@@ -243,7 +243,8 @@ TEST(LabEmpiricalTest, Refusals) {
        "mais ou "
        "para menos)."},
       {Percentages({{"He", "50"}, {"H", "50"}}),
-       "Elemento: \"He\" não está entre os 58 elementos do programa"},
+       "Elemento: He não está entre os 58 elementos das teclas; escolha Massas atômicas: atuais "
+       "(IUPAC, 118 elementos)"},
       {Percentages({{"Xx", "50"}, {"H", "50"}}), "Elemento: \"Xx\" não é símbolo de elemento"},
       {Percentages({{"C", "50"}, {"C", "50"}}), "\"C\" aparece mais de uma vez."},
       {Percentages({}), "Introduza ao menos um elemento."},

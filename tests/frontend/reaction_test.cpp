@@ -141,8 +141,8 @@ TEST(ReactionBalanceTest, EveryCaseWithoutOneAnswerSaysWhy) {
        "espécies neutras."},
       // Formulas as the lab reads them, elements outside the keys by name.
       {"He + H2 -> HeH2",
-       "\"He\": fórmula inválida na posição 1: \"He\" não está entre os 58 "
-       "elementos do programa"},
+       "\"He\": fórmula inválida na posição 1: He não está entre os 58 elementos das teclas; "
+       "escolha Massas atômicas: atuais (IUPAC, 118 elementos)"},
       {"H2Q -> H2",
        "\"H2Q\": fórmula inválida na posição 3: \"Q\" não é símbolo de elemento, algarismo, "
        "parêntese, colchete nem separador (· . *)"},

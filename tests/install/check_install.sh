@@ -133,12 +133,13 @@ complete_words() {
 }
 completion_cases=(
   "pesolab-cli m|mass mg-to-mmol mmol-to-mg"
-  "pesolab-cli --|--help --version --decimal-mark --format --line-buffered --jobs --show-keys --state"
-  "pesolab-cli mass --|--help --version --decimal-mark --format --line-buffered --jobs --show-keys"
+  "pesolab-cli --|--help --version --decimal-mark --format --line-buffered --jobs --show-keys --state --table"
+  "pesolab-cli mass --|--help --version --decimal-mark --format --line-buffered --jobs --show-keys --table"
   "pesolab-cli mass H2O --l|--line-buffered"
   "pesolab-cli mg-to-mmol H2O 1 --d|--decimal-mark"
   "pesolab-cli keys --|--help --version --decimal-mark --format --line-buffered --state"
-  "pesolab-cli empirical --|--help --version --decimal-mark --format --line-buffered --jobs"
+  "pesolab-cli empirical --|--help --version --decimal-mark --format --line-buffered --jobs --table"
+  "pesolab-cli --table a|atual"
   "pesolab-cli --format t|text tsv"
   "pesolab-cli mass - --jobs 1|1"
   "pesolab-cli solution NaCl 0.1|0.1mol/L 0.1mmol/L 0.1umol/L 0.1g/L 0.1mg/mL 0.1% 0.1mL 0.1L 0.1uL 0.1mg 0.1g"

@@ -1,0 +1,51 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The current element table's rows (formula/mass_tables.cpp) from
+# data/elements.tsv, written when the build is configured and again whenever
+# the file changes. Each row is checked here: the atomic numbers 1 to 118 in
+# order, a symbol, a name, a decimal weight and one of the three kinds.
+function(pesolab_element_rows tsv output)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tsv})
+  file(STRINGS ${tsv} lines ENCODING UTF-8)
+  set(rows "")
+  set(expected 1)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^#" OR line STREQUAL "")
+      continue()
+    endif()
+    string(REPLACE "\t" ";" fields "${line}")
+    list(LENGTH fields field_count)
+    if(NOT field_count EQUAL 5)
+      message(FATAL_ERROR "${tsv}: not 5 fields: ${line}")
+    endif()
+    list(GET fields 0 number)
+    list(GET fields 1 symbol)
+    list(GET fields 2 name)
+    list(GET fields 3 weight)
+    list(GET fields 4 kind)
+    if(NOT number EQUAL expected)
+      message(FATAL_ERROR "${tsv}: element ${expected} expected, found: ${line}")
+    endif()
+    if(NOT symbol MATCHES "^[A-Z][a-z]?$" OR NOT weight MATCHES "^[0-9]+(\\.[0-9]+)?$"
+       OR name MATCHES "[\"\\\\]")
+      message(FATAL_ERROR "${tsv}: bad symbol, name or weight: ${line}")
+    endif()
+    if(kind STREQUAL "padrão")
+      set(kind_name kStandard)
+    elseif(kind STREQUAL "convencional")
+      set(kind_name kConventional)
+    elseif(kind STREQUAL "isótopo")
+      set(kind_name kMassNumber)
+    else()
+      message(FATAL_ERROR "${tsv}: kind is padrão, convencional or isótopo: ${line}")
+    endif()
+    string(APPEND rows
+           "    {${number}, \"${symbol}\", \"${name}\"_latin1, \"${weight}\", WeightKind::${kind_name}},\n")
+    math(EXPR expected "${expected} + 1")
+  endforeach()
+  if(NOT expected EQUAL 119)
+    message(FATAL_ERROR "${tsv}: 118 elements expected")
+  endif()
+  file(CONFIGURE OUTPUT ${output}
+       CONTENT "// Made from data/elements.tsv by cmake/element_rows.cmake: edit that file.\n${rows}"
+       @ONLY)
+endfunction()
