@@ -58,15 +58,16 @@ class FormulaRunner::AnsweringPlatform : public Platform {
     outcome_ = &outcome;
     calculator_ = calculator;
     maxResults_ = maxResults;
-    display_.clear();
+    display_.Assign({});
   }
   void SetAmount(std::string_view amount) { amount_ = amount; }
 
   // The stored molar mass at the last conversion's molar-mass note.
   const Real48& molarMass() const { return molarMass_; }
 
-  std::string_view DisplayText() const override { return display_; }
-  void SetDisplayText(std::string_view text) override { display_.assign(text); }
+  std::string_view DisplayText() const override { return display_.view(); }
+  void SetDisplayText(std::string_view text) override { display_.Assign(text); }
+  void AppendDisplayText(std::string_view tail) override { display_.Append(tail); }
 
   void ShowInfo(std::string_view text) override {
     if (text == messages::kBlankCountIsOne) {
@@ -77,7 +78,7 @@ class FormulaRunner::AnsweringPlatform : public Platform {
         molarMass_ = calculator_->state().FormulaMass;
       }
       if (outcome_->resultCount < maxResults_) {
-        outcome_->AddResult(display_);
+        outcome_->AddResult(display_.view());
       }
       return;
     }
@@ -101,7 +102,9 @@ class FormulaRunner::AnsweringPlatform : public Platform {
   const Calculator* calculator_ = nullptr;
   std::size_t maxResults_ = 0;
   Real48 molarMass_;
-  std::string display_;
+  // As the display holds it, at most 255 characters; in place, so a key
+  // costs no allocation and no call to copy its caption.
+  ShortString<kShortStringMax> display_;
 };
 
 FormulaRunner::FormulaRunner(char decimalMark, std::optional<MassTable> table)
