@@ -128,8 +128,12 @@ const std::string& FormulaRunner::InputBoxText(std::string_view utf8) {
 bool FormulaRunner::Expand(std::string_view formula, FormulaOutcome& outcome) {
   const std::optional<FormulaError> error = expander_.Expand(formula, outcome.keys);
   if (!error) {
-    for (const CurrentElement* element : ElementsWithoutStandardWeight(outcome.keys)) {
-      outcome.notes.push_back(NoStandardWeightNote(*element));
+    // Only the current table has elements without a standard weight; the
+    // program's keys are none of them, and looking each up costs every case.
+    if (table_ == MassTable::kCurrent) {
+      for (const CurrentElement* element : ElementsWithoutStandardWeight(outcome.keys)) {
+        outcome.notes.push_back(NoStandardWeightNote(*element));
+      }
     }
     return true;
   }
