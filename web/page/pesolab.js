@@ -25,7 +25,7 @@
   // Where a policy requires Trusted Types, the page's sinks take only what
   // this policy passed: markup the page built itself (every text in it
   // escaped) and the URLs of its own scripts.
-  const OWN_SCRIPTS = ["pesolab-core.js", "service-worker.js"];
+  const OWN_SCRIPTS = ["pesolab-core.js", "pesolab-core-wasm.js", "service-worker.js"];
   const trusted = (() => {
     const plain = { createHTML: (markup) => markup, createScriptURL: (url) => url };
     if (typeof window.trustedTypes !== "object" || window.trustedTypes === null) {
@@ -572,9 +572,11 @@
       this.display.textContent = reply.display;
       this.typing = reply.typing;
       const line = reply.pending !== "" ? reply.pending : reply.note;
-      // A long formula shows its end, where the typing goes on.
-      this.pending.textContent = reply.pending.length > 60 ? "…" + line.slice(-59) : line;
-      this.pending.classList.toggle("note", reply.pending === "");
+      // A long formula shows its end, where the typing goes on; a refused
+      // one its start, where the mark and the note are.
+      const long = reply.pending.length > 60 && !reply.refused;
+      this.pending.textContent = long ? "…" + line.slice(-59) : line;
+      this.pending.classList.toggle("note", reply.pending === "" || reply.refused === true);
       this.pending.hidden = line === "";
       if (reply.beep) {
         this.display.classList.remove("beep");
@@ -794,6 +796,10 @@
     message(box) {
       document.getElementById("message-caption").textContent = box.caption;
       document.getElementById("message-text").textContent = box.text;
+      // A note to write a result down is read with the result, which the
+      // display behind the box shows; the box's own text stays the note.
+      document.getElementById("message-result").textContent =
+        box.result === true ? this.display.textContent : "";
       this.messageBox.querySelector(".box-icon").dataset.kind = box.kind;
       this.messageBox.dataset.kind = box.kind;
       this.openBox = "message";
@@ -877,7 +883,8 @@
     // The reason the core stopped, without the advice its loader adds for
     // whoever built it.
     let stopped = null;
-    const core = PesolabCore({ onAbort: (reason) => { stopped = reason; } });
+    const core = PesolabCore({ onAbort: (reason) => { stopped = reason; },
+                               embeddedScript: (url) => trusted.createScriptURL(url) });
     const page = new Page(data);
     performance.mark("pesolab-built");
     core.then((loaded) => {
@@ -893,6 +900,11 @@
         document.body.dataset.ready = "true";
       });
     }).catch((error) => {
+      if (error && error.missingFile) {
+        fail("O Pesolab não pôde ser carregado: falta o arquivo " + error.missingFile +
+             " ao lado desta página.");
+        return;
+      }
       fail("O Pesolab não pôde ser iniciado neste navegador (" + (stopped || error) + ").");
     });
     return;

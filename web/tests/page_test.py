@@ -453,12 +453,20 @@ class Keyboard(PageTest):
                         "fechado.", "", caption="Pesolab")
 
     def test_typed_capitals_never_key_another_compound(self):
+        no_symbol = ('"Z" não é símbolo de elemento, algarismo, parêntese, colchete nem '
+                     "separador (· . *)")
         self.browser.keys("ZNO")
-        self.expect_no_box("O")
-        self.assertEqual(self.pending(), None)  # the note went with the next key
-        self.browser.keys("He")
-        self.expect_no_box("OH")
-        self.assertEqual(self.pending(), '"He" não está entre os 58 elementos do programa')
+        self.expect_no_box("")
+        # The refused Z, marked, and what followed it stay with the note.
+        self.assertEqual(self.pending(), "«Z»NO — " + no_symbol)
+        self.browser.keys(Keys.ENTER)
+        self.expect_box("info", "Fórmula recusada no caractere 1: " + no_symbol + ".", "",
+                        caption="Pesolab")
+        self.browser.ok()
+        self.browser.keys(Keys.ESCAPE, "He")
+        self.expect_no_box("H")
+        self.assertEqual(self.pending(),
+                         '«He» — "He" não está entre os 58 elementos do programa')
 
     def test_enter_after_typing_gives_the_molar_mass(self):
         self.browser.keys("H2O", Keys.ENTER)
@@ -466,27 +474,39 @@ class Keyboard(PageTest):
         self.browser.ok()
         self.expect_box("info", "Anote o resultado e clique OK.", "18.0148000000 g/mol")
         self.browser.ok()
-        # A blank keys nothing, and Enter still gives the molar mass.
-        self.browser.keys("Na Cl", Keys.ENTER)
-        self.browser.ok()
-        self.expect_box("info", "Anote o resultado e clique OK.", "58.4429999999 g/mol")
+        # Blanks around a hydrate dot, typed: one Enter gives the molar mass,
+        # and the box is read with the result.
+        self.browser.keys("CuSO4 · 5H2O", Keys.ENTER)
+        self.expect_box("info", "Anote o resultado e clique OK.", "249.682000000 g/mol")
+        self.assertEqual(self.browser.driver.execute_script(
+            "return document.getElementById('message-result').textContent;"),
+            "249.682000000 g/mol")
 
     def test_a_typed_group_formula_is_collected_until_enter(self):
         self.browser.keys("Ca(OH)2")
         self.expect_no_box("Ca")
         self.assertEqual(self.pending(), "Ca(OH)2")
         self.browser.keys(Keys.ENTER)
-        self.expect_no_box("CaO2H2")
+        self.expect_box("info", "Anote o resultado e clique OK.", "74.0918000000 g/mol")
+        self.browser.ok()
         self.assertEqual(self.pending(), None)
-        self.browser.keys("(", Keys.ESCAPE)
-        self.expect_no_box("CaO2H2")
+        self.browser.keys("Cu1.8S")
+        self.assertEqual(self.pending(), "Cu·8S")  # the reading, before Enter
+        self.browser.keys(Keys.ESCAPE)
+        self.expect_no_box("Cu1")
         self.assertEqual(self.pending(), None)
 
-    def test_a_typed_digit_with_nothing_keyed_gets_the_box(self):
+    def test_a_typed_number_with_nothing_keyed_is_a_coefficient(self):
         self.browser.keys("7")
-        self.expect_box("info", "Clíque no símbolo do elemento.", "")
-        self.browser.keys(Keys.ENTER)
         self.expect_no_box("")
+        self.assertEqual(self.pending(), "7")
+        self.browser.keys(Keys.ENTER)
+        self.expect_box("info", 'Fórmula recusada no caractere 1 ("7"): coeficiente sem elemento '
+                        "depois dele.", "", caption="Pesolab")
+        self.browser.ok()
+        # Enter with nothing keyed says so and computes nothing.
+        self.browser.keys(Keys.ESCAPE, Keys.ENTER)
+        self.expect_box("info", "Introduza a fórmula primeiro!", "", caption="Pesolab")
 
     def test_enter_clicks_the_focused_key(self):
         self.browser.keys(Keys.ENTER)  # the C key holds the focus at start
@@ -953,6 +973,27 @@ class Served(unittest.TestCase):
         print(f"\ninstallability errors: {errors['installabilityErrors']}", file=sys.stderr)
         self.assertEqual(errors["installabilityErrors"], [])
 
+    def test_the_core_compiles_while_it_downloads(self):
+        run_before_scripts(self.browser, """
+            window.streamed = [];
+            const streaming = WebAssembly.instantiateStreaming;
+            WebAssembly.instantiateStreaming = (response, ...rest) => {
+              window.streamed.push(response);
+              return streaming(response, ...rest);
+            };""")
+        self.open()
+        driver = self.browser.driver
+        self.assertEqual(driver.execute_script("return window.streamed.length"), 1)
+        loaded = driver.execute_script(
+            "return performance.getEntriesByType('resource').map((e) => e.name)")
+        names = {url.rsplit("/", 1)[1] for url in loaded}
+        self.assertIn("pesolab-core.wasm", names)
+        self.assertNotIn("pesolab-core-wasm.js", names, "the copy for a page opened as a file")
+        for control in ("Button2", "Button5", "Button3", "Button15"):
+            self.browser.click(control)
+        self.browser.ok()
+        self.assertEqual(self.browser.state()["display"], "18.0148000000 g/mol")
+
     def test_a_servers_policy_meets_a_page_that_runs_or_says_why(self):
         # A policy of the server's on top of the page's own: the page either
         # runs or tells its reader why in Portuguese, with nothing meant for
@@ -994,12 +1035,13 @@ class Served(unittest.TestCase):
               .then((cache) => cache.keys())
               .then((keys) => done(keys.map((request) => new URL(request.url).pathname)));""")
         # The browser keeps the worker itself; the app's manifest and icons
-        # are kept when the browser asks for them.
+        # are kept when the browser asks for them; the WebAssembly as text is
+        # for a page opened as a file.
         site = {"/" + str(path.relative_to(OPTIONS.site)) for path in
                 pathlib.Path(OPTIONS.site).rglob("*") if path.is_file() and
                 path.name != "service-worker.js"}
         run = {path for path in site if not path.startswith("/icons/") and
-               not path.endswith(".webmanifest")}
+               not path.endswith(".webmanifest") and path != "/pesolab-core-wasm.js"}
         self.assertLessEqual(run, set(kept), "every file the page runs from")
         self.assertLessEqual(set(kept) - {"/"}, site, "nothing but the page's files")
         self.stop_server()
@@ -1139,7 +1181,7 @@ class PhonesWithDejaVuOnly(WithDejaVuOnly, Phones):
 def copy_of_site(folder):
     """The page's files in folder, to be broken there."""
     for name in ("index.html", "pesolab-fonts.css", "pesolab.css", "phone-layout.js", "pesolab.js",
-                 "pesolab-data.js", "pesolab-core.js"):
+                 "pesolab-data.js", "pesolab-core.js", "pesolab-core.wasm", "pesolab-core-wasm.js"):
         shutil.copy(pathlib.Path(OPTIONS.site, name), folder)
     return pathlib.Path(folder, "index.html").as_uri()
 
@@ -1212,6 +1254,12 @@ class Failures(unittest.TestCase):
                 core.write_bytes(whole[:int(len(whole) * keep)])
                 message = self.failure_text(page)
                 self.assertIn("pesolab-core.js está danificado", message)
+
+    def test_a_page_opened_as_a_file_without_its_webassembly_names_it(self):
+        page = copy_of_site(self.folder)
+        pathlib.Path(self.folder, "pesolab-core-wasm.js").unlink()
+        self.assertEqual(self.failure_text(page), "O Pesolab não pôde ser carregado: falta o "
+                         "arquivo pesolab-core-wasm.js ao lado desta página.")
 
     def test_layout_data_missing_or_cut_short_is_told(self):
         page = copy_of_site(self.folder)
@@ -1715,9 +1763,9 @@ class LabOnPhones(OneBrowser):
                         self.assertEqual(driver.execute_script(
                             TEXT_LINES_SCRIPT, "lab-result-0", "310.174000000 g/mol"), 1, where)
                     if fonts == "own":
-                        driver.execute_script(f"document.getElementById('lab').scrollIntoView()")
-                        self.browser.screenshot_of(
-                            "lab", f"page-{width}x{height}-lab-{index}.png")
+                        driver.execute_script("document.getElementById('lab-tab-0')"
+                                              ".scrollIntoView()")
+                        self.browser.screenshot(f"page-{width}x{height}-lab-{index}.png")
             finally:
                 driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
