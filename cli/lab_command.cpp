@@ -8,6 +8,7 @@
 #include "formula/formula_expansion.h"
 #include "frontend/lab_dilution.h"
 #include "frontend/lab_empirical.h"
+#include "frontend/lab_form.h"
 #include "frontend/lab_keys.h"
 #include "frontend/lab_reaction.h"
 #include "frontend/lab_solution.h"
@@ -68,7 +69,11 @@ LabResult Refusal(std::string message) {
 
 LabCase Done(LabResult result) {
   LabCase labCase;
-  labCase.exitCode = result.ok() ? kExitOk : kExitRefused;
+  // Asking a dilution to concentrate is a question that has no answer, as
+  // bad input is; the other refusals are the calculator's.
+  labCase.exitCode = result.ok()                                          ? kExitOk
+                     : result.message == lab_texts::kDilutionConcentrates ? kExitBadInput
+                                                                          : kExitRefused;
   labCase.result = std::move(result);
   return labCase;
 }
@@ -106,8 +111,11 @@ LabCase Solution(std::span<const std::string_view> operands, char mark, const La
   input.formula = operands[0];
   const WithUnit first = SplitUnit(operands[1]);
   const WithUnit volume = SplitUnit(operands[2]);
-  const LabUnit firstUnit = first.unit.value_or(LabUnit::kMolPerLiter);
-  input.volumeUnit = volume.unit.value_or(LabUnit::kMilliliter);
+  // Without a unit, a number is in the unit the lab's form starts with.
+  const LabTabForm& form = *FindLabTab("solution");
+  const LabUnit firstUnit =
+      first.unit.value_or(form.fields[FieldIndex(form, "concentration")].defaultUnit);
+  input.volumeUnit = volume.unit.value_or(form.fields[FieldIndex(form, "volume")].defaultUnit);
   input.volume = volume.number;
   if (InfoOf(input.volumeUnit).kind != LabUnitKind::kVolume) {
     return BadInput(UnitMessage(operands[2], kVolumeUnits));
@@ -148,7 +156,9 @@ LabCase Dilution(std::span<const std::string_view> operands, char mark, const La
     }
     input.formula = operands[4];
   }
+  const LabTabForm& form = *FindLabTab("dilution");
   for (std::size_t i = 0; i < kDilutionValues; ++i) {
+    input.units[i] = form.fields[i].defaultUnit;
     const WithUnit value = SplitUnit(operands[i]);
     if (value.unit) {
       const LabUnitKind kind = InfoOf(*value.unit).kind;

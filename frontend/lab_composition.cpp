@@ -74,10 +74,12 @@ std::string CompositionTable(const LabComposition& composition, LabTableFormat f
     const std::string count = std::to_string(row.count);
     AppendRow(out, format, {row.symbol, row.name, count, row.massText, row.percentText});
   }
+  // The whole formula's values under headings of their own, after a blank
+  // line: no value sits under a column it does not belong to.
   const std::string_view molarMass(composition.molarMassText);
-  AppendRow(
-      out, format,
-      {lab_texts::kMolarMass, composition.hill, "", molarMass.substr(0, molarMass.find(' ')), ""});
+  out += '\n';
+  AppendRow(out, format, {lab_texts::kHillFormula, lab_texts::kMolarMassGivenField});
+  AppendRow(out, format, {composition.hill, molarMass.substr(0, molarMass.find(' '))});
   return out;
 }
 

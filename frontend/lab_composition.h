@@ -45,8 +45,9 @@ LabComposition ComputeComposition(std::string_view formula, char decimalMark,
 
 enum class LabTableFormat { kTsv, kCsv };
 
-// A header line, one line per element and the molar mass's line, each
-// ended by "\n"; the CSV quotes every field, so a "," mark stays in its cell.
+// A header line and one line per element; after a blank line, the Hill
+// formula and the molar mass under their own header line. Each line ends
+// with "\n"; the CSV quotes every field, so a "," mark stays in its cell.
 std::string CompositionTable(const LabComposition& composition, LabTableFormat format);
 
 }  // namespace pesolab

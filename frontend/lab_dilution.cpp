@@ -83,6 +83,17 @@ void Compute(LabDilution& dilution, const LabDilutionInput& input, char decimalM
     dilution.notes = formula.notes;
   }
 
+  // C2 above C1 is a concentration, not a dilution: refused. With a
+  // concentration asked for, C2 > C1 exactly when V1 > V2.
+  const bool volumeFound = !IsConcentrationSlot(dilution.found);
+  const std::size_t before = volumeFound ? 0 : 3;
+  const std::size_t after = volumeFound ? 2 : 1;
+  if (ExtendedLess(base[before].Load(), base[after].Load())) {
+    dilution.message = lab_texts::kDilutionConcentrates;
+    return;
+  }
+  const bool noSolvent = !ExtendedLess(base[after].Load(), base[before].Load());
+
   // The complete side's product over the other value of the unknown's side.
   const std::size_t side = dilution.found < 2 ? 0 : 2;
   const std::size_t complete = 2 - side;
@@ -97,7 +108,9 @@ void Compute(LabDilution& dilution, const LabDilutionInput& input, char decimalM
   dilution.Add(std::string(kNames[dilution.found]),
                LabShown(dilution.value, decimalMark, InfoOf(input.units[dilution.found]).text));
   const Real48 solvent = Real48::Store(ExtendedSub(base[3].Load(), base[1].Load()));
-  if (ExtendedLess(kZero, solvent.Load())) {
+  if (noSolvent) {
+    dilution.Add(std::string(lab_texts::kSolventToAdd), std::string(lab_texts::kNoSolventToAdd));
+  } else if (ExtendedLess(kZero, solvent.Load())) {
     const Real48 solventShown = NamedResult(lab_texts::kSolventToAdd,
                                             [&] { return FromBaseUnit(solvent, input.units[3]); });
     dilution.Add(std::string(lab_texts::kSolventToAdd),

@@ -12,8 +12,10 @@
 //   of the side that is complete (C2 x V2 for C1 or V1, C1 x V1 for C2 or
 //   V2) and c the other value of its own side;
 //   then it is brought from its base unit to the unit asked for.
-// The solvent to add, when V2 is above V1, is Store(V2 - V1) in mL, shown in
-// V2's unit.
+// C2 above C1 is refused (a dilution does not concentrate), compared after
+// the kinds are made one, or as V1 above V2 when a concentration is asked
+// for. The solvent to add, when V2 is above V1, is Store(V2 - V1) in mL,
+// shown in V2's unit; with C2 equal to C1 (V1 equal to V2) it is none.
 #pragma once
 
 #include <array>

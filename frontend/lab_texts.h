@@ -33,6 +33,12 @@ inline constexpr std::string_view kC2 = "C2";
 inline constexpr std::string_view kV2 = "V2";
 inline constexpr std::string_view kElement = "Elemento";
 inline constexpr std::string_view kRest = "o resto";
+inline constexpr std::string_view kUnit = "unidade";
+inline constexpr std::string_view kResult = "Resultado";
+inline constexpr std::string_view kMolarMassGivenField = "Massa molar (g/mol)";
+// The mode choices' names, for screen readers.
+inline constexpr std::string_view kSolutionModeLabel = "O que calcular";
+inline constexpr std::string_view kEmpiricalModeLabel = "Valores dados em";
 
 // The choice of atomic weights, form-wide: its label and its two options
 // (MassTable::kProgram, MassTable::kCurrent), and what a result says of the
@@ -68,7 +74,8 @@ inline constexpr std::string_view kCountColumn = "Átomos";
 inline constexpr std::string_view kMassColumn = "Massa (g/mol)";
 inline constexpr std::string_view kPercentColumn = "Massa (%)";
 
-// Result lines.
+// Result lines. The first names what the result was worked out from.
+inline constexpr std::string_view kComputedFrom = "Calculado com";
 inline constexpr std::string_view kHillFormula = "Fórmula de Hill";
 inline constexpr std::string_view kAmountOfSubstance = "Quantidade de matéria";
 inline constexpr std::string_view kMassToWeigh = "Massa a pesar";
@@ -90,6 +97,10 @@ inline constexpr std::string_view kUnknownUnit = "unidade desconhecida.";
 inline constexpr std::string_view kWrongUnitKind = "esta unidade não serve aqui.";
 inline constexpr std::string_view kDilutionOneBlank =
     "Deixe em branco exatamente um dos quatro valores, o que quer calcular.";
+inline constexpr std::string_view kUnknownTab = "Parte do laboratório desconhecida.";
+inline constexpr std::string_view kDilutionConcentrates =
+    "C2 maior que C1: uma diluição não concentra a solução";
+inline constexpr std::string_view kNoSolventToAdd = "nenhum (C2 igual a C1)";
 inline constexpr std::string_view kDilutionNeedsFormula =
     "Para passar de concentração em mol a concentração em massa, introduza a fórmula.";
 inline constexpr std::string_view kEmpiricalNoElements = "Introduza ao menos um elemento.";

@@ -407,6 +407,22 @@ FontFamilies FamiliesOf(FontFace face) {
   return {"", "Liberation Sans", false};
 }
 
+Box PendingLineBox() {
+  const WindowLayout& main = MainWindowLayout();
+  const Box display = main.display->box;
+  const int top = display.top + display.height;
+  int bottom = main.clientSize.height;
+  for (const KeyLayout& key : main.keys) {
+    const bool below = key.box.top >= top;
+    const bool across =
+        key.box.left < display.left + display.width && key.box.left + key.box.width > display.left;
+    if (below && across) {
+      bottom = std::min(bottom, key.box.top);
+    }
+  }
+  return {display.left, top, display.width, bottom - top};
+}
+
 std::string DistributorTextKey(const WindowLayout& window, const LabelLayout& label) {
   std::string key(window.textSection);
   key += '.';

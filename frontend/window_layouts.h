@@ -171,6 +171,11 @@ const WindowLayout& MainWindowLayout();     // PesolabForm001, class TPesolabFor
 const WindowLayout& CreditsWindowLayout();  // Credito, class TCredito
 const WindowLayout& NoticeWindowLayout();   // Atent, class TAtent
 
+// The line under the main window's display that shows what is typed but not
+// keyed yet: the gap between the display and the keys below it, as wide as
+// the display, so that it covers no key.
+Box PendingLineBox();
+
 // "credits.Label7"; "main.Label2.hint".
 std::string DistributorTextKey(const WindowLayout& window, const LabelLayout& label);
 std::string DistributorHintKey(const WindowLayout& window, const LabelLayout& label);

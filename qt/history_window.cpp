@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTime>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -75,6 +76,9 @@ HistoryWindow::HistoryWindow(ResultHistory& rows)
   table_->setTabKeyNavigation(false);
   table_->verticalHeader()->setVisible(false);
   table_->horizontalHeader()->setStretchLastSection(true);
+  // Each column as wide as its heading and its cells, at any scale; the
+  // window as wide as the columns, within the screen.
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
   clear_->setObjectName(QStringLiteral("HistoryClear"));
   clear_->setText(QStringLiteral("Limpar"));
@@ -99,6 +103,23 @@ HistoryWindow::HistoryWindow(ResultHistory& rows)
   for (const ResultRow& row : history_.rows()) {
     AppendRow(row);
   }
+  FitColumns();
+}
+
+void HistoryWindow::FitColumns() {
+  QHeaderView& header = *table_->horizontalHeader();
+  header.resizeSections(QHeaderView::ResizeToContents);
+  int columns = 0;
+  for (int section = 0; section < header.count(); ++section) {
+    columns += std::max(header.sectionSize(section), header.sectionSizeHint(section));
+  }
+  // The same at every scale (the window scales as a whole); a few pixels
+  // spare, for the header's own edge.
+  constexpr int kSpare = 4;
+  const QMargins margins = layout()->contentsMargins();
+  const int wanted = columns + 2 * table_->frameWidth() + margins.left() + margins.right() +
+                     table_->verticalScrollBar()->sizeHint().width() + kSpare;
+  resize(std::max(width(), wanted), height());
 }
 
 void HistoryWindow::Record(ResultHistory& rows, ResultRow row) {
@@ -117,6 +138,7 @@ void HistoryWindow::Add(ResultRow row) {
   } else {
     AppendRow(history_.rows().back());
   }
+  FitColumns();
 }
 
 void HistoryWindow::AppendRow(const ResultRow& row) {
@@ -172,6 +194,11 @@ void HistoryWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+void HistoryWindow::showEvent(QShowEvent* event) {
+  FitColumns();
+  QWidget::showEvent(event);
 }
 
 void HistoryWindow::closeEvent(QCloseEvent* event) {

@@ -43,11 +43,15 @@ class HistoryWindow : public QWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // The columns measured again with the look the window is shown in.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void Clear();
   void AppendRow(const ResultRow& row);
   void FillRow(int at, const ResultRow& row);
+  // Every column as wide as its heading and cells, the window as wide as they are.
+  void FitColumns();
 
   ResultHistory& history_;
   QTableWidget* table_;

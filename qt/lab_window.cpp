@@ -7,83 +7,92 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
-#include <string>
+#include <algorithm>
 
-#include "frontend/lab_composition.h"
-#include "frontend/lab_empirical.h"
-#include "frontend/lab_solution.h"
 #include "frontend/lab_texts.h"
 
 namespace pesolab {
 namespace {
 
-constexpr int kEmpiricalRows = 6;
-
-constexpr LabUnitKind kConcentrationKinds[] = {LabUnitKind::kMolarConcentration,
-                                               LabUnitKind::kMassConcentration};
-constexpr LabUnitKind kVolumeKinds[] = {LabUnitKind::kVolume};
-constexpr LabUnitKind kMassKinds[] = {LabUnitKind::kMass};
-
 QString Q(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-std::string Utf8(const QLineEdit* field) {
-  return field->text().toStdString();
-}
-
-// The lines of a result, "label: value" one a line, under its message.
-QString ResultText(const LabResult& result) {
-  QString text;
-  if (!result.ok()) {
-    text = Q(result.message);
-  }
-  for (const LabLine& line : result.lines) {
-    text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + Q(line.label) +
-            QStringLiteral(": ") + Q(line.value);
-  }
-  return text;
+// "concentration" -> "LabConcentration": the object names the tests and
+// screen readers' scripts find the controls by.
+QString ObjectName(std::string_view id, std::string_view suffix = {}) {
+  QString name = Q(id);
+  name[0] = name[0].toUpper();
+  return QStringLiteral("Lab") + name + Q(suffix);
 }
 
 QFormLayout& Form(QWidget& tab) {
   return *static_cast<QFormLayout*>(tab.layout());
 }
 
-}  // namespace
-
-LabUnit LabWindow::Quantity::Unit() const {
-  return static_cast<LabUnit>(unit->currentData().toInt());
+QString UnitName(std::string_view label) {
+  return Q(label) + QStringLiteral(" (") + Q(lab_texts::kUnit) + QStringLiteral(")");
 }
 
+}  // namespace
+
 LabWindow::LabWindow(char decimalMark)
-    : decimalMark_(decimalMark), formula_(new QLineEdit(this)), tabs_(new QTabWidget(this)) {
+    : decimalMark_(decimalMark), formula_(new QLineEdit), tabs_(new QTabWidget) {
+  const LabForm& form = LabFormData();
   setObjectName(QStringLiteral("Laboratorio"));
-  setWindowTitle(Q(lab_texts::kTitle));
+  setWindowTitle(Q(form.title));
   setWindowFlags(Qt::Window);
 
   formula_->setObjectName(QStringLiteral("LabFormula"));
-  formula_->setAccessibleName(Q(lab_texts::kFormula));
-  connect(formula_, &QLineEdit::returnPressed, this, &LabWindow::Calculate);
+  formula_->setAccessibleName(Q(form.formulaLabel));
+  connect(formula_, &QLineEdit::textChanged, this, &LabWindow::ClearResults);
   auto* formulaRow = new QFormLayout;
-  formulaRow->addRow(Q(lab_texts::kFormula), formula_);
+  formulaRow->addRow(Q(form.formulaLabel), formula_);
 
   tabs_->setObjectName(QStringLiteral("LabTabs"));
-  tabs_->addTab(CompositionTab(), Q(lab_texts::kComposition));
-  tabs_->addTab(SolutionTab(), Q(lab_texts::kSolution));
-  tabs_->addTab(DilutionTab(), Q(lab_texts::kDilution));
-  tabs_->addTab(EmpiricalTab(), Q(lab_texts::kEmpirical));
+  tabs_->setAccessibleName(Q(form.title));
+  tabControls_.resize(form.tabs.size());
+  for (std::size_t i = 0; i < form.tabs.size(); ++i) {
+    tabs_->addTab(BuildTab(form.tabs[i], tabControls_[i]), Q(form.tabs[i].title));
+  }
 
-  auto* calculate = new QPushButton(Q(lab_texts::kCalculate), this);
+  auto* calculate = new QPushButton(Q(form.calculate));
   calculate->setObjectName(QStringLiteral("LabCalculate"));
   calculate->setAutoDefault(false);
   connect(calculate, &QPushButton::clicked, this, &LabWindow::Calculate);
 
-  auto* layout = new QVBoxLayout(this);
+  // The form scrolls inside a window the screen cannot hold whole.
+  auto* content = new QWidget;
+  auto* layout = new QVBoxLayout(content);
   layout->addLayout(formulaRow);
   layout->addWidget(tabs_);
   layout->addWidget(calculate, 0, Qt::AlignRight);
-  resize(560, 560);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("LabScroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(content);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(scroll);
+  resize(sizeHint());
+}
+
+QSize LabWindow::sizeHint() const {
+  const auto* scroll = findChild<QScrollArea*>(QStringLiteral("LabScroll"));
+  QSize wanted = scroll->widget()->sizeHint().expandedTo(QSize(560, 0));
+  wanted += QSize(scroll->verticalScrollBar()->sizeHint().width(), 0);
+  const QScreen* shown = screen() != nullptr ? screen() : QApplication::primaryScreen();
+  if (shown == nullptr) {
+    return wanted;
+  }
+  // Room for the frame: the usable part minus what a title bar takes.
+  const QSize room = shown->availableGeometry().size() - QSize(16, 48);
+  return wanted.boundedTo(room);
 }
 
 void LabWindow::Open(const QString& formula) {
@@ -95,239 +104,203 @@ void LabWindow::Open(const QString& formula) {
   formula_->setFocus();
 }
 
-LabWindow::Quantity LabWindow::AddQuantity(QWidget& tab, const QString& name, const QString& label,
-                                           std::span<const LabUnitKind> kinds) {
-  Quantity quantity{new QLineEdit(&tab), new QComboBox(&tab)};
-  quantity.value->setObjectName(QStringLiteral("Lab") + name);
-  quantity.unit->setObjectName(QStringLiteral("Lab") + name + QStringLiteral("Unit"));
-  quantity.value->setAccessibleName(label);
-  quantity.unit->setAccessibleName(label);
-  for (const LabUnitInfo& info : LabUnits()) {
-    if (std::find(kinds.begin(), kinds.end(), info.kind) != kinds.end()) {
-      quantity.unit->addItem(Q(info.text), static_cast<int>(info.unit));
+LabWindow::FieldControls LabWindow::AddField(QWidget& tab, const LabFieldForm& field,
+                                             TabControls& controls) {
+  FieldControls made;
+  const auto cleared = [this, &controls] { ClearResult(controls); };
+  if (field.kind == LabFieldKind::kCheck) {
+    made.check = new QCheckBox(Q(field.label), &tab);
+    made.check->setObjectName(ObjectName(field.id));
+    made.check->setAccessibleName(Q(field.label));
+    connect(made.check, &QCheckBox::toggled, this, cleared);
+    Form(tab).addRow(made.check);
+    return made;
+  }
+  made.edit = new QLineEdit(&tab);
+  made.edit->setObjectName(ObjectName(field.id));
+  made.edit->setAccessibleName(Q(field.label));
+  connect(made.edit, &QLineEdit::textChanged, this, cleared);
+  auto* row = new QHBoxLayout;
+  row->addWidget(made.edit, field.kind == LabFieldKind::kSymbol ? 0 : 1);
+  if (field.kind == LabFieldKind::kSymbol) {
+    made.edit->setMaximumWidth(made.edit->fontMetrics().horizontalAdvance(QStringLiteral("MMMM")));
+  }
+  if (!field.unitKinds.empty()) {
+    made.unit = new QComboBox(&tab);
+    made.unit->setObjectName(ObjectName(field.id, "Unit"));
+    made.unit->setAccessibleName(UnitName(field.label));
+    for (const LabUnitInfo& info : LabUnits()) {
+      if (std::find(field.unitKinds.begin(), field.unitKinds.end(), info.kind) !=
+          field.unitKinds.end()) {
+        made.unit->addItem(Q(info.text), static_cast<int>(info.unit));
+      }
+    }
+    made.unit->setCurrentIndex(made.unit->findData(static_cast<int>(field.defaultUnit)));
+    connect(made.unit, &QComboBox::currentIndexChanged, this, cleared);
+    row->addWidget(made.unit);
+  }
+  if (field.sameRow && Form(tab).rowCount() > 0) {
+    // Beside the field before it: the row that field opened.
+    auto* before = Form(tab).itemAt(Form(tab).rowCount() - 1, QFormLayout::FieldRole);
+    static_cast<QHBoxLayout*>(before->layout())->addLayout(row, 1);
+    return made;
+  }
+  Form(tab).addRow(Q(field.label), row);
+  return made;
+}
+
+QWidget* LabWindow::BuildTab(const LabTabForm& form, TabControls& controls) {
+  auto* tab = new QWidget;
+  tab->setObjectName(ObjectName(form.id, "Tab"));
+  new QFormLayout(tab);
+  controls.form = &form;
+  if (!form.hint.empty()) {
+    auto* hint = new QLabel(Q(HintText(form, decimalMark_)), tab);
+    hint->setObjectName(ObjectName(form.id, "Hint"));
+    hint->setWordWrap(true);
+    Form(*tab).addRow(hint);
+  }
+  if (!form.modes.empty()) {
+    controls.mode = new QComboBox(tab);
+    controls.mode->setObjectName(ObjectName(form.id, "Mode"));
+    controls.mode->setAccessibleName(Q(form.modeLabel));
+    for (const LabModeForm& mode : form.modes) {
+      controls.mode->addItem(Q(mode.text));
+    }
+    connect(controls.mode, &QComboBox::currentIndexChanged, this, [this, &controls] {
+      ApplyMode(controls);
+      ClearResult(controls);
+    });
+    Form(*tab).addRow(controls.mode);
+  }
+  for (const LabFieldForm& field : form.fields) {
+    controls.fields.push_back(AddField(*tab, field, controls));
+  }
+  if (!form.columns.empty()) {
+    controls.table = new QTableWidget(0, static_cast<int>(form.columns.size()), tab);
+    controls.table->setObjectName(ObjectName(form.id, "Table"));
+    controls.table->setAccessibleName(Q(form.title));
+    QStringList headings;
+    for (std::string_view column : form.columns) {
+      headings << Q(column);
+    }
+    controls.table->setHorizontalHeaderLabels(headings);
+    controls.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    controls.table->verticalHeader()->hide();
+    controls.table->horizontalHeader()->setStretchLastSection(true);
+    Form(*tab).addRow(controls.table);
+  }
+  controls.result = new QLabel(tab);
+  controls.result->setObjectName(ObjectName(form.id, "Result"));
+  controls.result->setAccessibleName(Q(lab_texts::kResult));
+  controls.result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  controls.result->setWordWrap(true);
+  Form(*tab).addRow(controls.result);
+  if (!form.columns.empty()) {
+    controls.copy = new QPushButton(Q(LabFormData().copyTable), tab);
+    controls.copy->setObjectName(QStringLiteral("LabCopyTable"));
+    controls.copy->setAutoDefault(false);
+    connect(controls.copy, &QPushButton::clicked, this, &LabWindow::CopyTable);
+    Form(*tab).addRow(controls.copy);
+  }
+  ApplyMode(controls);
+  return tab;
+}
+
+LabValues LabWindow::ValuesOf(const TabControls& controls) const {
+  LabValues values = DefaultValues(*controls.form);
+  values.formula = formula_->text().toStdString();
+  values.mode =
+      controls.mode != nullptr ? static_cast<std::size_t>(controls.mode->currentIndex()) : 0;
+  for (std::size_t i = 0; i < controls.fields.size(); ++i) {
+    const FieldControls& field = controls.fields[i];
+    LabFieldValue& value = values.fields[i];
+    if (field.edit != nullptr) {
+      value.text = field.edit->text().toStdString();
+    }
+    if (field.unit != nullptr) {
+      value.unit = static_cast<LabUnit>(field.unit->currentData().toInt());
+    }
+    value.checked = field.check != nullptr && field.check->isChecked();
+  }
+  return values;
+}
+
+void LabWindow::ApplyMode(TabControls& controls) {
+  const std::size_t mode =
+      controls.mode != nullptr ? static_cast<std::size_t>(controls.mode->currentIndex()) : 0;
+  for (std::size_t i = 0; i < controls.fields.size(); ++i) {
+    const LabFieldUse use = FieldUse(*controls.form, mode, i);
+    FieldControls& field = controls.fields[i];
+    for (QWidget* value : {static_cast<QWidget*>(field.edit), static_cast<QWidget*>(field.check)}) {
+      if (value != nullptr) {
+        value->setEnabled(use == LabFieldUse::kUsed);
+      }
+    }
+    if (field.unit != nullptr) {
+      field.unit->setEnabled(use != LabFieldUse::kUnused);
     }
   }
-  connect(quantity.value, &QLineEdit::returnPressed, this, &LabWindow::Calculate);
-  auto* row = new QHBoxLayout;
-  row->addWidget(quantity.value, 1);
-  row->addWidget(quantity.unit);
-  Form(tab).addRow(label, row);
-  return quantity;
 }
 
-QLineEdit* LabWindow::AddField(QWidget& tab, const QString& name, const QString& label) {
-  auto* field = new QLineEdit(&tab);
-  field->setObjectName(QStringLiteral("Lab") + name);
-  field->setAccessibleName(label);
-  connect(field, &QLineEdit::returnPressed, this, &LabWindow::Calculate);
-  Form(tab).addRow(label, field);
-  return field;
-}
-
-QLabel* LabWindow::AddResult(QWidget& tab, const QString& name) {
-  auto* result = new QLabel(&tab);
-  result->setObjectName(name);
-  result->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  result->setWordWrap(true);
-  Form(tab).addRow(result);
-  return result;
-}
-
-QWidget* LabWindow::CompositionTab() {
-  auto* tab = new QWidget(this);
-  new QFormLayout(tab);
-  compositionTable_ = new QTableWidget(0, 5, tab);
-  compositionTable_->setObjectName(QStringLiteral("LabCompositionTable"));
-  compositionTable_->setHorizontalHeaderLabels(
-      {Q(lab_texts::kSymbolColumn), Q(lab_texts::kNameColumn), Q(lab_texts::kCountColumn),
-       Q(lab_texts::kMassColumn), Q(lab_texts::kPercentColumn)});
-  compositionTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  compositionTable_->verticalHeader()->hide();
-  compositionTable_->horizontalHeader()->setStretchLastSection(true);
-  Form(*tab).addRow(compositionTable_);
-  compositionResult_ = AddResult(*tab, QStringLiteral("LabCompositionResult"));
-  auto* copy = new QPushButton(Q(lab_texts::kCopyTable), tab);
-  copy->setObjectName(QStringLiteral("LabCopyTable"));
-  copy->setAutoDefault(false);
-  connect(copy, &QPushButton::clicked, this, &LabWindow::CopyComposition);
-  Form(*tab).addRow(copy);
-  return tab;
-}
-
-QWidget* LabWindow::SolutionTab() {
-  auto* tab = new QWidget(this);
-  new QFormLayout(tab);
-  solutionDirection_ = new QComboBox(tab);
-  solutionDirection_->setObjectName(QStringLiteral("LabSolutionDirection"));
-  solutionDirection_->addItem(Q(lab_texts::kMassFromConcentration));
-  solutionDirection_->addItem(Q(lab_texts::kConcentrationFromMass));
-  Form(*tab).addRow(solutionDirection_);
-  concentration_ = AddQuantity(*tab, QStringLiteral("Concentration"), Q(lab_texts::kConcentration),
-                               kConcentrationKinds);
-  volume_ = AddQuantity(*tab, QStringLiteral("Volume"), Q(lab_texts::kVolume), kVolumeKinds);
-  mass_ = AddQuantity(*tab, QStringLiteral("Mass"), Q(lab_texts::kMass), kMassKinds);
-  solutionResult_ = AddResult(*tab, QStringLiteral("LabSolutionResult"));
-  return tab;
-}
-
-QWidget* LabWindow::DilutionTab() {
-  auto* tab = new QWidget(this);
-  new QFormLayout(tab);
-  auto* hint = new QLabel(Q(lab_texts::kDilutionHint), tab);
-  hint->setWordWrap(true);
-  Form(*tab).addRow(hint);
-  const std::string_view names[kDilutionValues] = {lab_texts::kC1, lab_texts::kV1, lab_texts::kC2,
-                                                   lab_texts::kV2};
-  for (std::size_t i = 0; i < kDilutionValues; ++i) {
-    const std::span<const LabUnitKind> kinds =
-        i % 2 == 0 ? std::span<const LabUnitKind>(kConcentrationKinds) : kVolumeKinds;
-    dilution_[i] = AddQuantity(*tab, Q(names[i]), Q(names[i]), kinds);
+void LabWindow::ClearResult(TabControls& controls) {
+  controls.result->clear();
+  controls.tsv.clear();
+  if (controls.table != nullptr) {
+    controls.table->setRowCount(0);
   }
-  dilutionResult_ = AddResult(*tab, QStringLiteral("LabDilutionResult"));
-  return tab;
 }
 
-QWidget* LabWindow::EmpiricalTab() {
-  auto* tab = new QWidget(this);
-  new QFormLayout(tab);
-  auto* hint = new QLabel(Q(lab_texts::kEmpiricalHint), tab);
-  hint->setWordWrap(true);
-  Form(*tab).addRow(hint);
-  empiricalBasis_ = new QComboBox(tab);
-  empiricalBasis_->setObjectName(QStringLiteral("LabEmpiricalBasis"));
-  for (std::string_view basis :
-       {lab_texts::kByPercent, lab_texts::kByGrams, lab_texts::kByMilligrams}) {
-    empiricalBasis_->addItem(Q(basis));
+void LabWindow::ClearResults() {
+  for (TabControls& controls : tabControls_) {
+    ClearResult(controls);
   }
-  Form(*tab).addRow(empiricalBasis_);
-  for (int i = 0; i < kEmpiricalRows; ++i) {
-    auto* symbol = new QLineEdit(tab);
-    auto* value = new QLineEdit(tab);
-    symbol->setObjectName(QStringLiteral("LabElement%1").arg(i + 1));
-    value->setObjectName(QStringLiteral("LabElementValue%1").arg(i + 1));
-    symbol->setAccessibleName(Q(lab_texts::kElement));
-    symbol->setMaximumWidth(60);
-    connect(value, &QLineEdit::returnPressed, this, &LabWindow::Calculate);
-    auto* row = new QHBoxLayout;
-    row->addWidget(symbol);
-    row->addWidget(value, 1);
-    Form(*tab).addRow(Q(lab_texts::kElement), row);
-    empiricalRows_.emplace_back(symbol, value);
+}
+
+void LabWindow::Show(TabControls& controls, const LabAnswer& answer) {
+  ClearResult(controls);
+  controls.result->setText(Q(LabResultText(answer.result)));
+  controls.tsv = answer.tsv;
+  if (controls.table == nullptr) {
+    return;
   }
-  empiricalRest_ = new QCheckBox(Q(lab_texts::kCompleteWithRest), tab);
-  empiricalRest_->setObjectName(QStringLiteral("LabEmpiricalRest"));
-  Form(*tab).addRow(empiricalRest_);
-  empiricalMolarMass_ = AddField(*tab, QStringLiteral("EmpiricalMolarMass"),
-                                 Q(lab_texts::kMolarMass) + QStringLiteral(" (g/mol)"));
-  empiricalResult_ = AddResult(*tab, QStringLiteral("LabEmpiricalResult"));
-  return tab;
+  for (const std::vector<std::string>& cells : answer.table) {
+    const int at = controls.table->rowCount();
+    controls.table->insertRow(at);
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+      controls.table->setItem(at, static_cast<int>(column), new QTableWidgetItem(Q(cells[column])));
+    }
+  }
+  controls.table->resizeColumnsToContents();
 }
 
 void LabWindow::Calculate() {
-  switch (tabs_->currentIndex()) {
-    case 0:
-      ShowComposition();
-      return;
-    case 1:
-      ShowSolution();
-      return;
-    case 2:
-      ShowDilution();
-      return;
-    default:
-      ShowEmpirical();
-      return;
-  }
+  TabControls& controls = tabControls_.at(static_cast<std::size_t>(tabs_->currentIndex()));
+  Show(controls, ComputeLabTab(*controls.form, ValuesOf(controls), decimalMark_));
 }
 
-void LabWindow::ShowComposition() {
-  const LabComposition composition = ComputeComposition(Utf8(formula_), decimalMark_);
-  compositionTable_->setRowCount(0);
-  compositionTsv_.clear();
-  if (!composition.message.empty()) {
-    compositionResult_->setText(Q(composition.message));
-    return;
+void LabWindow::CopyTable() {
+  TabControls& controls = tabControls_.at(static_cast<std::size_t>(tabs_->currentIndex()));
+  if (controls.tsv.empty()) {
+    Calculate();
   }
-  for (const LabCompositionRow& row : composition.rows) {
-    const int at = compositionTable_->rowCount();
-    compositionTable_->insertRow(at);
-    const std::string count = std::to_string(row.count);
-    const std::string_view cells[] = {row.symbol, row.name, count, row.massText, row.percentText};
-    for (int column = 0; column < 5; ++column) {
-      compositionTable_->setItem(at, column, new QTableWidgetItem(Q(cells[column])));
-    }
-  }
-  compositionTable_->resizeColumnsToContents();
-  compositionResult_->setText(Q(lab_texts::kMolarMass) + QStringLiteral(": ") +
-                              Q(composition.molarMassText) + QStringLiteral("\n") +
-                              Q(lab_texts::kHillFormula) + QStringLiteral(": ") +
-                              Q(composition.hill));
-  compositionTsv_ = CompositionTable(composition, LabTableFormat::kTsv);
-}
-
-void LabWindow::CopyComposition() {
-  if (compositionTsv_.empty()) {
-    ShowComposition();
-  }
-  QApplication::clipboard()->setText(Q(compositionTsv_));
-}
-
-void LabWindow::ShowSolution() {
-  const std::string formula = Utf8(formula_);
-  const std::string concentration = Utf8(concentration_.value);
-  const std::string volume = Utf8(volume_.value);
-  const std::string mass = Utf8(mass_.value);
-  LabSolutionInput input;
-  input.formula = formula;
-  input.direction = solutionDirection_->currentIndex() == 0
-                        ? SolutionDirection::kMassFromConcentration
-                        : SolutionDirection::kConcentrationFromMass;
-  input.concentration = concentration;
-  input.concentrationUnit = concentration_.Unit();
-  input.volume = volume;
-  input.volumeUnit = volume_.Unit();
-  input.mass = mass;
-  input.massUnit = mass_.Unit();
-  solutionResult_->setText(ResultText(ComputeSolution(input, decimalMark_)));
-}
-
-void LabWindow::ShowDilution() {
-  const std::string formula = Utf8(formula_);
-  std::array<std::string, kDilutionValues> values;
-  LabDilutionInput input;
-  input.formula = formula;
-  for (std::size_t i = 0; i < kDilutionValues; ++i) {
-    values[i] = Utf8(dilution_[i].value);
-    input.values[i] = values[i];
-    input.units[i] = dilution_[i].Unit();
-  }
-  dilutionResult_->setText(ResultText(ComputeDilution(input, decimalMark_)));
-}
-
-void LabWindow::ShowEmpirical() {
-  std::vector<std::pair<std::string, std::string>> texts;
-  for (const auto& [symbol, value] : empiricalRows_) {
-    texts.emplace_back(Utf8(symbol), Utf8(value));
-  }
-  const std::string molarMass = Utf8(empiricalMolarMass_);
-  LabEmpiricalInput input;
-  for (const auto& [symbol, value] : texts) {
-    input.rows.push_back({symbol, value});
-  }
-  constexpr EmpiricalBasis kBases[] = {EmpiricalBasis::kPercent, EmpiricalBasis::kGrams,
-                                       EmpiricalBasis::kMilligrams};
-  input.basis = kBases[empiricalBasis_->currentIndex()];
-  input.completeWithRest = empiricalRest_->isChecked();
-  input.molarMass = molarMass;
-  empiricalResult_->setText(ResultText(ComputeEmpirical(input, decimalMark_)));
+  QApplication::clipboard()->setText(Q(controls.tsv));
 }
 
 void LabWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    close();
-    return;
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      close();
+      return;
+    // What no control of the window takes reaches here: Enter on a field,
+    // a unit's or a mode's list, a check box or the tabs works the tab out.
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Calculate();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
   }
-  QWidget::keyPressEvent(event);
 }
 
 }  // namespace pesolab

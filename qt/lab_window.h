@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Laboratório": a window of our own with the lab's four parts as tabs
-// (Composição, Solução, Diluição, Fórmula empírica) over one formula field.
-// Every number comes from the shared model (frontend/lab_*.h); the window
-// only reads its fields into it and shows what it gives back. Enter in a
-// field or "Calcular" works the current tab out; Escape closes the window.
+// "Laboratório": a window of our own with the lab's tabs over one formula
+// field, built from the lab's form (frontend/lab_form.h). Every number comes
+// from the shared model; the window only reads its fields into it and shows
+// what it gives back. Enter in any control of a tab or its "Calcular" works
+// the tab out; any change clears the tab's result, so a result on screen
+// always answers what is on screen; Escape closes the window.
 #pragma once
 
 #include <QCheckBox>
@@ -14,12 +15,10 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QWidget>
-#include <array>
-#include <span>
+#include <string>
 #include <vector>
 
-#include "frontend/lab_dilution.h"
-#include "frontend/lab_quantity.h"
+#include "frontend/lab_form.h"
 
 namespace pesolab {
 
@@ -37,58 +36,45 @@ class LabWindow : public QWidget {
 
   // Works out the tab shown.
   void Calculate();
-  // The composition as a tab-separated table, to the clipboard.
-  void CopyComposition();
+  // The shown tab's table, tab-separated, to the clipboard.
+  void CopyTable();
+
+  // At most the screen's usable size, scrolled inside when it is larger.
+  QSize sizeHint() const override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // A number field and its unit's choice, among the units of some kinds.
-  struct Quantity {
-    QLineEdit* value;
-    QComboBox* unit;
-    LabUnit Unit() const;
+  // One field's controls; the ones its kind has, the others null.
+  struct FieldControls {
+    QLineEdit* edit = nullptr;
+    QComboBox* unit = nullptr;
+    QCheckBox* check = nullptr;
+  };
+  struct TabControls {
+    const LabTabForm* form = nullptr;
+    QComboBox* mode = nullptr;
+    std::vector<FieldControls> fields;
+    QTableWidget* table = nullptr;
+    QPushButton* copy = nullptr;
+    QLabel* result = nullptr;
+    std::string tsv;
   };
 
-  QWidget* CompositionTab();
-  QWidget* SolutionTab();
-  QWidget* DilutionTab();
-  QWidget* EmpiricalTab();
-  // name: the object's, after "Lab"; label: what the form shows.
-  Quantity AddQuantity(QWidget& tab, const QString& name, const QString& label,
-                       std::span<const LabUnitKind> kinds);
-  QLineEdit* AddField(QWidget& tab, const QString& name, const QString& label);
-  // The result's place at the foot of a tab.
-  QLabel* AddResult(QWidget& tab, const QString& name);
-
-  void ShowComposition();
-  void ShowSolution();
-  void ShowDilution();
-  void ShowEmpirical();
+  QWidget* BuildTab(const LabTabForm& form, TabControls& controls);
+  FieldControls AddField(QWidget& tab, const LabFieldForm& field, TabControls& controls);
+  LabValues ValuesOf(const TabControls& controls) const;
+  // Enables the fields the mode reads, disables the others.
+  void ApplyMode(TabControls& controls);
+  void ClearResult(TabControls& controls);
+  void ClearResults();
+  void Show(TabControls& controls, const LabAnswer& answer);
 
   char decimalMark_;
   QLineEdit* formula_;
   QTabWidget* tabs_;
-
-  QTableWidget* compositionTable_ = nullptr;
-  QLabel* compositionResult_ = nullptr;
-  std::string compositionTsv_;
-
-  QComboBox* solutionDirection_ = nullptr;
-  Quantity concentration_{};
-  Quantity volume_{};
-  Quantity mass_{};
-  QLabel* solutionResult_ = nullptr;
-
-  std::array<Quantity, kDilutionValues> dilution_{};
-  QLabel* dilutionResult_ = nullptr;
-
-  QComboBox* empiricalBasis_ = nullptr;
-  std::vector<std::pair<QLineEdit*, QLineEdit*>> empiricalRows_;
-  QCheckBox* empiricalRest_ = nullptr;
-  QLineEdit* empiricalMolarMass_ = nullptr;
-  QLabel* empiricalResult_ = nullptr;
+  std::vector<TabControls> tabControls_;
 };
 
 }  // namespace pesolab

@@ -91,7 +91,7 @@ void TPesolabForm001::CreateDisplay() {
   display_->setAccessibleDescription(QStringLiteral("Visor"));
   display_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(display_, &QWidget::customContextMenuRequested, this, &TPesolabForm001::ShowDisplayMenu);
-  pendingLine_ = new PendingLine(*this, display_->geometry());
+  pendingLine_ = new PendingLine(*this);
 }
 
 void TPesolabForm001::CreateKeys() {

@@ -6,23 +6,22 @@
 #include <algorithm>
 #include <string>
 
+#include "frontend/window_layouts.h"
 #include "text/visible_text.h"
 
 namespace pesolab {
 namespace {
 
-// Between the display's bottom edge and the first row of keys.
-constexpr int kLineHeight = 15;
 constexpr int kFontPixels = 12;
 
 }  // namespace
 
-PendingLine::PendingLine(QWidget& window, const QRect& displayBox) : QLabel(&window) {
+PendingLine::PendingLine(QWidget& window) : QLabel(&window) {
   setObjectName(QStringLiteral("PendingLine"));
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  setGeometry(displayBox.left(), displayBox.bottom() + 1, window.width() - 2 * displayBox.left(),
-              kLineHeight);
+  const pesolab::Box box = PendingLineBox();  // not QFrame::Box
+  setGeometry(box.left, box.top, box.width, box.height);
   QFont small = font();
   small.setPixelSize(kFontPixels);
   setFont(small);

@@ -15,9 +15,8 @@ class PendingLine : public QLabel {
   Q_OBJECT
 
  public:
-  // Placed under the box of the display (left, top, width, height), as wide as
-  // the window allows.
-  PendingLine(QWidget& window, const QRect& displayBox);
+  // Placed under the display, in PendingLineBox.
+  explicit PendingLine(QWidget& window);
 
   // UTF-8 texts; the pending text goes first, the note shows when there is
   // no pending text. Both empty: hidden.

@@ -30,14 +30,15 @@ PesolabProgram::PesolabProgram(char decimalMark)
                    [this] { flow_.Open(ProgramWindow::kHistory); });
   QObject::connect(&mainForm_, &TPesolabForm001::labRequested, &mainForm_,
                    [this] { ShowLab(mainForm_.display().text()); });
-  QObject::connect(&mainForm_, &TPesolabForm001::resultShown, &mainForm_,
-                   [this](const ResultRow& row) {
-                     if (history_ != nullptr) {
-                       history_->Add(row);
-                     } else {
-                       HistoryWindow::Record(results_, row);
-                     }
-                   });
+  QObject::connect(&mainForm_, &TPesolabForm001::resultShown, &mainForm_, [this](ResultRow row) {
+    // One mark a row: the amount typed with "." takes the display's.
+    WriteAmountWithMark(row, decimalMark_);
+    if (history_ != nullptr) {
+      history_->Add(std::move(row));
+    } else {
+      HistoryWindow::Record(results_, std::move(row));
+    }
+  });
 }
 
 TCredito& PesolabProgram::credito() {
@@ -109,9 +110,12 @@ QWidget* PesolabProgram::WindowOf(ProgramWindow window) {
 void PesolabProgram::Show(ProgramWindow window) {
   if (window == ProgramWindow::kHistory) {
     ShowHistory();
-  } else {
-    ShowWindow(*WindowOf(window));
+    return;
   }
+  if (window == ProgramWindow::kLab) {
+    PlaceBesideMain(lab(), labPlaced_);
+  }
+  ShowWindow(*WindowOf(window));
 }
 
 void PesolabProgram::Hide(ProgramWindow window) {
@@ -123,8 +127,7 @@ void PesolabProgram::Quit() {
   mainForm_.close();
 }
 
-void PesolabProgram::ShowHistory() {
-  HistoryWindow& window = history();
+void PesolabProgram::PlaceBesideMain(QWidget& window, bool& placed) {
   const QRect available = mainForm_.screen()->availableGeometry();
   // Before it is first shown the window has no frame yet: the main window's
   // tells how much the frame adds.
@@ -132,11 +135,16 @@ void PesolabProgram::ShowHistory() {
   const ScreenRect frame{window.x(), window.y(), window.width() + frameAdds.width(),
                          window.height() + frameAdds.height()};
   const ScreenRect screen = ToScreenRect(available);
-  if (!historyPlaced_ || !Contains(screen, frame)) {
-    const ScreenRect placed = PlaceBeside(ToScreenRect(mainForm_.frameGeometry()), frame, screen);
-    window.move(placed.left, placed.top);
-    historyPlaced_ = true;
+  if (!placed || !Contains(screen, frame)) {
+    const ScreenRect beside = PlaceBeside(ToScreenRect(mainForm_.frameGeometry()), frame, screen);
+    window.move(beside.left, beside.top);
+    placed = true;
   }
+}
+
+void PesolabProgram::ShowHistory() {
+  HistoryWindow& window = history();
+  PlaceBesideMain(window, historyPlaced_);
   // Ctrl+H and the menu bring a minimized window back, not only raise it.
   if (window.isMinimized()) {
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);

@@ -47,6 +47,9 @@ class PesolabProgram final : private WindowFlowHost {
   void Quit() override;
   QWidget* WindowOf(ProgramWindow window);
   void ShowHistory();
+  // Where a window of ours first shows, and again when it left the screen:
+  // beside the main window, wholly on the screen.
+  void PlaceBesideMain(QWidget& window, bool& placed);
 
   TextCatalog texts_;
   WindowFlow flow_{*this};
@@ -59,6 +62,7 @@ class PesolabProgram final : private WindowFlowHost {
   bool historyPlaced_ = false;
   char decimalMark_;
   std::unique_ptr<LabWindow> lab_;
+  bool labPlaced_ = false;
 };
 
 }  // namespace pesolab

@@ -81,12 +81,12 @@ bool SaveLab(pesolab::PesolabProgram& program, const QDir& folder,
       {"lab-dilution", {{"LabC1", "1"}, {"LabC2", "0.1"}, {"LabV2", "100"}}},
       {"lab-empirical",
        {{"LabElement1", "C"},
-        {"LabElementValue1", "40.0"},
+        {"LabValue1", "40.0"},
         {"LabElement2", "H"},
-        {"LabElementValue2", "6.7"},
+        {"LabValue2", "6.7"},
         {"LabElement3", "O"},
-        {"LabElementValue3", "53.3"},
-        {"LabEmpiricalMolarMass", "180.16"}}},
+        {"LabValue3", "53.3"},
+        {"LabMolarMass", "180.16"}}},
   };
   lab.Open(QStringLiteral("NaCl"));
   for (int part = 0; part < lab.tabs().count(); ++part) {

@@ -37,4 +37,26 @@ inline constexpr wchar_t kHistoryClassName[] = L"THistorico";
 inline constexpr int kHistoryListId = 10;   // a report-view list, one row per result
 inline constexpr int kHistoryClearId = 11;  // "Limpar"
 
+// The lab window. Its labels have no ID (-1).
+inline constexpr wchar_t kLabClassName[] = L"TLaboratorio";
+inline constexpr int kLabFormulaId = 10;  // Edit
+inline constexpr int kLabTabsId =
+    11;  // SysTabControl32, a tab a part, as the lab's form lists them
+// The controls of the lab's tab I are LabControlId(I, offset): its field F's
+// Edit (a check box for a check) at offset 2 x F and the field's unit's
+// ComboBox at 2 x F + 1, and at the offsets below the tab's others.
+inline constexpr int kLabModeOffset = 80;       // ComboBox, the tab's modes
+inline constexpr int kLabTableOffset = 81;      // report-view list
+inline constexpr int kLabCalculateOffset = 82;  // "Calcular"
+inline constexpr int kLabCopyOffset = 83;       // "Copiar a tabela"
+inline constexpr int kLabResultOffset = 84;     // read-only multi-line Edit
+inline constexpr int kLabHintOffset = 85;       // Static
+
+constexpr int LabControlId(std::size_t tab, int offset) {
+  return 1000 + 100 * static_cast<int>(tab) + offset;
+}
+constexpr int LabFieldId(std::size_t tab, std::size_t field, bool unit = false) {
+  return LabControlId(tab, 2 * static_cast<int>(field) + (unit ? 1 : 0));
+}
+
 }  // namespace pesolab

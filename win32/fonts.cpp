@@ -33,6 +33,13 @@ bool SameFont(const FontSpec& a, const FontSpec& b) {
 
 }  // namespace
 
+OwnedFont MessageFont(UINT dpi) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
+  return OwnedFont(CreateFontIndirectW(&metrics.lfMessageFont));
+}
+
 RECT ScaledBox(const Box& box, UINT dpi) {
   return {Scaled(box.left, dpi), Scaled(box.top, dpi), Scaled(box.left + box.width, dpi),
           Scaled(box.top + box.height, dpi)};

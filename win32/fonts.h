@@ -21,6 +21,9 @@ inline int Scaled(int pixels, UINT dpi) {
 // A box's edges each scaled, so that keys side by side stay as far apart.
 RECT ScaledBox(const Box& box, UINT dpi);
 
+// The system's font for messages, at dpi: the windows of our own use it.
+OwnedFont MessageFont(UINT dpi);
+
 // Makes a window's fonts, each once for its dots per inch: the face the
 // layout names where it is installed as a scalable font, else its stand-in,
 // else the system's nearest of the same kind (serif or not).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/history_window.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <iterator>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "frontend/window_layouts.h"
+#include "text/latin1.h"
 #include "win32/clipboard.h"
 #include "win32/control_ids.h"
 #include "win32/fonts.h"
@@ -24,7 +26,7 @@ constexpr int kClientHeight = 300;
 constexpr int kMargin = 9;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 26;
-constexpr int kColumnWidth = 100;
+constexpr int kColumnPadding = 16;  // the list's own space around a cell's text
 constexpr wchar_t kClearCaption[] = L"Limpar";
 
 HWND CreateChild(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style,
@@ -34,18 +36,11 @@ HWND CreateChild(HWND parent, const wchar_t* windowClass, const wchar_t* text, D
                          GetModuleHandleW(nullptr), nullptr);
 }
 
-// The system's font for messages, at dpi.
-OwnedFont MessageFont(UINT dpi) {
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof metrics;
-  SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
-  return OwnedFont(CreateFontIndirectW(&metrics.lfMessageFont));
-}
-
 }  // namespace
 
-HistoryWindow::HistoryWindow(ResultHistory& rows, std::function<void()> left)
-    : history_(rows), left_(std::move(left)) {
+HistoryWindow::HistoryWindow(ResultHistory& rows, std::function<void()> left,
+                             std::function<void(const std::string&)> chosen)
+    : history_(rows), left_(std::move(left)), chosen_(std::move(chosen)) {
   Create({kHistoryClassName, L"Histórico", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, nullptr, 0});
   list_ = CreateChild(hwnd(), WC_LISTVIEWW, L"Resultados",
                       LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | WS_BORDER, kHistoryListId);
@@ -86,6 +81,7 @@ void HistoryWindow::Record(ResultHistory& rows, ResultRow row) {
 
 void HistoryWindow::Add(ResultRow row) {
   Record(history_, std::move(row));
+  FitColumns();
   Refresh();
   ListView_EnsureVisible(list_, static_cast<int>(history_.rows().size()) - 1, FALSE);
 }
@@ -102,10 +98,19 @@ void HistoryWindow::ApplyDpi(UINT dpi) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
   }
   font_ = std::move(font);
-  for (std::size_t index = 0; index + 1 < std::size(kResultColumns); ++index) {
-    ListView_SetColumnWidth(list_, static_cast<int>(index), Scaled(kColumnWidth, dpi));
-  }
+  FitColumns();
   PlaceControls();
+}
+
+void HistoryWindow::FitColumns() {
+  for (std::size_t index = 0; index + 1 < std::size(kResultColumns); ++index) {
+    int width = ListView_GetStringWidth(list_, WideFromLatin1(kResultColumns[index]).c_str());
+    for (const ResultRow& row : history_.rows()) {
+      width = std::max(width,
+                       ListView_GetStringWidth(list_, WideFromLatin1(Columns(row)[index]).c_str()));
+    }
+    ListView_SetColumnWidth(list_, static_cast<int>(index), width + Scaled(kColumnPadding, dpi_));
+  }
 }
 
 void HistoryWindow::PlaceControls() {
@@ -167,6 +172,13 @@ void HistoryWindow::ShowCell(NMLVDISPINFOW& cell) {
   cell.item.pszText = cellText_.data();
 }
 
+void HistoryWindow::ChooseFocusedRow() {
+  const int focused = ListView_GetNextItem(list_, -1, LVNI_FOCUSED);
+  if (focused >= 0 && static_cast<std::size_t>(focused) < history_.rows().size() && chosen_) {
+    chosen_(Latin1ToUtf8(history_.rows()[static_cast<std::size_t>(focused)].formula));
+  }
+}
+
 bool HistoryWindow::TranslateKey(const MSG& message) {
   if (message.message != WM_KEYDOWN) {
     return false;
@@ -189,6 +201,10 @@ bool HistoryWindow::TranslateKey(const MSG& message) {
     if ((message.lParam & (LPARAM{1} << 30)) == 0) {
       Clear();
     }
+    return true;
+  }
+  if (message.wParam == VK_RETURN && !control && !alt && !shift && message.hwnd == list_) {
+    ChooseFocusedRow();
     return true;
   }
   if (message.wParam == VK_TAB && !control && !alt) {
@@ -238,6 +254,11 @@ LRESULT HistoryWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       auto& header = *reinterpret_cast<NMHDR*>(lParam);
       if (header.hwndFrom == list_ && header.code == LVN_GETDISPINFOW) {
         ShowCell(*reinterpret_cast<NMLVDISPINFOW*>(lParam));
+        return 0;
+      }
+      if (header.hwndFrom == list_ && header.code == NM_DBLCLK &&
+          reinterpret_cast<const NMITEMACTIVATE*>(lParam)->iItem >= 0) {
+        ChooseFocusedRow();
         return 0;
       }
       break;

@@ -3,7 +3,8 @@
 // each result shown. It shows rows kept elsewhere (they are collected before
 // the window exists) and follows them once created: the list asks for each
 // cell as it draws it. Rows can be selected and copied as tab-separated
-// lines; "Limpar" empties them; Escape closes it. Nothing is written to disk.
+// lines; "Limpar" empties them; Enter or a double click on a row opens the
+// lab with its formula; Escape closes it. Nothing is written to disk.
 #pragma once
 
 #include <functional>
@@ -19,8 +20,11 @@ namespace pesolab {
 class HistoryWindow final : public Window {
  public:
   // Shows the rows already in rows; rows must outlive the window. left runs
-  // when the window is closed (Escape or its frame): the main window takes over.
-  HistoryWindow(ResultHistory& rows, std::function<void()> left);
+  // when the window is closed (Escape or its frame): the main window takes
+  // over. chosen runs with a row's formula (UTF-8) when the row is
+  // activated (Enter or a double click): the lab opens with it.
+  HistoryWindow(ResultHistory& rows, std::function<void()> left,
+                std::function<void(const std::string&)> chosen);
   ~HistoryWindow() override;
 
   // Adds row to rows, stamped with the time now, dropping the oldest when full.
@@ -50,10 +54,15 @@ class HistoryWindow final : public Window {
   void Refresh();
   void ApplyDpi(UINT dpi);
   void PlaceControls();
+  // Every column but the last as wide as its heading and its widest cell.
+  void FitColumns();
   void ShowCell(NMLVDISPINFOW& cell);
+  // The lab with the focused row's formula.
+  void ChooseFocusedRow();
 
   ResultHistory& history_;
   const std::function<void()> left_;
+  const std::function<void(const std::string&)> chosen_;
   HWND list_ = nullptr;
   HWND clear_ = nullptr;
   UINT dpi_ = 96;

@@ -57,7 +57,7 @@ TPesolabForm001::TPesolabForm001(const DistributorTexts& texts, char decimalMark
                  std::move(flow)),
       events_(std::move(events)),
       display_(hwnd(), *MainWindowLayout().display),
-      pendingLine_(hwnd(), MainWindowLayout().display->box),
+      pendingLine_(hwnd()),
       platform_(display_, hwnd()),
       controller_(platform_, *this, decimalMark) {
   // The base places it again whenever the dots per inch change.

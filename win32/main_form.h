@@ -23,7 +23,7 @@ class TPesolabForm001 final : public FormWindow, private MainWindowHost {
  public:
   struct Events {
     std::function<void()> historyRequested;
-    // Ctrl+L, the display's menu: "Laboratório"; none while this program has no lab.
+    // Ctrl+L, the display's menu: "Laboratório".
     std::function<void()> labRequested;
     // The system says a screen reader has started.
     std::function<void()> screenReaderStarted;

@@ -9,7 +9,6 @@ namespace pesolab {
 namespace {
 
 // Between the display's bottom edge and the first row of keys.
-constexpr int kLineHeight = 15;
 constexpr int kFontPixels = 12;
 constexpr int kEllipsisRoom = 8;
 // Dark red for a refusal, black for what is being typed: on white, both well
@@ -41,9 +40,9 @@ std::wstring Elided(HDC dc, std::wstring text, int width, bool keepStart) {
 
 }  // namespace
 
-PendingLine::PendingLine(HWND window, const Box& displayBox)
+PendingLine::PendingLine(HWND window)
     : window_(window),
-      displayBox_(displayBox),
+      box_(PendingLineBox()),
       hwnd_(CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, 0, 0,
                             0, window, reinterpret_cast<HMENU>(INT_PTR{kPendingLineId}),
                             GetModuleHandleW(nullptr), nullptr)),
@@ -73,10 +72,8 @@ void PendingLine::Lay() {
     SetWindowTextW(hwnd_, L"");
     return;
   }
-  RECT client{};
-  GetClientRect(window_, &client);
-  const int left = Scaled(displayBox_.left, dpi_);
-  const int room = client.right - 2 * left;
+  const int left = Scaled(box_.left, dpi_);
+  const int room = Scaled(box_.width, dpi_);
   const HDC dc = GetDC(hwnd_);
   const HGDIOBJ old = SelectObject(dc, font_.get());
   const std::wstring shown = Elided(dc, text_, room - Scaled(kEllipsisRoom, dpi_), isNote_);
@@ -85,8 +82,8 @@ void PendingLine::Lay() {
   SelectObject(dc, old);
   ReleaseDC(hwnd_, dc);
   SetWindowTextW(hwnd_, shown.c_str());
-  SetWindowPos(hwnd_, HWND_TOP, left, Scaled(displayBox_.top + displayBox_.height, dpi_), width,
-               Scaled(kLineHeight, dpi_), SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  SetWindowPos(hwnd_, HWND_TOP, left, Scaled(box_.top, dpi_), width, Scaled(box_.height, dpi_),
+               SWP_NOACTIVATE | SWP_SHOWWINDOW);
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 

@@ -16,8 +16,8 @@ namespace pesolab {
 
 class PendingLine {
  public:
-  // Under the display's box, as wide as the window allows.
-  PendingLine(HWND window, const Box& displayBox);
+  // Under the display, in PendingLineBox.
+  explicit PendingLine(HWND window);
 
   void Place(UINT dpi);
 
@@ -33,7 +33,7 @@ class PendingLine {
   void Lay();
 
   HWND window_;
-  Box displayBox_;
+  Box box_;
   HWND hwnd_;
   UINT dpi_ = 96;
   OwnedFont font_;

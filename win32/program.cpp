@@ -2,17 +2,39 @@
 #include "win32/program.h"
 
 #include "frontend/window_placement.h"
+#include "text/latin1.h"
 #include "win32/distributor_texts_resource.h"
 
 namespace pesolab {
+namespace {
+
+ScreenRect ToScreenRect(const RECT& rect) {
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+ScreenRect OuterFrame(HWND window) {
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  return ToScreenRect(frame);
+}
+
+RECT WorkAreaOf(HWND window) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+  return monitor.rcWork;
+}
+
+}  // namespace
 
 PesolabProgram::PesolabProgram(char decimalMark)
     : texts_(DistributorTextsFromResource()),
       mainForm_(texts_, decimalMark, [this](FlowAction action) { Flow(action); },
                 {.historyRequested = [this] { flow_.Open(ProgramWindow::kHistory); },
-                 .labRequested = {},
+                 .labRequested = [this] { ShowLab(Latin1ToUtf8(mainForm_.DisplayText())); },
                  .screenReaderStarted = [this] { NameControls(); },
-                 .resultShown = [this](const ResultRow& row) { RecordResult(row); }}) {}
+                 .resultShown = [this](const ResultRow& row) { RecordResult(row); }}),
+      decimalMark_(decimalMark) {}
 
 TCredito& PesolabProgram::credito() {
   if (credito_ == nullptr) {
@@ -47,6 +69,9 @@ void PesolabProgram::NameControls() {
   for (FormWindow* form : Forms()) {
     form->UseAccessibleNames(*names_);
   }
+  if (lab_ != nullptr) {
+    lab_->UseAccessibleNames(*names_);
+  }
 }
 
 std::vector<FormWindow*> PesolabProgram::Forms() {
@@ -70,14 +95,29 @@ void PesolabProgram::Create(ProgramWindow window) {
       break;
     case ProgramWindow::kHistory:
       // Back to the main window, whose key that held the focus holds it again.
-      history_ = std::make_unique<HistoryWindow>(results_, [this] {
-        if (mainForm_.IsShown()) {
-          mainForm_.Show();
+      history_ = std::make_unique<HistoryWindow>(
+          results_,
+          [this] {
+            if (mainForm_.IsShown()) {
+              mainForm_.Show();
+            }
+          },
+          [this](const std::string& formula) { ShowLab(formula); });
+      break;
+    case ProgramWindow::kLab:
+      if (lab_ == nullptr) {
+        lab_ = std::make_unique<LabWindow>(decimalMark_, [this] {
+          flow_.Closed(ProgramWindow::kLab);
+          if (mainForm_.IsShown()) {
+            mainForm_.Show();
+          }
+        });
+        if (names_) {
+          lab_->UseAccessibleNames(*names_);
         }
-      });
+      }
       break;
     case ProgramWindow::kMain:
-    case ProgramWindow::kLab:
       break;
   }
 }
@@ -97,6 +137,9 @@ void PesolabProgram::Show(ProgramWindow window) {
       ShowHistory();
       break;
     case ProgramWindow::kLab:
+      lab_->FitScreen(WorkAreaOf(mainForm_.hwnd()));
+      PlaceBesideMain(lab_->hwnd(), labPlaced_);
+      lab_->Show();
       break;
   }
 }
@@ -116,6 +159,7 @@ void PesolabProgram::Hide(ProgramWindow window) {
       history_->Hide();
       break;
     case ProgramWindow::kLab:
+      lab_->Hide();
       break;
   }
 }
@@ -125,48 +169,46 @@ void PesolabProgram::Quit() {
   PostQuitMessage(0);
 }
 
-void PesolabProgram::RecordResult(const ResultRow& row) {
+void PesolabProgram::RecordResult(ResultRow row) {
+  // One mark a row: the amount typed with "." takes the display's.
+  WriteAmountWithMark(row, decimalMark_);
   if (history_ != nullptr) {
-    history_->Add(row);
+    history_->Add(std::move(row));
   } else {
-    HistoryWindow::Record(results_, row);
+    HistoryWindow::Record(results_, std::move(row));
   }
 }
 
-namespace {
-
-ScreenRect ToScreenRect(const RECT& rect) {
-  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+void PesolabProgram::PlaceBesideMain(HWND window, bool& placed) {
+  const ScreenRect screen = ToScreenRect(WorkAreaOf(mainForm_.hwnd()));
+  const ScreenRect frame = OuterFrame(window);
+  if (!placed || !Contains(screen, frame)) {
+    const ScreenRect beside = PlaceBeside(OuterFrame(mainForm_.hwnd()), frame, screen);
+    SetWindowPos(window, nullptr, beside.left, beside.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    placed = true;
+  }
 }
-
-ScreenRect OuterFrame(HWND window) {
-  RECT frame{};
-  GetWindowRect(window, &frame);
-  return ToScreenRect(frame);
-}
-
-}  // namespace
 
 void PesolabProgram::ShowHistory() {
-  // Beside the main window where it fits, wholly on the screen's usable part;
-  // where the user moved it, as long as it is still wholly there.
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromWindow(mainForm_.hwnd(), MONITOR_DEFAULTTONEAREST), &monitor);
-  const ScreenRect screen = ToScreenRect(monitor.rcWork);
-  const ScreenRect frame = OuterFrame(history_->hwnd());
-  if (!historyPlaced_ || !Contains(screen, frame)) {
-    const ScreenRect placed = PlaceBeside(OuterFrame(mainForm_.hwnd()), frame, screen);
-    history_->MoveTo({placed.left, placed.top});
-    historyPlaced_ = true;
-  }
+  PlaceBesideMain(history_->hwnd(), historyPlaced_);
   history_->Show();
+}
+
+void PesolabProgram::ShowLab(const std::string& formula) {
+  Create(ProgramWindow::kLab);
+  lab_->Open(formula);
+  flow_.Open(ProgramWindow::kLab);
 }
 
 bool PesolabProgram::TranslateKey(const MSG& message) {
   if (history_ != nullptr &&
       (message.hwnd == history_->hwnd() || IsChild(history_->hwnd(), message.hwnd) != FALSE)) {
     return history_->TranslateKey(message);
+  }
+  if (lab_ != nullptr &&
+      (message.hwnd == lab_->hwnd() || IsChild(lab_->hwnd(), message.hwnd) != FALSE)) {
+    return lab_->TranslateKey(message);
   }
   for (FormWindow* form : Forms()) {
     if (message.hwnd == form->hwnd() || IsChild(form->hwnd(), message.hwnd) != FALSE) {

@@ -14,6 +14,7 @@
 #include "frontend/window_flow.h"
 #include "win32/credits_form.h"
 #include "win32/history_window.h"
+#include "win32/lab_window.h"
 #include "win32/main_form.h"
 #include "win32/notice_form.h"
 
@@ -45,7 +46,12 @@ class PesolabProgram final : private WindowFlowHost {
   // The keyboard's messages go to the window they are for before dispatch.
   bool TranslateKey(const MSG& message);
   void ShowHistory();
-  void RecordResult(const ResultRow& row);
+  // The lab with formula (UTF-8): the display's or a history row's.
+  void ShowLab(const std::string& formula);
+  // Beside the main window where it fits, wholly on the screen's usable part;
+  // where the user moved it, as long as it is still wholly there.
+  void PlaceBesideMain(HWND window, bool& placed);
+  void RecordResult(ResultRow row);
 
   DistributorTexts texts_;
   WindowFlow flow_{*this};
@@ -56,6 +62,9 @@ class PesolabProgram final : private WindowFlowHost {
   // Ours, not one of the three: it stands beside the main window only.
   std::unique_ptr<HistoryWindow> history_;
   bool historyPlaced_ = false;
+  std::unique_ptr<LabWindow> lab_;
+  bool labPlaced_ = false;
+  char decimalMark_;
   // Made once a screen reader runs, after the main window is painted: the
   // service brings COM, which start-up would otherwise wait for.
   std::optional<AccessibleNames> names_;

@@ -221,12 +221,19 @@ def check_dilution(cli, rng, n, check):
         complete = 2 - side
         partner = side + (1 - (found - side))
         value = store(store(base[complete] * base[complete + 1]) / base[partner])
+        # C2 above C1 (given, or V1 above V2 when a concentration is found)
+        # is no dilution; equal, no solvent is added.
+        before, after = (base[0], base[2]) if found % 2 == 1 else (base[3], base[1])
         base[found] = value
         names = ["C1", "V1", "C2", "V2"]
         try:
             lines = [f"{names[found]}: {shown(scaled(value, -scales[found]), units[found].replace('u', 'µ'))}"]
             solvent = store(base[3] - base[1])
-            if solvent > 0:
+            if after > before:
+                lines = ["C2 maior que C1: uma diluição não concentra a solução"]
+            elif after == before:
+                lines.append("Solvente a acrescentar (V2 − V1): nenhum (C2 igual a C1)")
+            elif solvent > 0:
                 lines.append(f"Solvente a acrescentar (V2 − V1): "
                              f"{shown(scaled(solvent, -scales[3]), units[3].replace('u', 'µ'))}")
         except AssertionError:

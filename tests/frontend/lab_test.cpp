@@ -45,7 +45,9 @@ TEST(LabCompositionTest, TableAsTsvAndCsv) {
             "Símbolo\tElemento\tÁtomos\tMassa (g/mol)\tMassa (%)\n"
             "Na\tSódio\t1\t22,9899999999\t39,3374741200\n"
             "Cl\tCloro\t1\t35,4529999999\t60,6625258799\n"
-            "Massa molar\tClNa\t\t58,4429999999\t\n");
+            "\n"
+            "Fórmula de Hill\tMassa molar (g/mol)\n"
+            "ClNa\t58,4429999999\n");
   // Quoted, so that the "," mark stays inside its cell.
   const std::string csv = CompositionTable(salt, LabTableFormat::kCsv);
   EXPECT_NE(csv.find("\n\"Na\",\"Sódio\",\"1\",\"22,9899999999\",\"39,3374741200\"\n"),
@@ -160,6 +162,14 @@ TEST(LabDilutionTest, TheBlankValueIsFound) {
         {kMolPerLiter, kMilliliter, kGramPerLiter, kMilliliter}},
        {"Massa molar = 58.4429999999 g/mol", "V1 = 10 mL",
         "Solvente a acrescentar (V2 − V1) = 90 mL"}},
+      // C2 equal to C1: the solution stays as it is, and says so.
+      {{"", {"1", "", "1", "250"}},
+       {"V1 = 250 mL", "Solvente a acrescentar (V2 − V1) = nenhum (C2 igual a C1)"}},
+      // The stored quotient's own digits; still no solvent, V1 is V2.
+      {{"", {"0.3", "", "0.3", "250"}},
+       {"V1 = 249.999999999 mL", "Solvente a acrescentar (V2 − V1) = nenhum (C2 igual a C1)"}},
+      {{"", {"0.5", "100", "", "100"}},
+       {"C2 = 0.5 mol/L", "Solvente a acrescentar (V2 − V1) = nenhum (C2 igual a C1)"}},
   };
   for (const Case& c : cases) {
     const LabDilution dilution = ComputeDilution(c.input, '.');
@@ -184,6 +194,17 @@ TEST(LabDilutionTest, Refusals) {
        "Para passar de concentração em mol a concentração em massa, introduza a fórmula."},
       {{"", {"1", "", "5", "100"}, {kMolPerLiter, kMilligram, kMolPerLiter, kMilliliter}},
        "V1: esta unidade não serve aqui."},
+      // A dilution never concentrates: C2 above C1, given or found.
+      {{"", {"1", "", "5", "250"}}, "C2 maior que C1: uma diluição não concentra a solução"},
+      {{"", {"0.1", "?", "1", "100"}}, "C2 maior que C1: uma diluição não concentra a solução"},
+      {{"", {"1", "250", "", "100"}}, "C2 maior que C1: uma diluição não concentra a solução"},
+      {{"", {"", "250", "1", "100"}}, "C2 maior que C1: uma diluição não concentra a solução"},
+      {{"", {"1", "100", "1", ""}}, ""},
+      // Compared once both are of one kind: 100 g/L of NaCl is 1.71 mol/L.
+      {{"NaCl", {"1", "", "100", "100"}, {kMolPerLiter, kMilliliter, kGramPerLiter, kMilliliter}},
+       "C2 maior que C1: uma diluição não concentra a solução"},
+      {{"NaCl", {"2", "", "100", "100"}, {kMolPerLiter, kMilliliter, kGramPerLiter, kMilliliter}},
+       ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ComputeDilution(c.input, '.').message, c.message);
@@ -281,7 +302,8 @@ TEST(LabResultLimitsTest, TooSmallOrTooLargeIsRefusedByName) {
     const char* what;
     std::string message;
   } cases[] = {
-      {"dilution underflow", ComputeDilution({"", {"0.002", "0.002", "1e38", ""}}, '.').message},
+      // A volume found too small: only V1 can be, V2 is never below V1.
+      {"dilution underflow", ComputeDilution({"", {"1e38", "", "0.002", "0.002"}}, '.').message},
       {"dilution overflow", ComputeDilution({"", {"1e30", "1e30", "0.002", ""}}, '.').message},
       {"dilution, a value past the store in its base unit",
        ComputeDilution({"", {"1", "1e37", "0.1", ""}, {kMolPerLiter, kLiter, kMolPerLiter, kLiter}},
@@ -305,7 +327,7 @@ TEST(LabResultLimitsTest, TooSmallOrTooLargeIsRefusedByName) {
       {"empirical, ratios overflow", ComputeEmpirical(grams, '.').message},
   };
   const std::string expected[] = {
-      "V2: o resultado é pequeno demais para guardar (daria 0).",
+      "V1: o resultado é pequeno demais para guardar (daria 0).",
       "V2: o resultado é grande demais para guardar.",
       "V1: o resultado é grande demais para guardar.",
       "Concentração: o resultado é pequeno demais para guardar (daria 0).",

@@ -50,5 +50,22 @@ TEST(WindowLayoutsTest, KeysPressTheirCalculatorKeyOrMoveBetweenTheWindows) {
   }
 }
 
+// The line under the display lies between the display and the keys: it
+// covers none of them, the keys 1 and 2 beside the display included.
+TEST(WindowLayoutsTest, ThePendingLineCoversNoKey) {
+  const Box line = PendingLineBox();
+  const Box display = MainWindowLayout().display->box;
+  EXPECT_EQ(line.top, display.top + display.height);
+  EXPECT_EQ(line.left, display.left);
+  EXPECT_GE(line.height, 12) << "too low for a line of text";
+  const auto overlap = [](const Box& a, const Box& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+  };
+  for (const KeyLayout& key : MainWindowLayout().keys) {
+    EXPECT_FALSE(overlap(line, key.box)) << key.control;
+  }
+}
+
 }  // namespace
 }  // namespace pesolab

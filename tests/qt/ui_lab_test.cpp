@@ -9,10 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTest>
 #include <memory>
 
+#include "frontend/window_placement.h"
 #include "modal_answerer.h"
 #include "qt/application_setup.h"
 #include "qt/program.h"
@@ -74,7 +77,7 @@ class UiLabTest : public QObject {
     QCOMPARE(table->item(0, 1)->text(), U("Sódio"));
     QCOMPARE(table->item(1, 4)->text(), U("60.6625258799"));
     QCOMPARE(ResultOf(lab, "LabCompositionResult"),
-             U("Massa molar: 58.4429999999 g/mol\nFórmula de Hill: ClNa"));
+             U("Calculado com: NaCl\nMassa molar: 58.4429999999 g/mol\nFórmula de Hill: ClNa"));
     // The main window's display is untouched.
     QCOMPARE(program_->mainForm().display().text(), U("NaCl"));
   }
@@ -100,7 +103,8 @@ class UiLabTest : public QObject {
     TypeInto(lab, "LabFormula", "CuSO4·5H2O");
     PressEnterIn(lab, "LabFormula");
     QCOMPARE(ResultOf(lab, "LabCompositionResult"),
-             U("Massa molar: 249.682000000 g/mol\nFórmula de Hill: CuH10O9S"));
+             U("Calculado com: CuSO4·5H2O\nMassa molar: 249.682000000 g/mol\n"
+               "Fórmula de Hill: CuH10O9S"));
     QTest::mouseClick(lab.findChild<QPushButton*>(QStringLiteral("LabCopyTable")), Qt::LeftButton);
     const QString copied = QApplication::clipboard()->text();
     QVERIFY(copied.startsWith(
@@ -121,13 +125,15 @@ class UiLabTest : public QObject {
     TypeInto(lab, "LabVolume", "250");
     PressEnterIn(lab, "LabVolume");
     QCOMPARE(ResultOf(lab, "LabSolutionResult"),
-             U("Massa molar: 58.4429999999 g/mol\nQuantidade de matéria: 25 mmol\n"
+             U("Calculado com: NaCl; Concentração = 0,1 mol/L; Volume = 250 mL\n"
+               "Massa molar: 58.4429999999 g/mol\nQuantidade de matéria: 25 mmol\n"
                "Massa a pesar: 1.46107499999 g (1461.07499999 mg)"));
     // A unit of its own, and a refusal that names the field.
     lab.findChild<QComboBox*>(QStringLiteral("LabVolumeUnit"))->setCurrentText(U("L"));
     PressEnterIn(lab, "LabVolume");
     QCOMPARE(ResultOf(lab, "LabSolutionResult"),
-             U("Massa molar: 58.4429999999 g/mol\nQuantidade de matéria: 25000 mmol\n"
+             U("Calculado com: NaCl; Concentração = 0,1 mol/L; Volume = 250 L\n"
+               "Massa molar: 58.4429999999 g/mol\nQuantidade de matéria: 25000 mmol\n"
                "Massa a pesar: 1461.07499999 g (1461075 mg)"));
     TypeInto(lab, "LabVolume", "x");
     PressEnterIn(lab, "LabVolume");
@@ -143,7 +149,8 @@ class UiLabTest : public QObject {
     TypeInto(lab, "LabV2", "100");
     PressEnterIn(lab, "LabV2");
     QCOMPARE(ResultOf(lab, "LabDilutionResult"),
-             U("V1: 10 mL\nSolvente a acrescentar (V2 − V1): 90 mL"));
+             U("Calculado com: C1 = 1 mol/L; C2 = 0.1 mol/L; V2 = 100 mL\nV1: 10 mL\n"
+               "Solvente a acrescentar (V2 − V1): 90 mL"));
   }
 
   void FormulaEmpiricaAndMolecular() {
@@ -153,16 +160,162 @@ class UiLabTest : public QObject {
     const char* rows[][2] = {{"C", "40.0"}, {"H", "6,7"}, {"O", "53.3"}};
     for (int i = 0; i < 3; ++i) {
       TypeInto(lab, QStringLiteral("LabElement%1").arg(i + 1).toUtf8().constData(), rows[i][0]);
-      TypeInto(lab, QStringLiteral("LabElementValue%1").arg(i + 1).toUtf8().constData(),
-               rows[i][1]);
+      TypeInto(lab, QStringLiteral("LabValue%1").arg(i + 1).toUtf8().constData(), rows[i][1]);
     }
-    TypeInto(lab, "LabEmpiricalMolarMass", "180.16");
-    PressEnterIn(lab, "LabEmpiricalMolarMass");
+    TypeInto(lab, "LabMolarMass", "180.16");
+    PressEnterIn(lab, "LabMolarMass");
     QCOMPARE(
         ResultOf(lab, "LabEmpiricalResult"),
-        U("Razões (÷ a menor): C 1; H 1.99607351919; O 1.00035361585\nMultiplicador: 1\n"
+        U("Calculado com: C = 40.0 %; H = 6,7 %; O = 53.3 %; Massa molar (g/mol) = 180.16\n"
+          "Razões (÷ a menor): C 1; H 1.99607351919; O 1.00035361585\nMultiplicador: 1\n"
           "Fórmula empírica: CH2O\nMassa molar da fórmula empírica: 30.0258000000 g/mol\n"
           "Fórmula molecular: C6H12O6\nMassa molar da fórmula molecular: 180.154799999 g/mol"));
+  }
+
+  // A result on screen answers what is on screen: a unit changed with the
+  // keyboard clears it, and Enter on the unit's list works the tab out.
+  void DiluicaoAfterAUnitChangeAnswersTheNewUnit() {
+    program_->ShowLab(U("NaCl"));
+    LabWindow& lab = program_->lab();
+    lab.tabs().setCurrentIndex(2);
+    TypeInto(lab, "LabC1", "1");
+    TypeInto(lab, "LabC2", "5");
+    TypeInto(lab, "LabV2", "250");
+    PressEnterIn(lab, "LabV2");
+    QCOMPARE(ResultOf(lab, "LabDilutionResult"),
+             U("C2 maior que C1: uma diluição não concentra a solução"));
+    auto* unit = lab.findChild<QComboBox*>(QStringLiteral("LabC2Unit"));
+    unit->setFocus();
+    for (int press = 0; unit->currentText() != U("g/L"); ++press) {
+      QVERIFY(press < unit->count());
+      QTest::keyClick(unit, Qt::Key_Down);
+      QCOMPARE(ResultOf(lab, "LabDilutionResult"), QString());
+    }
+    QTest::keyClick(unit, Qt::Key_Return);
+    QCOMPARE(ResultOf(lab, "LabDilutionResult"),
+             U("Calculado com: NaCl; C1 = 1 mol/L; C2 = 5 g/L; V2 = 250 mL\n"
+               "Massa molar: 58.4429999999 g/mol\nV1: 21.3883613093 mL\n"
+               "Solvente a acrescentar (V2 − V1): 228.611638690 mL"));
+  }
+
+  // Enter reaches the tab from each kind of control it has.
+  void EnterInAnyControlWorksTheTabOut() {
+    program_->ShowLab(U("NaCl"));
+    LabWindow& lab = program_->lab();
+    lab.tabs().setCurrentIndex(1);
+    TypeInto(lab, "LabConcentration", "0.1");
+    TypeInto(lab, "LabVolume", "250");
+    for (const char* control : {"LabSolutionMode", "LabVolumeUnit", "LabConcentrationUnit"}) {
+      auto* widget = lab.findChild<QWidget*>(QString::fromUtf8(control));
+      lab.findChild<QLineEdit*>(QStringLiteral("LabVolume"))->setText(U("250"));
+      QCOMPARE(ResultOf(lab, "LabSolutionResult"), QString());
+      widget->setFocus();
+      QTest::keyClick(widget, Qt::Key_Return);
+      QVERIFY2(ResultOf(lab, "LabSolutionResult").contains(U("Massa a pesar: 1.46107499999 g")),
+               control);
+      lab.findChild<QLineEdit*>(QStringLiteral("LabVolume"))->clear();
+    }
+  }
+
+  // Another formula clears every tab's result, the composition's table too.
+  void ChangingTheFormulaClearsEveryResult() {
+    program_->ShowLab(U("NaCl"));
+    LabWindow& lab = program_->lab();
+    auto* table = lab.findChild<QTableWidget*>(QStringLiteral("LabCompositionTable"));
+    QCOMPARE(table->rowCount(), 2);
+    lab.tabs().setCurrentIndex(1);
+    TypeInto(lab, "LabConcentration", "0.1");
+    TypeInto(lab, "LabVolume", "250");
+    PressEnterIn(lab, "LabVolume");
+    QVERIFY(ResultOf(lab, "LabSolutionResult").contains(U("58.4429999999")));
+    lab.formula().selectAll();
+    QTest::keyClicks(&lab.formula(), U("KCl"));
+    QCOMPARE(ResultOf(lab, "LabSolutionResult"), QString());
+    QCOMPARE(ResultOf(lab, "LabCompositionResult"), QString());
+    QCOMPARE(table->rowCount(), 0);
+    QTest::keyClick(&lab.formula(), Qt::Key_Return);
+    QVERIFY(ResultOf(lab, "LabSolutionResult").startsWith(U("Calculado com: KCl;")));
+    QVERIFY(ResultOf(lab, "LabSolutionResult").contains(U("74.5509999999 g/mol")));
+  }
+
+  // A field the mode does not read cannot be typed into.
+  void AFieldTheModeDoesNotUseIsDisabled() {
+    program_->ShowLab({});
+    LabWindow& lab = program_->lab();
+    const auto enabled = [&lab](const char* name) {
+      return lab.findChild<QWidget*>(QString::fromUtf8(name))->isEnabled();
+    };
+    auto* solutionMode = lab.findChild<QComboBox*>(QStringLiteral("LabSolutionMode"));
+    QCOMPARE(solutionMode->currentText(), U("Massa a pesar"));
+    QVERIFY(!enabled("LabMass"));
+    QVERIFY(!enabled("LabMassUnit"));
+    QVERIFY(enabled("LabConcentration"));
+    solutionMode->setCurrentIndex(1);
+    QVERIFY(enabled("LabMass"));
+    QVERIFY(!enabled("LabConcentration"));
+    QVERIFY2(enabled("LabConcentrationUnit"), "the concentration found is in this unit");
+    auto* basis = lab.findChild<QComboBox*>(QStringLiteral("LabEmpiricalMode"));
+    QVERIFY(enabled("LabRest"));
+    basis->setCurrentIndex(1);
+    QVERIFY(!enabled("LabRest"));
+  }
+
+  // Every control of the lab is named for a screen reader.
+  void EveryControlHasAnAccessibleName() {
+    program_->ShowLab(U("NaCl"));
+    LabWindow& lab = program_->lab();
+    int controls = 0;
+    for (QWidget* widget : lab.findChildren<QWidget*>()) {
+      const bool named = qobject_cast<QLineEdit*>(widget) != nullptr ||
+                         qobject_cast<QComboBox*>(widget) != nullptr ||
+                         qobject_cast<QCheckBox*>(widget) != nullptr ||
+                         qobject_cast<QTableWidget*>(widget) != nullptr ||
+                         widget->objectName().endsWith(QStringLiteral("Result"));
+      if (named && widget->parent() != nullptr &&
+          qobject_cast<QComboBox*>(widget->parentWidget()) == nullptr) {
+        ++controls;
+        QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+      }
+    }
+    QVERIFY(controls > 20);
+  }
+
+  void HintsUseTheDecimalMarkInUse() {
+    for (const char mark : {'.', ','}) {
+      LabWindow lab(mark);
+      const QString hint = lab.findChild<QLabel*>(QStringLiteral("LabEmpiricalHint"))->text();
+      QVERIFY2(hint.contains(mark == '.' ? U("0.05") : U("0,05")), qPrintable(hint));
+    }
+  }
+
+  // Beside the calculator, as the history is, and wholly on the screen.
+  void TheLabStandsBesideTheCalculatorOnTheScreen() {
+    program_->ShowLab(U("NaCl"));
+    LabWindow& lab = program_->lab();
+    QVERIFY(QTest::qWaitForWindowExposed(&lab));
+    const QRect main = program_->mainForm().frameGeometry();
+    const QRect frame = lab.frameGeometry();
+    const QRect screen = program_->mainForm().screen()->availableGeometry();
+    if (screen.right() - main.right() > frame.width() + kBesideGap) {
+      QVERIFY2(frame.left() > main.right(), "the lab covers the calculator");
+    }
+    const ScreenRect placed = PlaceBeside(
+        {main.x(), main.y(), main.width(), main.height()}, {0, 0, frame.width(), frame.height()},
+        {screen.x(), screen.y(), screen.width(), screen.height()});
+    QCOMPARE(frame.topLeft(), QPoint(placed.left, placed.top));
+    QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                                    .arg(frame.x())
+                                                    .arg(frame.y())
+                                                    .arg(frame.width())
+                                                    .arg(frame.height())
+                                                    .arg(screen.width())
+                                                    .arg(screen.height())));
+    auto* calculate = lab.findChild<QPushButton*>(QStringLiteral("LabCalculate"));
+    auto* scroll = lab.findChild<QScrollArea*>(QStringLiteral("LabScroll"));
+    // Reachable: on the screen, or scrolled to.
+    scroll->ensureWidgetVisible(calculate);
+    const QRect button(calculate->mapToGlobal(QPoint(0, 0)), calculate->size());
+    QVERIFY(screen.contains(button));
   }
 
   void AHistoryRowOpensTheLab() {

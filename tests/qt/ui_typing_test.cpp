@@ -440,6 +440,27 @@ class UiTypingTest : public QObject {
     menu->close();
   }
 
+  // Under "," a copied row writes every number with ",", the amount typed
+  // with "." too, so that a spreadsheet reads each as a number.
+  void ACopiedRowHasOneDecimalMark() {
+    program_ = std::make_unique<PesolabProgram>(',');
+    ShowWindow(form());
+    QVERIFY(QTest::qWaitForWindowActive(&form()));
+    TypeKeys(U("H2O"));
+    {
+      ModalAnswerer answerer(Oks(4, "1.5"), &form().display());
+      QTest::mouseClick(Key("Button17"), Qt::LeftButton);
+    }
+    Reactivate();
+    PressKey(Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowActive(&history()));
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    const QString row = QApplication::clipboard()->text().section(U("\t"), 1);
+    QVERIFY2(row.startsWith(U("H2O\t18,0148000000\t1,5\tmg\t0,")), qPrintable(row));
+    QVERIFY2(!row.contains(U(".")), qPrintable(row));
+  }
+
   void HistoryRecordsResultsCopiesRowsAndGivesTheFocusBack() {
     TypeKeys(U("NaCl"));
     {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the page's lab panel reads from the core: its texts and each part's
-// result, from the fields as typed.
+// What the page's lab panel reads from the core: the lab's form it is built
+// from, and a tab worked out from its fields' values.
 #include "web/core/lab_json.h"
 
 #include <gtest/gtest.h>
@@ -8,46 +8,49 @@
 namespace pesolab {
 namespace {
 
-TEST(LabJsonTest, TextsAndUnitsComeFromTheSharedTexts) {
-  const std::string texts = LabTextsJson();
-  EXPECT_NE(texts.find("\"title\":\"Laboratório\""), std::string::npos);
-  EXPECT_NE(texts.find("\"parts\":[\"Composição\",\"Solução\",\"Diluição\",\"Fórmula empírica\"]"),
-            std::string::npos);
-  EXPECT_NE(texts.find("{\"value\":\"umol/L\",\"text\":\"µmol/L\"}"), std::string::npos);
-  EXPECT_NE(texts.find("\"volume\":[{\"value\":\"mL\",\"text\":\"mL\"},{\"value\":\"L\""),
-            std::string::npos);
+TEST(LabJsonTest, TheFormComesFromTheSharedForm) {
+  const std::string form = LabFormJson();
+  for (const char* part : {
+           "\"title\":\"Laboratório\"",
+           "{\"id\":\"composition\",\"title\":\"Composição\"",
+           "\"file\":\"composicao.csv\"",
+           "{\"value\":\"umol/L\",\"text\":\"µmol/L\"}",
+           "{\"id\":\"volume\",\"label\":\"Volume\",\"kind\":\"number\",\"units\":[{\"value\":"
+           "\"mL\","
+           "\"text\":\"mL\"},{\"value\":\"L\",\"text\":\"L\"},",
+           "\"default\":\"mg\"",
+           "{\"text\":\"Massa a pesar\",\"unitOnly\":[],\"unused\":[\"mass\"]}",
+           "{\"id\":\"value1\",\"label\":\"Valor do elemento 1\",\"kind\":\"number\",\"units\":[],"
+           "\"default\":\"\",\"sameRow\":true}",
+           "de 0.05.\",\",\":\"Um elemento por linha;",
+       }) {
+    EXPECT_NE(form.find(part), std::string::npos) << part;
+  }
 }
 
-TEST(LabJsonTest, EachPartFromItsFields) {
-  EXPECT_EQ(
-      LabCompositionJson("H2O", '.'),
-      "{\"message\":\"\",\"molarMass\":\"18.0148000000 g/mol\",\"hill\":\"H2O\",\"rows\":["
-      "[\"H\",\"Hidrogênio\",\"2\",\"2.01580000000\",\"11.1896884783\"],"
-      "[\"O\",\"Oxigênio\",\"1\",\"15.9989999999\",\"88.8103115216\"]],"
-      "\"csv\":\"\\\"Símbolo\\\",\\\"Elemento\\\",\\\"Átomos\\\",\\\"Massa (g/mol)\\\","
-      "\\\"Massa (%)\\\"\\n\\\"H\\\",\\\"Hidrogênio\\\",\\\"2\\\",\\\"2.01580000000\\\","
-      "\\\"11.1896884783\\\"\\n\\\"O\\\",\\\"Oxigênio\\\",\\\"1\\\",\\\"15.9989999999\\\","
-      "\\\"88.8103115216\\\"\\n\\\"Massa molar\\\",\\\"H2O\\\",\\\"\\\",\\\"18.0148000000\\\","
-      "\\\"\\\"\\n\",\"tsv\":\"Símbolo\\tElemento\\tÁtomos\\tMassa (g/mol)\\tMassa (%)\\n"
-      "H\\tHidrogênio\\t2\\t2.01580000000\\t11.1896884783\\n"
-      "O\\tOxigênio\\t1\\t15.9989999999\\t88.8103115216\\n"
-      "Massa molar\\tH2O\\t\\t18.0148000000\\t\\n\"}");
-  EXPECT_EQ(LabCompositionJson("Xx", '.'),
-            "{\"message\":\"fórmula inválida na posição 1: \\\"X\\\" não é símbolo de elemento, "
-            "algarismo, parêntese, colchete nem separador (· . *)\"}");
-  EXPECT_EQ(LabSolutionJson("NaCl", true, "0,1", "mol/L", "250", "mL", "", "mg", '.'),
-            "{\"message\":\"\",\"lines\":[[\"Massa molar\",\"58.4429999999 g/mol\"],"
+TEST(LabJsonTest, EachTabFromItsFieldsLines) {
+  EXPECT_EQ(LabTabJson("solution", "NaCl", 0, "0,1\n250\n7", "mol/L\nmL\nmg", "0\n0\n0", '.'),
+            "{\"message\":\"\",\"lines\":[[\"Calculado com\",\"NaCl; Concentração = 0,1 mol/L; "
+            "Volume = 250 mL\"],[\"Massa molar\",\"58.4429999999 g/mol\"],"
             "[\"Quantidade de matéria\",\"25 mmol\"],"
             "[\"Massa a pesar\",\"1.46107499999 g (1461.07499999 mg)\"]]}");
-  EXPECT_EQ(LabDilutionJson("", {"1", "", "0.1", "100"}, {"mol/L", "mL", "mol/L", "mL"}, '.'),
-            "{\"message\":\"\",\"lines\":[[\"V1\",\"10 mL\"],"
-            "[\"Solvente a acrescentar (V2 − V1)\",\"90 mL\"]]}");
-  const std::string empirical =
-      LabEmpiricalJson("C\t40.0\nH\t6.7\nO\t53.3\n\t", 0, false, "180.16", '.');
-  EXPECT_NE(empirical.find("[\"Fórmula molecular\",\"C6H12O6\"]"), std::string::npos) << empirical;
-  EXPECT_NE(LabSolutionJson("NaCl", true, "x", "mol/L", "250", "mL", "", "mg", '.')
-                .find("\"message\":\"Concentração: Entre com valores numéricos.\""),
+  // Lines missing read as blank fields in their default units.
+  EXPECT_EQ(LabTabJson("dilution", "", 0, "1\n\n0.1\n100", "", "", '.'),
+            "{\"message\":\"\",\"lines\":[[\"Calculado com\",\"C1 = 1 mol/L; C2 = 0.1 mol/L; "
+            "V2 = 100 mL\"],[\"V1\",\"10 mL\"],[\"Solvente a acrescentar (V2 − V1)\",\"90 mL\"]]}");
+  const std::string water = LabTabJson("composition", "H2O", 0, "", "", "", ',');
+  EXPECT_NE(
+      water.find("\"rows\":[[\"H\",\"Hidrogênio\",\"2\",\"2,01580000000\",\"11,1896884783\"],"),
+      std::string::npos)
+      << water;
+  EXPECT_NE(water.find("\"tsv\":\"Símbolo\\tElemento"), std::string::npos) << water;
+  EXPECT_NE(water.find("\"csv\":\"\\\"Símbolo\\\","), std::string::npos) << water;
+  EXPECT_EQ(LabTabJson("composition", "Xx", 0, "", "", "", '.').find("\"rows\""),
             std::string::npos);
+  EXPECT_EQ(LabTabJson("dilution", "", 0, "0.1\n\n1\n100", "", "", '.'),
+            "{\"message\":\"C2 maior que C1: uma diluição não concentra a solução\",\"lines\":[]}");
+  EXPECT_EQ(LabTabJson("nothing", "", 0, "", "", "", '.'),
+            "{\"message\":\"Parte do laboratório desconhecida.\",\"lines\":[]}");
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 //       COUNT random formulas of element and digit keys, then a result key or
 //       "Limpar", as pairs of scripts into OUT: "%% script clicked:I" with a
 //       key a line, and "%% script typed:I" typing each key's caption
+//   pesolab-driver lab PROGRAM.exe IN OUT
+//       the lab's cases of IN on one program, their results into OUT, and
+//       the ways into the lab checked (see lab_runner.h)
 //   pesolab-driver startup TIMES PROGRAM.exe...
 //       the milliseconds from starting each program to its painted main
 //       window, the programs started in turn, TIMES rounds: "INDEX MS" a
@@ -33,6 +36,7 @@
 #include <vector>
 
 #include "calc/key_table.h"
+#include "tests/windows/lab_runner.h"
 #include "tests/windows/script_runner.h"
 #include "tests/windows/startup_timing.h"
 #include "tests/windows/window_pictures.h"
@@ -159,6 +163,11 @@ int Main(std::span<wchar_t*> args) {
   if (mode == L"formulas" && args.size() == 5) {
     return WriteFormulas(static_cast<unsigned>(_wtoi(args[2])), _wtoi(args[3]), args[4]);
   }
+  if (mode == L"lab" && args.size() == 5) {
+    std::ofstream out(std::filesystem::path(args[4]), std::ios::binary);
+    const int code = RunLabCases(Quoted(args[2]), ReadFile(args[3]), out);
+    return out ? code : 1;
+  }
   if (mode == L"startup" && args.size() >= 4) {
     std::vector<std::wstring> programs;
     for (const wchar_t* program : args.subspan(3)) {
@@ -166,7 +175,7 @@ int Main(std::span<wchar_t*> args) {
     }
     return MeasureStartups(programs, _wtoi(args[2]), std::cout);
   }
-  std::cerr << "usage: pesolab-driver scripts|pictures|formulas|startup ...\n";
+  std::cerr << "usage: pesolab-driver scripts|pictures|formulas|lab|startup ...\n";
   return 2;
 }
 

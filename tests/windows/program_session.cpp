@@ -165,6 +165,27 @@ std::wstring Utf16Units(char32_t character) {
 
 }  // namespace
 
+void PressKeyCombination(WORD modifier, WORD key) {
+  std::vector<INPUT> inputs;
+  const auto add = [&inputs](WORD virtualKey, DWORD flags) {
+    INPUT one = {};
+    one.type = INPUT_KEYBOARD;
+    one.ki.wVk = virtualKey;
+    one.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+    one.ki.dwFlags = flags;
+    inputs.push_back(one);
+  };
+  if (modifier != 0) {
+    add(modifier, 0);
+  }
+  add(key, 0);
+  add(key, KEYEVENTF_KEYUP);
+  if (modifier != 0) {
+    add(modifier, KEYEVENTF_KEYUP);
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
 ProgramSession::ProgramSession(std::wstring commandLine) : commandLine_(std::move(commandLine)) {}
 
 ProgramSession::~ProgramSession() {

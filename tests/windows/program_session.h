@@ -37,6 +37,10 @@ struct BoxAnswer {
 };
 using AnswerSource = std::function<std::optional<BoxAnswer>()>;
 
+// A key as the keyboard gives it (SendInput) to the window in front, with
+// modifier (VK_CONTROL, or 0 for none) held.
+void PressKeyCombination(WORD modifier, WORD key);
+
 class ProgramSession {
  public:
   explicit ProgramSession(std::wstring commandLine);

@@ -177,18 +177,6 @@ class PictureTaker {
   int failures_ = 0;
 };
 
-void PressKeyCombination(WORD modifier, WORD key) {
-  INPUT inputs[4] = {};
-  const WORD keys[4] = {modifier, key, key, modifier};
-  for (int i = 0; i < 4; ++i) {
-    inputs[i].type = INPUT_KEYBOARD;
-    inputs[i].ki.wVk = keys[i];
-    inputs[i].ki.wScan = static_cast<WORD>(MapVirtualKeyW(keys[i], MAPVK_VK_TO_VSC));
-    inputs[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
-  }
-  SendInput(4, inputs, sizeof(INPUT));
-}
-
 }  // namespace
 
 int TakePictures(const std::wstring& program, const std::wstring& directory, std::ostream& out) {
@@ -241,6 +229,15 @@ int TakePictures(const std::wstring& program, const std::wstring& directory, std
   taker.Window(history, L"history", nullptr);
   if (history != nullptr) {
     PostMessageW(history, WM_SYSCOMMAND, SC_CLOSE, 0);
+  }
+
+  // The lab, with the display's formula worked out in its first tab.
+  Raise(session, main);
+  PressKeyCombination(VK_CONTROL, 'L');
+  HWND lab = session.WaitForWindow("Laboratório"_latin1);
+  taker.Window(lab, L"lab", nullptr);
+  if (lab != nullptr) {
+    PostMessageW(lab, WM_SYSCOMMAND, SC_CLOSE, 0);
   }
 
   session.PostClick(keyOf(MainWindowLayout(), main, "Button19"));  // Créditos

@@ -9,6 +9,9 @@ its own (explorer /desktop=NAME) where the test driver and the program meet:
   decimal marks (the regional setting wine takes from LC_ALL), keys clicked
   by BM_CLICK and a part of them by real mouse clicks;
 - random formulas typed give the transcript of clicking their keys;
+- the lab, opened by Ctrl+L, the display's menu and a history row, gives in
+  each tab what the command line gives for the same values, with both
+  decimal marks, and a change clears its result;
 - pictures of the windows and boxes at 96 and 192 dpi, with every key's face
   where the layout puts it;
 - the installer installs silently, the installed programs run, and its
@@ -25,6 +28,7 @@ any failed.
 
 import argparse
 import concurrent.futures
+import json
 import os
 import random
 import re
@@ -306,6 +310,160 @@ def pictures(checks, desktop, driver, program, directory, dpi):
                   "\n".join(failures[:12]) or "the driver printed nothing")
 
 
+# The lab.
+
+# Each tab's cases as typed into the lab's fields (a field by its id in the
+# lab's form, "FIELD.unit" its unit as the command line spells it); the
+# same values go to the command line. Written with ".", typed with the mark
+# of the desktop.
+LAB_CASES = [
+    ("composition", "NaCl", {}),
+    ("composition", "CuSO4·5H2O", {}),
+    ("composition", "Ca(OH)2", {}),
+    ("composition", "Xx", {}),
+    ("solution", "NaCl", {"concentration": "0.1", "volume": "250"}),
+    ("solution", "KCl", {"concentration": "5", "concentration.unit": "g/L", "volume": "0.5",
+                         "volume.unit": "L"}),
+    ("solution", "C6H12O6", {"concentration": "250", "concentration.unit": "mmol/L",
+                             "volume": "100", "mass": "7"}),
+    ("solution", "NaCl", {"mode": "1", "mass": "1.5", "mass.unit": "g", "volume": "100",
+                          "concentration": "9"}),
+    ("solution", "NaCl", {"concentration": "abc", "volume": "250"}),
+    ("dilution", "", {"c1": "1", "c2": "0.1", "v2": "100"}),
+    ("dilution", "NaCl", {"c1": "1", "c2": "5", "c2.unit": "g/L", "v2": "250"}),
+    ("dilution", "", {"c1": "2", "v1": "10", "v2": "50"}),
+    ("dilution", "", {"c1": "0.1", "c2": "1", "v2": "100"}),
+    ("dilution", "", {"c1": "1", "c2": "1", "v2": "250"}),
+    ("dilution", "", {"c1": "1", "v1": "5", "v2": "250", "v2.unit": "uL"}),
+    ("empirical", "", {"element1": "C", "value1": "40.0", "element2": "H", "value2": "6.7",
+                       "element3": "O", "value3": "53.3", "molarMass": "180.16"}),
+    ("empirical", "", {"mode": "1", "element1": "Na", "value1": "2.3", "element2": "Cl",
+                       "value2": "3.55"}),
+    ("empirical", "", {"element1": "Fe", "value1": "69.9", "element2": "O", "rest": "1"}),
+    ("empirical", "", {"element1": "Xy", "value1": "50", "element2": "O", "value2": "50"}),
+]
+LAB_NUMBERS = {"concentration", "volume", "mass", "c1", "v1", "c2", "v2", "molarMass"} | {
+    f"value{i}" for i in range(1, 7)}
+
+
+def lab_typed(fields, mark):
+    return {name: text.replace(".", mark) if name in LAB_NUMBERS else text
+            for name, text in fields.items()}
+
+
+def lab_cli_args(tab, formula, fields):
+    """The command line's words for what the lab's fields hold."""
+    def quantity(name, default):
+        return (fields.get(name) or "?") + fields.get(f"{name}.unit", default)
+    if tab == "solution":
+        first = (quantity("mass", "mg") if fields.get("mode") == "1"
+                 else quantity("concentration", "mol/L"))
+        return ["solution", formula, first, quantity("volume", "mL")]
+    if tab == "dilution":
+        words = ["dilution"] + [quantity(name, "mol/L" if name[0] == "c" else "mL")
+                                for name in ("c1", "v1", "c2", "v2")]
+        return words + ([formula] if formula else [])
+    unit = {"1": "g", "2": "mg"}.get(fields.get("mode"), "")
+    words = ["empirical"]
+    for row in range(1, 7):
+        symbol = fields.get(f"element{row}")
+        if symbol:
+            value = fields.get(f"value{row}")
+            words.append(f"{symbol}=" + (value + unit if value else "resto"))
+    if fields.get("molarMass"):
+        words.append("M=" + fields["molarMass"])
+    return words
+
+
+def lab_expected(cli, tab, formula, fields, mark):
+    """The lab's result lines after the first (what the result was worked
+    out from), and the copied table, as the command line gives them."""
+    if tab == "composition":
+        out = subprocess.run([cli, "--decimal-mark", mark, "--format", "json", "composition",
+                              formula], capture_output=True, text=True)
+        if out.returncode != 0:
+            return [json.loads(out.stdout)["message"]], None
+        case = json.loads(out.stdout)
+        molar = case["results"][0]["text"]
+        rows = [[e["symbol"], str(e["count"]), e["mass"]["text"], e["percent"]["text"]]
+                for e in case["elements"]]
+        return [f"Massa molar: {molar} g/mol", f"Fórmula de Hill: {case['hill']}"], (
+            rows, [case["hill"], molar])
+    out = subprocess.run([cli, "--decimal-mark", mark] + lab_cli_args(tab, formula, fields),
+                         capture_output=True, text=True)
+    if out.returncode != 0:
+        return [out.stderr.strip().removeprefix("pesolab-cli: ")], None
+    return out.stdout.splitlines(), None
+
+
+def read_lab_runs(path):
+    """The driver's lab output: by case, (result lines, table lines, cleared);
+    and its checks, (ok, what)."""
+    runs, checks, current = {}, [], None
+    for line in path.read_text(encoding="utf-8", errors="replace").splitlines():
+        if line.startswith("%% lab "):
+            current = runs.setdefault(line[7:], {"lines": [], "table": None, "cleared": None})
+        elif current is not None and line == "%% table":
+            current["table"] = []
+        elif current is not None and line.startswith("%% cleared "):
+            current["cleared"] = line.endswith("yes")
+            current = None
+        elif current is not None and line.startswith("%% problem "):
+            current["problem"] = line[11:]
+            current = None
+        elif current is not None:
+            (current["lines"] if current["table"] is None else current["table"]).append(line)
+        elif line.startswith(("ok ", "FAIL ")):
+            checks.append((line.startswith("ok "), line.split(" ", 1)[1]))
+    return runs, checks
+
+
+def lab(checks, desktop, driver, program, work, mark):
+    """The lab's tabs on the Windows program against the command line."""
+    given = work / f"lab{ord(mark)}.txt"
+    got = work / f"lab{ord(mark)}.got"
+    with open(given, "w", encoding="utf-8", newline="\n") as out:
+        for index, (tab, formula, fields) in enumerate(LAB_CASES):
+            out.write(f"%% lab {index}\ntab: {tab}\nformula: {formula}\n")
+            for name, text in lab_typed(fields, mark).items():
+                out.write(f"{name}: {text}\n")
+    desktop.run([windows_path(driver), "lab", windows_path(program), windows_path(given),
+                 windows_path(got)], timeout=600)
+    runs, ways = read_lab_runs(got) if got.exists() else ({}, [])
+    if mark == ".":
+        for ok, what in ways:
+            checks.record(ok, f"lab: {what}")
+    differences, uncleared = [], []
+    for index, (tab, formula, fields) in enumerate(LAB_CASES):
+        typed = lab_typed(fields, mark)
+        lines, table = lab_expected(CLI, tab, formula, typed, mark)
+        run = runs.get(str(index))
+        what = f"{tab} {formula} {typed}"
+        if run is None or "problem" in run:
+            differences.append(f"{what}: {run and run.get('problem') or 'no run'}")
+            continue
+        # A result's first line names what it was worked out from; a refusal is alone.
+        shown = run["lines"]
+        computed = bool(shown) and shown[0].startswith("Calculado com: ")
+        if (shown[1:] if computed else shown) != lines or computed != (len(lines) > 1):
+            differences.append(f"{what}:\n  got  {shown}\n  want {lines}")
+        if table is not None:
+            rows, footer = table
+            cells = [line.split("\t") for line in run["table"] or []]
+            got_rows = [[c[0], c[2], c[3], c[4]] for c in cells[1:-3]] if len(cells) > 3 else []
+            if got_rows != rows or cells[-1:] != [footer]:
+                differences.append(f"{what}: table\n  got  {cells}\n  want {rows} {footer}")
+        if not run["cleared"]:
+            uncleared.append(what)
+    checks.record(not differences,
+                  f"lab: {len(LAB_CASES) - len(differences)} of {len(LAB_CASES)} cases in the "
+                  f"four tabs as the command line gives them, decimal mark '{mark}'",
+                  "\n".join(differences[:12]))
+    checks.record(not uncleared and runs,
+                  f"lab: each result cleared by a change of the formula, decimal mark '{mark}'",
+                  "\n".join(uncleared[:12]))
+
+
 # The installer.
 
 def installed_state(desktop):
@@ -568,6 +726,7 @@ def main():
             runs = run_driver(desktop, driver, program, scripts, work, f"mark{ord(mark)}",
                               max(1, args.jobs // 2))
             expected = {name: native_transcript(CLI, text, mark) for name, text in scripts.items()}
+            lab(checks, desktop, driver, program, work, mark)
             return runs, expected
         finally:
             desktop.stop()

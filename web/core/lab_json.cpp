@@ -1,182 +1,204 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/core/lab_json.h"
 
-#include <initializer_list>
+#include <algorithm>
+#include <span>
 #include <vector>
 
-#include "frontend/lab_composition.h"
-#include "frontend/lab_dilution.h"
-#include "frontend/lab_empirical.h"
-#include "frontend/lab_solution.h"
+#include "frontend/lab_form.h"
 #include "frontend/lab_texts.h"
 #include "text/json_string.h"
 
 namespace pesolab {
 namespace {
 
-void Member(std::string& out, std::string_view name, std::string_view text) {
+void Name(std::string& out, std::string_view name) {
   if (out.back() != '{') {
     out += ',';
   }
   AppendJsonString(out, name);
   out += ':';
+}
+
+void Member(std::string& out, std::string_view name, std::string_view text) {
+  Name(out, name);
   AppendJsonString(out, text);
 }
 
-void StringArray(std::string& out, std::initializer_list<std::string_view> texts) {
+void StringArray(std::string& out, std::span<const std::string_view> texts) {
   out += '[';
-  bool first = true;
-  for (std::string_view text : texts) {
-    out += first ? "" : ",";
-    first = false;
-    AppendJsonString(out, text);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    out += i > 0 ? "," : "";
+    AppendJsonString(out, texts[i]);
   }
   out += ']';
 }
 
-void Units(std::string& out, std::string_view name, std::initializer_list<LabUnitKind> kinds) {
-  out += out.back() == '{' ? "" : ",";
-  AppendJsonString(out, name);
-  out += ":[";
+std::string_view KindName(LabFieldKind kind) {
+  switch (kind) {
+    case LabFieldKind::kSymbol:
+      return "symbol";
+    case LabFieldKind::kCheck:
+      return "check";
+    default:
+      return "number";
+  }
+}
+
+void Field(std::string& out, const LabFieldForm& field) {
+  out += '{';
+  Member(out, "id", field.id);
+  Member(out, "label", field.label);
+  Member(out, "kind", KindName(field.kind));
+  Name(out, "units");
+  out += '[';
   bool first = true;
   for (const LabUnitInfo& info : LabUnits()) {
-    for (LabUnitKind kind : kinds) {
-      if (info.kind == kind) {
-        out += first ? "{" : ",{";
-        first = false;
-        Member(out, "value", info.ascii);
-        Member(out, "text", info.text);
-        out += '}';
-      }
+    if (std::find(field.unitKinds.begin(), field.unitKinds.end(), info.kind) !=
+        field.unitKinds.end()) {
+      out += first ? "{" : ",{";
+      first = false;
+      Member(out, "value", info.ascii);
+      Member(out, "text", info.text);
+      out += '}';
     }
   }
   out += ']';
+  Member(out, "default", field.unitKinds.empty() ? "" : InfoOf(field.defaultUnit).ascii);
+  Name(out, "sameRow");
+  out += field.sameRow ? "true" : "false";
+  out += '}';
 }
 
-LabUnit UnitOf(std::string_view spelling, LabUnit fallback) {
-  return LabUnitFromText(spelling).value_or(fallback);
-}
-
-std::string ResultJson(const LabResult& result) {
-  std::string out = "{";
-  Member(out, "message", result.message);
-  out += ",\"lines\":[";
-  for (std::size_t i = 0; i < result.lines.size(); ++i) {
+void Tab(std::string& out, const LabTabForm& tab) {
+  out += '{';
+  Member(out, "id", tab.id);
+  Member(out, "title", tab.title);
+  Name(out, "hint");
+  out += '{';
+  Member(out, ".", HintText(tab, '.'));
+  Member(out, ",", HintText(tab, ','));
+  out += '}';
+  Member(out, "modeLabel", tab.modeLabel);
+  Name(out, "modes");
+  out += '[';
+  for (std::size_t i = 0; i < tab.modes.size(); ++i) {
+    out += i > 0 ? ",{" : "{";
+    Member(out, "text", tab.modes[i].text);
+    Name(out, "unitOnly");
+    StringArray(out, tab.modes[i].unitOnly);
+    Name(out, "unused");
+    StringArray(out, tab.modes[i].unused);
+    out += '}';
+  }
+  out += ']';
+  Name(out, "fields");
+  out += '[';
+  for (std::size_t i = 0; i < tab.fields.size(); ++i) {
     out += i > 0 ? "," : "";
-    StringArray(out, {result.lines[i].label, result.lines[i].value});
+    Field(out, tab.fields[i]);
+  }
+  out += ']';
+  Name(out, "columns");
+  StringArray(out, tab.columns);
+  Member(out, "file", tab.tableFile);
+  Name(out, "usesFormula");
+  out += tab.usesFormula ? "true" : "false";
+  out += '}';
+}
+
+// The lines of text, as many as count; missing ones empty.
+std::vector<std::string_view> Lines(std::string_view text, std::size_t count) {
+  std::vector<std::string_view> lines(count);
+  for (std::string_view& line : lines) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::string LabFormJson() {
+  const LabForm& form = LabFormData();
+  std::string out = "{";
+  Member(out, "title", form.title);
+  Member(out, "open", lab_texts::kOpenLab);
+  Member(out, "close", lab_texts::kCloseLab);
+  Member(out, "formula", form.formulaLabel);
+  Member(out, "calculate", form.calculate);
+  Member(out, "copy", form.copyTable);
+  Member(out, "download", form.download);
+  Member(out, "unit", lab_texts::kUnit);
+  Member(out, "result", lab_texts::kResult);
+  Name(out, "choices");
+  out += '[';
+  for (std::size_t i = 0; i < form.choices.size(); ++i) {
+    out += i > 0 ? ",{" : "{";
+    Member(out, "id", form.choices[i].id);
+    Member(out, "label", form.choices[i].label);
+    Name(out, "options");
+    StringArray(out, form.choices[i].options);
+    out += '}';
+  }
+  out += ']';
+  Name(out, "tabs");
+  out += '[';
+  for (std::size_t i = 0; i < form.tabs.size(); ++i) {
+    out += i > 0 ? "," : "";
+    Tab(out, form.tabs[i]);
   }
   out += "]}";
   return out;
 }
 
-}  // namespace
-
-std::string LabTextsJson() {
-  namespace t = lab_texts;
+std::string LabTabJson(std::string_view tabId, std::string_view formula, int mode,
+                       std::string_view texts, std::string_view units, std::string_view checks,
+                       char decimalMark) {
+  const LabTabForm* tab = FindLabTab(tabId);
   std::string out = "{";
-  Member(out, "title", t::kTitle);
-  Member(out, "open", t::kOpenLab);
-  Member(out, "close", t::kCloseLab);
-  out += ",\"parts\":";
-  StringArray(out, {t::kComposition, t::kSolution, t::kDilution, t::kEmpirical});
-  Member(out, "calculate", t::kCalculate);
-  Member(out, "download", t::kDownloadCsv);
-  Member(out, "copy", t::kCopyTable);
-  Member(out, "formula", t::kFormula);
-  out += ",\"fields\":{";
-  Member(out, "concentration", t::kConcentration);
-  Member(out, "volume", t::kVolume);
-  Member(out, "mass", t::kMass);
-  out += "},\"dilution\":";
-  StringArray(out, {t::kC1, t::kV1, t::kC2, t::kV2});
-  out += ",\"units\":{";
-  Units(out, "concentration", {LabUnitKind::kMolarConcentration, LabUnitKind::kMassConcentration});
-  Units(out, "volume", {LabUnitKind::kVolume});
-  Units(out, "mass", {LabUnitKind::kMass});
-  out += "},\"directions\":";
-  StringArray(out, {t::kMassFromConcentration, t::kConcentrationFromMass});
-  out += ",\"bases\":";
-  StringArray(out, {t::kByPercent, t::kByGrams, t::kByMilligrams});
-  Member(out, "rest", t::kCompleteWithRest);
-  Member(out, "element", t::kElement);
-  Member(out, "molarMass", t::kMolarMass);
-  out += ",\"hints\":{";
-  Member(out, "dilution", t::kDilutionHint);
-  Member(out, "empirical", t::kEmpiricalHint);
-  out += "},\"columns\":";
-  StringArray(
-      out, {t::kSymbolColumn, t::kNameColumn, t::kCountColumn, t::kMassColumn, t::kPercentColumn});
-  Member(out, "hill", t::kHillFormula);
-  out += '}';
-  return out;
-}
-
-std::string LabCompositionJson(std::string_view formula, char decimalMark) {
-  const LabComposition composition = ComputeComposition(formula, decimalMark);
-  std::string out = "{";
-  Member(out, "message", composition.message);
-  if (composition.message.empty()) {
-    Member(out, "molarMass", composition.molarMassText);
-    Member(out, "hill", composition.hill);
+  if (tab == nullptr) {
+    Member(out, "message", lab_texts::kUnknownTab);
+    out += ",\"lines\":[]}";
+    return out;
+  }
+  LabValues values = DefaultValues(*tab);
+  values.formula = formula;
+  values.mode = static_cast<std::size_t>(std::max(0, mode));
+  const std::size_t count = tab->fields.size();
+  const std::vector<std::string_view> textLines = Lines(texts, count);
+  const std::vector<std::string_view> unitLines = Lines(units, count);
+  const std::vector<std::string_view> checkLines = Lines(checks, count);
+  for (std::size_t i = 0; i < count; ++i) {
+    values.fields[i].text = textLines[i];
+    values.fields[i].unit = LabUnitFromText(unitLines[i]).value_or(values.fields[i].unit);
+    values.fields[i].checked = checkLines[i] == "1";
+  }
+  const LabAnswer answer = ComputeLabTab(*tab, values, decimalMark);
+  Member(out, "message", answer.result.message);
+  out += ",\"lines\":[";
+  for (std::size_t i = 0; i < answer.result.lines.size(); ++i) {
+    out += i > 0 ? ",[" : "[";
+    AppendJsonString(out, answer.result.lines[i].label);
+    out += ',';
+    AppendJsonString(out, answer.result.lines[i].value);
+    out += ']';
+  }
+  out += ']';
+  if (!tab->columns.empty() && answer.result.ok()) {
     out += ",\"rows\":[";
-    for (std::size_t i = 0; i < composition.rows.size(); ++i) {
-      const LabCompositionRow& row = composition.rows[i];
-      out += i > 0 ? "," : "";
-      StringArray(out,
-                  {row.symbol, row.name, std::to_string(row.count), row.massText, row.percentText});
+    for (std::size_t row = 0; row < answer.table.size(); ++row) {
+      out += row > 0 ? "," : "";
+      std::vector<std::string_view> cells(answer.table[row].begin(), answer.table[row].end());
+      StringArray(out, cells);
     }
     out += ']';
-    Member(out, "csv", CompositionTable(composition, LabTableFormat::kCsv));
-    Member(out, "tsv", CompositionTable(composition, LabTableFormat::kTsv));
+    Member(out, "tsv", answer.tsv);
+    Member(out, "csv", answer.csv);
   }
   out += '}';
   return out;
-}
-
-std::string LabSolutionJson(std::string_view formula, bool massFromConcentration,
-                            std::string_view concentration, std::string_view concentrationUnit,
-                            std::string_view volume, std::string_view volumeUnit,
-                            std::string_view mass, std::string_view massUnit, char decimalMark) {
-  LabSolutionInput input;
-  input.formula = formula;
-  input.direction = massFromConcentration ? SolutionDirection::kMassFromConcentration
-                                          : SolutionDirection::kConcentrationFromMass;
-  input.concentration = concentration;
-  input.concentrationUnit = UnitOf(concentrationUnit, LabUnit::kMolPerLiter);
-  input.volume = volume;
-  input.volumeUnit = UnitOf(volumeUnit, LabUnit::kMilliliter);
-  input.mass = mass;
-  input.massUnit = UnitOf(massUnit, LabUnit::kMilligram);
-  return ResultJson(ComputeSolution(input, decimalMark));
-}
-
-std::string LabDilutionJson(std::string_view formula, const std::array<std::string, 4>& values,
-                            const std::array<std::string, 4>& units, char decimalMark) {
-  LabDilutionInput input;
-  input.formula = formula;
-  for (std::size_t i = 0; i < kDilutionValues; ++i) {
-    input.values[i] = values[i];
-    input.units[i] = UnitOf(units[i], input.units[i]);
-  }
-  return ResultJson(ComputeDilution(input, decimalMark));
-}
-
-std::string LabEmpiricalJson(std::string_view rows, int basis, bool completeWithRest,
-                             std::string_view molarMass, char decimalMark) {
-  LabEmpiricalInput input;
-  while (!rows.empty()) {
-    const std::size_t end = std::min(rows.find('\n'), rows.size());
-    const std::string_view row = rows.substr(0, end);
-    const std::size_t tab = std::min(row.find('\t'), row.size());
-    input.rows.push_back({row.substr(0, tab), tab < row.size() ? row.substr(tab + 1) : ""});
-    rows.remove_prefix(std::min(end + 1, rows.size()));
-  }
-  constexpr EmpiricalBasis kBases[] = {EmpiricalBasis::kPercent, EmpiricalBasis::kGrams,
-                                       EmpiricalBasis::kMilligrams};
-  input.basis = kBases[basis >= 0 && basis < 3 ? basis : 0];
-  input.completeWithRest = completeWithRest;
-  input.molarMass = molarMass;
-  return ResultJson(ComputeEmpirical(input, decimalMark));
 }
 
 }  // namespace pesolab

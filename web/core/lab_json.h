@@ -1,38 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The lab's four parts for the page, as JSON text (UTF-8): the texts the
-// panel shows, and each part worked out by the shared model from the fields
-// as typed. Units are named by their command-line spelling ("umol/L").
+// The lab for the page, as JSON text (UTF-8): the lab's form (tabs, fields,
+// units and defaults, modes, texts) that the panel is built from, and a tab
+// worked out by the shared form from the values its fields hold. Units are
+// named by their command-line spelling ("umol/L").
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
 namespace pesolab {
 
-// {"title":...,"open":...,"close":...,"parts":[4 names],"calculate":...,"download":...,
-//  "copy":...,"formula":...,"fields":{"concentration":...,...},
-//  "units":{"concentration":[{"value":"mol/L","text":"mol/L"},...],
-//  "volume":[...],"mass":[...]},"directions":[2],"bases":[3],"rest":...,
-//  "element":...,"molarMass":...,"hints":{"dilution":...,"empirical":...},
-//  "columns":[5],"hill":...}
-std::string LabTextsJson();
+// {"title":...,"open":...,"close":...,"formula":...,"calculate":...,"copy":...,
+//  "download":...,"unit":...,"result":...,"choices":[{"id","label","options":[...]}],
+//  "tabs":[{"id":"solution","title":...,"hint":{".":...,",":...},"modeLabel":...,
+//   "modes":[{"text":...,"unitOnly":[ids],"unused":[ids]}],
+//   "fields":[{"id":"concentration","label":...,"kind":"number"|"symbol"|"check",
+//    "units":[{"value":"mol/L","text":"mol/L"},...],"default":"mol/L","sameRow":false}],
+//   "columns":[...],"file":"composicao.csv","usesFormula":true}]}
+std::string LabFormJson();
 
-// {"message":...} for a refusal, else {"molarMass":"58.4429999999 g/mol",
-//  "hill":"ClNa","rows":[["Na","Sódio","1","22.98...","39.33..."],...],
-//  "csv":...,"tsv":...} with the table as CSV and tab-separated.
-std::string LabCompositionJson(std::string_view formula, char decimalMark);
-
-// Each {"message":...,"lines":[["Massa molar","58.4429999999 g/mol"],...]},
-// "message" empty when the lines are the result.
-std::string LabSolutionJson(std::string_view formula, bool massFromConcentration,
-                            std::string_view concentration, std::string_view concentrationUnit,
-                            std::string_view volume, std::string_view volumeUnit,
-                            std::string_view mass, std::string_view massUnit, char decimalMark);
-std::string LabDilutionJson(std::string_view formula, const std::array<std::string, 4>& values,
-                            const std::array<std::string, 4>& units, char decimalMark);
-// rows: "SYMBOL\tVALUE" lines; basis 0 %, 1 g, 2 mg.
-std::string LabEmpiricalJson(std::string_view rows, int basis, bool completeWithRest,
-                             std::string_view molarMass, char decimalMark);
+// The tab with id worked out. texts, units and checks: one line a field of
+// the tab, in the form's order (a unit by its spelling, a check "1"); mode:
+// the mode's index. {"message":...,"lines":[["Calculado com","NaCl; ..."],...]}
+// with, for a tab with a table, "rows":[[cells]...],"tsv":...,"csv":....
+std::string LabTabJson(std::string_view tab, std::string_view formula, int mode,
+                       std::string_view texts, std::string_view units, std::string_view checks,
+                       char decimalMark);
 
 }  // namespace pesolab

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The lab panel beside the calculator: the four parts of the desktop's
-// "Laboratório", built from the core's texts (in the page's data); every
-// number comes from the core (labComposition, labSolution, labDilution,
-// labEmpirical), the script only reads the fields and shows the answer.
+// The lab panel beside the calculator: the desktop's "Laboratório", built
+// from the lab's form (the page's data, made from frontend/lab_form.h);
+// every number comes from the core (labTab), the script only reads the
+// fields and shows the answer. Any change clears the tab's result, Enter in
+// any control of a tab works it out, a field its mode does not read is
+// disabled.
 "use strict";
 
 window.PesolabLab = class {
@@ -37,39 +39,60 @@ window.PesolabLab = class {
     this.opener.setAttribute("aria-expanded", open ? "true" : "false");
   }
 
-  // A labelled number field (a phone shows its number keys) or, with no
-  // inputMode, a text field; with units, its unit's choice after it.
-  field(parent, id, label, units, inputMode = "decimal") {
-    const row = this.element("div", { class: "lab-row" });
-    row.append(this.element("label", { for: id }, label));
-    const input = this.element("input", { id: id, type: "text", autocomplete: "off",
-                                          spellcheck: "false" });
-    if (inputMode) {
-      input.inputMode = inputMode;
-    }
-    row.append(input);
-    if (units) {
-      const choice = this.element("select", { id: id + "-unit", "aria-label": label });
-      for (const unit of units) {
-        choice.append(this.element("option", { value: unit.value }, unit.text));
-      }
-      row.append(choice);
-    }
-    parent.append(row);
-    return input;
+  // "molarMass" -> "lab-molar-mass", "value1" -> "lab-value-1": the controls' ids.
+  static idOf(name) {
+    return "lab-" + name.replace(/[A-Z]/g, (capital) => "-" + capital.toLowerCase())
+                        .replace(/([a-z])(\d)/g, "$1-$2");
   }
 
-  choice(parent, id, options) {
-    const select = this.element("select", { id: id });
-    options.forEach((text, index) => select.append(this.element("option", { value: index }, text)));
-    parent.append(select);
-    return select;
+  // A field of the form: its label and input (a phone shows number keys for
+  // a number), its unit's choice, or a check box; beside the field before it
+  // when the form says so.
+  field(parent, field) {
+    const id = PesolabLab.idOf(field.id);
+    const made = {};
+    if (field.kind === "check") {
+      const row = this.element("label", { class: "lab-row" });
+      made.check = this.element("input", { id: id, type: "checkbox" });
+      row.append(made.check, field.label);
+      parent.append(row);
+      return made;
+    }
+    const row = field.sameRow && parent.lastElementChild ? parent.lastElementChild
+                                                         : this.element("div", { class: "lab-row" });
+    if (!field.sameRow) {
+      row.append(this.element("label", { for: id }, field.label));
+    }
+    made.input = this.element("input", { id: id, type: "text", autocomplete: "off",
+                                         spellcheck: "false", "aria-label": field.label });
+    if (field.kind === "symbol") {
+      made.input.size = 3;
+    } else {
+      made.input.inputMode = "decimal";
+    }
+    row.append(made.input);
+    if (field.units.length) {
+      made.unit = this.element("select", { id: id + "-unit",
+                                           "aria-label": field.label + " (" + this.texts.unit + ")" });
+      for (const unit of field.units) {
+        made.unit.append(this.element("option", { value: unit.value }, unit.text));
+      }
+      made.unit.value = field.default;
+      row.append(made.unit);
+    }
+    parent.append(row);
+    return made;
   }
 
   build() {
     const t = this.texts;
     this.panel.append(this.element("h2", { id: "lab-title" }, t.title));
-    this.field(this.panel, "lab-formula", t.formula, null, null);
+    const formulaRow = this.element("div", { class: "lab-row" });
+    formulaRow.append(this.element("label", { for: "lab-formula" }, t.formula));
+    this.formula = this.element("input", { id: "lab-formula", type: "text", autocomplete: "off",
+                                           spellcheck: "false" });
+    formulaRow.append(this.formula);
+    this.panel.append(formulaRow);
     const tabs = this.element("div", { role: "tablist", "aria-label": t.title });
     this.panel.append(tabs);
     // The arrows move between the tabs, Home and End to the first and last,
@@ -91,69 +114,60 @@ window.PesolabLab = class {
         this.parts[next].tab.focus();
       }
     });
-    this.parts = t.parts.map((name, index) => {
+    this.parts = t.tabs.map((form, index) => {
       const tab = this.element("button", { type: "button", role: "tab", id: "lab-tab-" + index,
-                                          "aria-controls": "lab-part-" + index }, name);
+                                          "aria-controls": "lab-part-" + index }, form.title);
       tab.addEventListener("click", () => this.select(index));
       tabs.append(tab);
       const part = this.element("div", { role: "tabpanel", id: "lab-part-" + index,
                                          "aria-labelledby": "lab-tab-" + index });
       this.panel.append(part);
-      return { tab: tab, part: part };
-    });
-    const [composition, solution, dilution, empirical] = this.parts.map((p) => p.part);
-
-    const table = this.element("table", { id: "lab-composition" });
-    const head = this.element("tr");
-    t.columns.forEach((column) => head.append(this.element("th", { scope: "col" }, column)));
-    table.append(this.element("thead"), this.element("tbody"));
-    table.tHead.append(head);
-    composition.append(table);
-    this.download = this.element("a", { id: "lab-download", download: "composicao.csv", hidden: "" },
-                                 t.download);
-    composition.append(this.download);
-    this.copy = this.element("button", { type: "button", id: "lab-copy", hidden: "" }, t.copy);
-    this.copy.addEventListener("click", () => navigator.clipboard.writeText(this.tsv));
-    composition.append(this.copy);
-
-    this.choice(solution, "lab-direction", t.directions);
-    this.field(solution, "lab-concentration", t.fields.concentration, t.units.concentration);
-    this.field(solution, "lab-volume", t.fields.volume, t.units.volume);
-    this.field(solution, "lab-mass", t.fields.mass, t.units.mass);
-
-    dilution.append(this.element("p", {}, t.hints.dilution));
-    t.dilution.forEach((name, index) => {
-      this.field(dilution, "lab-d" + index, name,
-                 index % 2 === 0 ? t.units.concentration : t.units.volume);
-    });
-
-    empirical.append(this.element("p", {}, t.hints.empirical));
-    this.choice(empirical, "lab-basis", t.bases);
-    for (let row = 1; row <= 6; ++row) {
-      const line = this.element("div", { class: "lab-row" });
-      line.append(this.element("label", { for: "lab-element-" + row }, t.element));
-      line.append(this.element("input", { id: "lab-element-" + row, type: "text", size: "3",
-                                          autocomplete: "off" }));
-      line.append(this.element("input", { id: "lab-value-" + row, type: "text",
-                                          "aria-label": t.element + " " + row, autocomplete: "off",
-                                          inputmode: "decimal" }));
-      empirical.append(line);
-    }
-    const rest = this.element("label", { class: "lab-row" });
-    rest.append(this.element("input", { id: "lab-rest", type: "checkbox" }), t.rest);
-    empirical.append(rest);
-    this.field(empirical, "lab-molar-mass", t.molarMass + " (g/mol)");
-
-    this.parts.forEach((p, index) => {
+      const made = { form: form, tab: tab, part: part };
+      if (form.hint) {
+        made.hint = this.element("p", { id: "lab-" + form.id + "-hint" });
+        part.append(made.hint);
+      }
+      if (form.modes.length) {
+        made.mode = this.element("select", { id: "lab-" + form.id + "-mode",
+                                             "aria-label": form.modeLabel });
+        form.modes.forEach((mode, at) =>
+            made.mode.append(this.element("option", { value: at }, mode.text)));
+        made.mode.addEventListener("change", () => this.applyMode(made));
+        part.append(made.mode);
+      }
+      made.fields = form.fields.map((field) => this.field(part, field));
+      if (form.columns.length) {
+        made.table = this.element("table", { id: "lab-" + form.id,
+                                             "aria-label": form.title });
+        const head = this.element("tr");
+        form.columns.forEach((column) => head.append(this.element("th", { scope: "col" }, column)));
+        made.table.append(this.element("thead"), this.element("tbody"));
+        made.table.tHead.append(head);
+        part.append(made.table);
+        made.download = this.element("a", { id: "lab-download", download: form.file,
+                                            hidden: "" }, t.download);
+        made.copy = this.element("button", { type: "button", id: "lab-copy", hidden: "" }, t.copy);
+        made.copy.addEventListener("click", () => navigator.clipboard.writeText(made.tsv));
+        part.append(made.download, made.copy);
+      }
       const calculate = this.element("button", { type: "button", id: "lab-calculate-" + index },
                                      t.calculate);
       calculate.addEventListener("click", () => this.calculate());
-      p.part.append(calculate);
-      p.result = this.element("output", { id: "lab-result-" + index, "aria-live": "polite" });
-      p.part.append(p.result);
+      part.append(calculate);
+      made.result = this.element("output", { id: "lab-result-" + index, "aria-live": "polite",
+                                              "aria-label": t.result });
+      part.append(made.result);
+      // Any change of the part's fields leaves no result that answers something else.
+      part.addEventListener("input", () => this.clear(made));
+      part.addEventListener("change", () => this.clear(made));
+      this.applyMode(made);
+      return made;
     });
+    this.formula.addEventListener("input", () => this.parts.forEach((p) => this.clear(p)));
     this.panel.addEventListener("keydown", (event) => {
-      if (event.key === "Enter" && event.target.tagName === "INPUT") {
+      const control = event.target.tagName;
+      if (event.key === "Enter" && ["INPUT", "SELECT"].includes(control) ||
+          event.key === "Enter" && event.target.getAttribute("role") === "tab") {
         event.preventDefault();
         this.calculate();
       }
@@ -161,8 +175,32 @@ window.PesolabLab = class {
     this.select(0);
   }
 
-  value(id) {
-    return document.getElementById(id).value;
+  // Enables what the mode reads: a field, or only its unit.
+  applyMode(part) {
+    const mode = part.mode ? part.form.modes[Number(part.mode.value)] : null;
+    part.form.fields.forEach((field, at) => {
+      const unused = mode !== null && mode.unused.includes(field.id);
+      const unitOnly = mode !== null && mode.unitOnly.includes(field.id);
+      const made = part.fields[at];
+      for (const control of [made.input, made.check]) {
+        if (control) {
+          control.disabled = unused || unitOnly;
+        }
+      }
+      if (made.unit) {
+        made.unit.disabled = unused;
+      }
+    });
+  }
+
+  clear(part) {
+    part.result.textContent = "";
+    part.tsv = "";
+    if (part.table) {
+      part.table.tBodies[0].replaceChildren();
+      part.download.hidden = true;
+      part.copy.hidden = true;
+    }
   }
 
   toggle() {
@@ -175,15 +213,22 @@ window.PesolabLab = class {
       this.build();
       this.built = true;
     }
+    // The hints with the mark the page uses now.
+    for (const part of this.parts) {
+      if (part.hint) {
+        part.hint.textContent = part.form.hint[this.page.mark] || part.form.hint["."];
+      }
+    }
     this.panel.hidden = false;
     this.showOpen(true);
     const display = document.getElementById("Label1").textContent;
-    document.getElementById("lab-formula").value = display;
+    this.formula.value = display;
+    this.parts.forEach((p) => this.clear(p));
     this.select(0);
     if (display) {
       this.calculate();
     }
-    document.getElementById("lab-formula").focus();
+    this.formula.focus();
   }
 
   select(index) {
@@ -201,55 +246,32 @@ window.PesolabLab = class {
     return text.replace(/(\d) (?=[^\s\d(])/g, "$1\u00a0");
   }
 
-  show(reply) {
-    const lines = reply.lines.map(([label, value]) => label + ": " + value);
-    this.parts[this.current].result.textContent = PesolabLab.keepUnits(
-        (reply.message ? [reply.message] : []).concat(lines).join("\n"));
-  }
-
   calculate() {
-    const mark = this.page.mark;
-    const formula = this.value("lab-formula");
-    if (this.current === 0) {
-      this.showComposition(JSON.parse(this.core.labComposition(formula, mark)));
-    } else if (this.current === 1) {
-      this.show(JSON.parse(this.core.labSolution(
-          formula, this.value("lab-direction") === "0", this.value("lab-concentration"),
-          this.value("lab-concentration-unit"), this.value("lab-volume"),
-          this.value("lab-volume-unit"), this.value("lab-mass"), this.value("lab-mass-unit"),
-          mark)));
-    } else if (this.current === 2) {
-      const ids = [0, 1, 2, 3].map((index) => "lab-d" + index);
-      this.show(JSON.parse(this.core.labDilution(
-          formula, ids.map((id) => this.value(id)).join("\n"),
-          ids.map((id) => this.value(id + "-unit")).join("\n"), mark)));
-    } else {
-      const rows = [1, 2, 3, 4, 5, 6].map((row) =>
-          this.value("lab-element-" + row) + "\t" + this.value("lab-value-" + row));
-      this.show(JSON.parse(this.core.labEmpirical(
-          rows.join("\n"), Number(this.value("lab-basis")),
-          document.getElementById("lab-rest").checked, this.value("lab-molar-mass"), mark)));
-    }
-  }
-
-  showComposition(reply) {
-    const body = document.querySelector("#lab-composition tbody");
-    body.replaceChildren();
-    this.download.hidden = !!reply.message;
-    this.copy.hidden = !!reply.message;
-    this.tsv = reply.tsv || "";
-    if (reply.message) {
-      this.parts[0].result.textContent = reply.message;
+    const part = this.parts[this.current];
+    const fields = part.fields;
+    const reply = JSON.parse(this.core.labTab(
+        part.form.id, this.formula.value, part.mode ? Number(part.mode.value) : 0,
+        fields.map((made) => made.input ? made.input.value.replace(/\n/g, " ") : "").join("\n"),
+        fields.map((made) => made.unit ? made.unit.value : "").join("\n"),
+        fields.map((made) => made.check && made.check.checked ? "1" : "0").join("\n"),
+        this.page.mark));
+    this.clear(part);
+    const lines = reply.lines.map(([label, value]) => label + ": " + value);
+    part.result.textContent = PesolabLab.keepUnits(
+        (reply.message ? [reply.message] : []).concat(lines).join("\n"));
+    if (!part.table || reply.message) {
       return;
     }
+    const body = part.table.tBodies[0];
     for (const row of reply.rows) {
       const line = this.element("tr");
       row.forEach((cell) => line.append(this.element("td", {}, cell)));
       body.append(line);
     }
-    this.parts[0].result.textContent = PesolabLab.keepUnits(
-        this.texts.molarMass + ": " + reply.molarMass + "\n" + this.texts.hill + ": " + reply.hill);
+    part.tsv = reply.tsv;
+    part.download.hidden = false;
+    part.copy.hidden = false;
     // A data address: it works on a page opened as a file too.
-    this.download.href = "data:text/csv;charset=utf-8," + encodeURIComponent(reply.csv);
+    part.download.href = "data:text/csv;charset=utf-8," + encodeURIComponent(reply.csv);
   }
 };

@@ -28,6 +28,7 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
 
 OPTIONS = None
 
@@ -1429,6 +1430,12 @@ class LabPanel(PageTest):
     def result(self, part):
         return self.browser.driver.find_element(By.ID, f"lab-result-{part}").text
 
+    def computed(self, part):
+        """The result under its first line, which names what it came from."""
+        source, _, lines = self.result(part).partition("\n")
+        self.assertTrue(source.startswith("Calculado com: "), source)
+        return lines
+
     def open_lab(self):
         self.browser.click("lab-open")
         self.assertTrue(self.browser.driver.find_element(By.ID, "lab").is_displayed())
@@ -1450,7 +1457,8 @@ class LabPanel(PageTest):
         self.assertEqual([[r[0], r[2], r[3], r[4]] for r in rows],
                          [[e["symbol"], str(e["count"]), e["mass"]["text"], e["percent"]["text"]]
                           for e in cli["elements"]])
-        self.assertEqual(self.result(0), f"Massa molar: {cli['results'][0]['text']} g/mol\n"
+        self.assertEqual(self.result(0), f"Calculado com: NaCl\n"
+                                         f"Massa molar: {cli['results'][0]['text']} g/mol\n"
                                          f"Fórmula de Hill: {cli['hill']}")
         self.assertEqual(driver.find_element(By.ID, "lab-copy").text, "Copiar a tabela")
         download = driver.find_element(By.ID, "lab-download")
@@ -1473,14 +1481,14 @@ class LabPanel(PageTest):
         self.type_into("lab-concentration", "0,1")
         self.type_into("lab-volume", "250")
         self.browser.keys(Keys.ENTER)
-        self.assertEqual(self.result(1), self.cli("solution", "NaCl", "0.1mol/L", "250mL"))
+        self.assertEqual(self.computed(1), self.cli("solution", "NaCl", "0.1mol/L", "250mL"))
         self.assertIn("Massa a pesar: 1.46107499999 g (1461.07499999 mg)", self.result(1))
 
         self.browser.click("lab-tab-2")
-        for field, text in (("lab-d0", "1"), ("lab-d2", "0.1"), ("lab-d3", "100")):
+        for field, text in (("lab-c-1", "1"), ("lab-c-2", "0.1"), ("lab-v-2", "100")):
             self.type_into(field, text)
         self.browser.click("lab-calculate-2")
-        self.assertEqual(self.result(2), self.cli("dilution", "1mol/L", "?", "0.1mol/L", "100mL"))
+        self.assertEqual(self.computed(2), self.cli("dilution", "1mol/L", "?", "0.1mol/L", "100mL"))
 
         self.browser.click("lab-tab-3")
         for row, (symbol, value) in enumerate((("C", "40.0"), ("H", "6.7"), ("O", "53.3")), 1):
@@ -1488,7 +1496,7 @@ class LabPanel(PageTest):
             self.type_into(f"lab-value-{row}", value)
         self.type_into("lab-molar-mass", "180.16")
         self.browser.keys(Keys.ENTER)
-        self.assertEqual(self.result(3), self.cli("empirical", "C=40.0", "H=6.7", "O=53.3", "M=180.16"))
+        self.assertEqual(self.computed(3), self.cli("empirical", "C=40.0", "H=6.7", "O=53.3", "M=180.16"))
         self.assertIn("Fórmula molecular: C6H12O6", self.result(3))
         self.browser.screenshot_of("lab", "page-lab-empirical.png")
 
@@ -1529,6 +1537,63 @@ class LabPanel(PageTest):
                 self.assertEqual(mode, "" if field in texts else "decimal")
         self.assertIn("lab-concentration", modes)
         self.assertIn("lab-value-1", modes)
+
+    def select_option(self, element_id, text):
+        Select(self.browser.driver.find_element(By.ID, element_id)).select_by_visible_text(text)
+
+    def test_a_result_always_answers_what_is_on_screen(self):
+        """A unit changed with the keyboard clears the result, and Enter on
+        the unit's list works the tab out; another formula clears them all."""
+        driver = self.browser.driver
+        self.open_lab()
+        self.type_into("lab-formula", "NaCl")
+        self.browser.click("lab-tab-2")
+        for field, text in (("lab-c-1", "1"), ("lab-c-2", "5"), ("lab-v-2", "250")):
+            self.type_into(field, text)
+        self.browser.keys(Keys.ENTER)
+        self.assertEqual(self.result(2), "C2 maior que C1: uma diluição não concentra a solução")
+        unit = driver.find_element(By.ID, "lab-c-2-unit")
+        unit.send_keys("g/L")
+        self.assertEqual(unit.get_attribute("value"), "g/L")
+        self.assertEqual(self.result(2), "")
+        unit.send_keys(Keys.ENTER)
+        self.assertEqual(self.result(2), "Calculado com: NaCl; C1 = 1 mol/L; C2 = 5 g/L; V2 = 250 mL\n"
+                         + self.cli("dilution", "1mol/L", "?", "5g/L", "250mL", "NaCl"))
+        self.browser.click("lab-tab-1")
+        self.type_into("lab-concentration", "0.1")
+        self.type_into("lab-volume", "250")
+        self.browser.keys(Keys.ENTER)
+        self.assertIn("58.4429999999 g/mol", self.result(1))
+        self.type_into("lab-formula", "K")
+        self.assertEqual([self.result(part) for part in range(4)], ["", "", "", ""])
+        self.assertEqual(driver.find_elements(By.CSS_SELECTOR, "#lab-composition tbody tr"), [])
+
+    def test_a_field_the_mode_does_not_read_is_disabled(self):
+        driver = self.browser.driver
+        self.open_lab()
+        enabled = lambda element_id: driver.find_element(By.ID, element_id).is_enabled()
+        self.assertEqual([enabled(i) for i in ("lab-concentration", "lab-mass", "lab-mass-unit")],
+                         [True, False, False])
+        self.browser.click("lab-tab-1")
+        self.select_option("lab-solution-mode", "Concentração obtida")
+        self.assertEqual([enabled(i) for i in ("lab-concentration", "lab-concentration-unit",
+                                               "lab-mass")], [False, True, True])
+        self.assertTrue(enabled("lab-rest"))
+        self.browser.click("lab-tab-3")
+        self.select_option("lab-empirical-mode", "Massas (g)")
+        self.assertFalse(enabled("lab-rest"))
+
+    def test_every_control_is_named_and_hints_use_the_mark(self):
+        driver = self.browser.driver
+        self.open_lab()
+        unnamed = driver.execute_script("""
+            return [...document.querySelectorAll("#lab input, #lab select, #lab output, #lab table")]
+              .filter((e) => !(e.getAttribute("aria-label") || e.labels && e.labels.length
+                               && e.labels[0].textContent.trim()))
+              .map((e) => e.id);""")
+        self.assertEqual(unnamed, [])
+        self.assertIn("0.05", driver.find_element(By.ID, "lab-empirical-hint").get_attribute(
+            "textContent"))
 
     def test_a_refusal_names_its_field(self):
         self.open_lab()
@@ -1581,7 +1646,7 @@ class LabOnPhones(OneBrowser):
     PARTS = [
         [("lab-formula", "Ca3(PO4)2")],
         [("lab-concentration", "0.1"), ("lab-volume", "250")],
-        [("lab-d0", "1"), ("lab-d2", "0.1"), ("lab-d3", "100")],
+        [("lab-c-1", "1"), ("lab-c-2", "0.1"), ("lab-v-2", "100")],
         [("lab-element-1", "C"), ("lab-value-1", "40.0"), ("lab-element-2", "H"),
          ("lab-value-2", "6.7"), ("lab-element-3", "O"), ("lab-value-3", "53.3")],
     ]

@@ -149,43 +149,12 @@ char MarkOf(const std::u16string& mark) {
   return DecimalMarkFromLocaleText(Utf16ToUtf8(mark), "UTF-8");
 }
 
-std::string LabComposition(const std::u16string& formula, const std::u16string& mark) {
-  return LabCompositionJson(Utf16ToUtf8(formula), MarkOf(mark));
-}
-
-std::string LabSolution(const std::u16string& formula, bool massFromConcentration,
-                        const std::u16string& concentration,
-                        const std::u16string& concentrationUnit, const std::u16string& volume,
-                        const std::u16string& volumeUnit, const std::u16string& mass,
-                        const std::u16string& massUnit, const std::u16string& mark) {
-  return LabSolutionJson(Utf16ToUtf8(formula), massFromConcentration, Utf16ToUtf8(concentration),
-                         Utf16ToUtf8(concentrationUnit), Utf16ToUtf8(volume),
-                         Utf16ToUtf8(volumeUnit), Utf16ToUtf8(mass), Utf16ToUtf8(massUnit),
-                         MarkOf(mark));
-}
-
-// values and units: four lines each, C1, V1, C2, V2.
-std::array<std::string, 4> FourLines(const std::string& text) {
-  std::array<std::string, 4> lines;
-  std::size_t at = 0;
-  for (std::string& line : lines) {
-    const std::size_t end = std::min(text.find('\n', at), text.size());
-    line = text.substr(std::min(at, text.size()), end - std::min(at, text.size()));
-    at = end + 1;
-  }
-  return lines;
-}
-
-std::string LabDilution(const std::u16string& formula, const std::u16string& values,
-                        const std::u16string& units, const std::u16string& mark) {
-  return LabDilutionJson(Utf16ToUtf8(formula), FourLines(Utf16ToUtf8(values)),
-                         FourLines(Utf16ToUtf8(units)), MarkOf(mark));
-}
-
-std::string LabEmpirical(const std::u16string& rows, int basis, bool completeWithRest,
-                         const std::u16string& molarMass, const std::u16string& mark) {
-  return LabEmpiricalJson(Utf16ToUtf8(rows), basis, completeWithRest, Utf16ToUtf8(molarMass),
-                          MarkOf(mark));
+// texts, units and checks: one line a field of the tab, in the form's order.
+std::string LabTab(const std::u16string& tab, const std::u16string& formula, int mode,
+                   const std::u16string& texts, const std::u16string& units,
+                   const std::u16string& checks, const std::u16string& mark) {
+  return LabTabJson(Utf16ToUtf8(tab), Utf16ToUtf8(formula), mode, Utf16ToUtf8(texts),
+                    Utf16ToUtf8(units), Utf16ToUtf8(checks), MarkOf(mark));
 }
 
 EMSCRIPTEN_BINDINGS(pesolab) {
@@ -205,10 +174,7 @@ EMSCRIPTEN_BINDINGS(pesolab) {
       .function("historyText", &WebCalculator::HistoryText);
   emscripten::function("keys", &KeysJson);
   emscripten::function("keyAction", &KeyAction);
-  emscripten::function("labComposition", &LabComposition);
-  emscripten::function("labSolution", &LabSolution);
-  emscripten::function("labDilution", &LabDilution);
-  emscripten::function("labEmpirical", &LabEmpirical);
+  emscripten::function("labTab", &LabTab);
 }
 
 }  // namespace

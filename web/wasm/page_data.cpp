@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   std::ofstream out(argv[3], std::ios::binary);
   out << "window.pesolabPageData = {\"layout\":" << pesolab::WindowLayoutsJson()
       << ",\n\"texts\":" << pesolab::DistributorTextsJson(content)
-      << ",\n\"menu\":" << pesolab::DisplayMenuJson() << ",\n\"lab\":" << pesolab::LabTextsJson()
+      << ",\n\"menu\":" << pesolab::DisplayMenuJson() << ",\n\"lab\":" << pesolab::LabFormJson()
       << ",\n\"browsers\":" << browsers << "};\n";
   out.close();
   if (!out) {

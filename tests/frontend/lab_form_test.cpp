@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lab's form as data: a form every face can build without a dangling
+// name, the fields each mode reads, and each tab worked out from its values
+// with the answer naming what it was worked out from.
+#include "frontend/lab_form.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace pesolab {
+namespace {
+
+using enum LabUnit;
+
+const LabTabForm& Tab(std::string_view id) {
+  const LabTabForm* tab = FindLabTab(id);
+  EXPECT_NE(tab, nullptr) << id;
+  return *tab;
+}
+
+// The tab's defaults with the fields given by id filled in.
+LabValues Filled(const LabTabForm& tab, std::string formula,
+                 std::initializer_list<std::pair<std::string_view, std::string>> texts,
+                 std::size_t mode = 0) {
+  LabValues values = DefaultValues(tab);
+  values.formula = std::move(formula);
+  values.mode = mode;
+  for (const auto& [id, text] : texts) {
+    const std::size_t index = FieldIndex(tab, id);
+    EXPECT_LT(index, tab.fields.size()) << id;
+    values.fields.at(index).text = text;
+  }
+  return values;
+}
+
+TEST(LabFormTest, EveryTabIsWellFormed) {
+  const LabForm& form = LabFormData();
+  std::vector<std::string_view> titles;
+  for (const LabTabForm& tab : form.tabs) {
+    titles.push_back(tab.title);
+    ASSERT_NE(tab.compute, nullptr) << tab.id;
+    std::set<std::string_view> ids;
+    for (const LabFieldForm& field : tab.fields) {
+      EXPECT_TRUE(ids.insert(field.id).second) << tab.id << " repeats " << field.id;
+      EXPECT_FALSE(field.label.empty()) << field.id;
+      if (!field.unitKinds.empty()) {
+        const LabUnitKind kind = InfoOf(field.defaultUnit).kind;
+        EXPECT_NE(std::find(field.unitKinds.begin(), field.unitKinds.end(), kind),
+                  field.unitKinds.end())
+            << field.id << "'s default is not among its units";
+      }
+      EXPECT_TRUE(!field.unitFromMode || !tab.modes.empty()) << field.id;
+    }
+    for (const LabModeForm& mode : tab.modes) {
+      for (auto names : {mode.unused, mode.unitOnly}) {
+        for (std::string_view id : names) {
+          EXPECT_TRUE(ids.contains(id)) << tab.id << ": a mode names no field " << id;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(titles, (std::vector<std::string_view>{"Composição", "Solução", "Diluição",
+                                                   "Fórmula empírica"}));
+  EXPECT_EQ(form.title, "Laboratório");
+}
+
+TEST(LabFormTest, EachModeDisablesWhatItDoesNotRead) {
+  struct Case {
+    std::string_view tab;
+    std::size_t mode;
+    std::string_view field;
+    LabFieldUse use;
+  };
+  const Case cases[] = {
+      {"solution", 0, "concentration", LabFieldUse::kUsed},
+      {"solution", 0, "mass", LabFieldUse::kUnused},
+      // The concentration found is given in the concentration's unit.
+      {"solution", 1, "concentration", LabFieldUse::kUnitOnly},
+      {"solution", 1, "mass", LabFieldUse::kUsed},
+      {"empirical", 0, "rest", LabFieldUse::kUsed},
+      {"empirical", 1, "rest", LabFieldUse::kUnused},
+      {"empirical", 2, "rest", LabFieldUse::kUnused},
+      {"empirical", 2, "value1", LabFieldUse::kUsed},
+      {"dilution", 0, "v2", LabFieldUse::kUsed},
+  };
+  for (const Case& c : cases) {
+    const LabTabForm& tab = Tab(c.tab);
+    EXPECT_EQ(FieldUse(tab, c.mode, FieldIndex(tab, c.field)), c.use)
+        << c.tab << " " << c.mode << " " << c.field;
+  }
+}
+
+TEST(LabFormTest, DefaultsAreTheUnitsEachFieldStartsWith) {
+  const LabTabForm& dilution = Tab("dilution");
+  const LabValues values = DefaultValues(dilution);
+  ASSERT_EQ(values.fields.size(), 4u);
+  EXPECT_EQ(values.fields[0].unit, kMolPerLiter);
+  EXPECT_EQ(values.fields[1].unit, kMilliliter);
+  const LabTabForm& solution = Tab("solution");
+  EXPECT_EQ(DefaultValues(solution).fields[FieldIndex(solution, "mass")].unit, kMilligram);
+}
+
+TEST(LabFormTest, EachAnswerNamesWhatItWasWorkedOutFrom) {
+  struct Case {
+    LabValues values;
+    std::string_view tab;
+    std::string text;
+  };
+  const LabTabForm& solution = Tab("solution");
+  LabValues inLitres = Filled(solution, "KCl", {{"concentration", "0.1"}, {"volume", "0,25"}});
+  inLitres.fields[FieldIndex(solution, "volume")].unit = kLiter;
+  LabValues empirical = Filled(Tab("empirical"), "NaCl",
+                               {{"element1", "C"},
+                                {"value1", "40.0"},
+                                {"element2", "H"},
+                                {"value2", "6.7"},
+                                {"element3", "O"},
+                                {"value3", "53.3"},
+                                {"molarMass", "180.16"}});
+  const Case cases[] = {
+      {Filled(Tab("composition"), " NaCl ", {}), "composition",
+       "Calculado com: NaCl\nMassa molar: 58.4429999999 g/mol\nFórmula de Hill: ClNa"},
+      {Filled(solution, "NaCl", {{"concentration", "0,1"}, {"volume", "250"}}), "solution",
+       "Calculado com: NaCl; Concentração = 0,1 mol/L; Volume = 250 mL\n"
+       "Massa molar: 58.4429999999 g/mol\nQuantidade de matéria: 25 mmol\n"
+       "Massa a pesar: 1.46107499999 g (1461.07499999 mg)"},
+      {inLitres, "solution",
+       "Calculado com: KCl; Concentração = 0.1 mol/L; Volume = 0,25 L\n"
+       "Massa molar: 74.5509999999 g/mol\nQuantidade de matéria: 25 mmol\n"
+       "Massa a pesar: 1.86377499999 g (1863.77500000 mg)"},
+      {Filled(Tab("dilution"), "", {{"c1", "1"}, {"c2", "0.1"}, {"v2", "100"}}), "dilution",
+       "Calculado com: C1 = 1 mol/L; C2 = 0.1 mol/L; V2 = 100 mL\nV1: 10 mL\n"
+       "Solvente a acrescentar (V2 − V1): 90 mL"},
+      {empirical, "empirical",
+       "Calculado com: C = 40.0 %; H = 6.7 %; O = 53.3 %; Massa molar (g/mol) = 180.16\n"},
+  };
+  for (const Case& c : cases) {
+    const LabAnswer answer = ComputeLabTab(Tab(c.tab), c.values, '.');
+    EXPECT_TRUE(LabResultText(answer.result).starts_with(c.text)) << c.tab << ":\n"
+                                                                  << LabResultText(answer.result);
+  }
+}
+
+TEST(LabFormTest, AFieldTheModeDoesNotUseIsNotRead) {
+  const LabTabForm& solution = Tab("solution");
+  // "Massa a pesar" with a mass typed: the mass has no say, not even a refusal.
+  const LabValues withMass =
+      Filled(solution, "NaCl", {{"concentration", "1"}, {"volume", "10"}, {"mass", "x"}});
+  const LabAnswer toWeigh = ComputeLabTab(solution, withMass, '.');
+  ASSERT_TRUE(toWeigh.result.ok()) << toWeigh.result.message;
+  EXPECT_EQ(toWeigh.result.lines[0].value, "NaCl; Concentração = 1 mol/L; Volume = 10 mL");
+  // "Concentração obtida": the concentration's text is not read, its unit is.
+  LabValues obtained =
+      Filled(solution, "NaCl", {{"concentration", "x"}, {"volume", "100"}, {"mass", "584.43"}}, 1);
+  obtained.fields[FieldIndex(solution, "concentration")].unit = kGramPerLiter;
+  const LabAnswer found = ComputeLabTab(solution, obtained, '.');
+  ASSERT_TRUE(found.result.ok()) << found.result.message;
+  EXPECT_EQ(found.result.lines[0].value, "NaCl; Volume = 100 mL; Massa = 584.43 mg");
+  EXPECT_EQ(found.result.lines[3].value, "5.84429999999 g/L");
+  // Masses in g with "o resto" checked: the check has no say.
+  const LabTabForm& empirical = Tab("empirical");
+  LabValues grams =
+      Filled(empirical, "", {{"element1", "Na"}, {"value1", "2.3"}, {"element2", "Cl"}}, 1);
+  grams.fields[FieldIndex(empirical, "rest")].checked = true;
+  // Read, it would refuse "O resto só vale para porcentagens."
+  EXPECT_EQ(ComputeLabTab(empirical, grams, '.').result.message,
+            "Cl (g): Entre com valores numéricos.");
+}
+
+TEST(LabFormTest, ValuesFromAFaceNeverReadPastTheForm) {
+  const LabTabForm& dilution = Tab("dilution");
+  LabValues shortValues;
+  shortValues.fields = {{"1", kMolPerLiter, false}};
+  shortValues.mode = 7;
+  EXPECT_EQ(ComputeLabTab(dilution, shortValues, '.').result.message,
+            "Deixe em branco exatamente um dos quatro valores, o que quer calcular.");
+}
+
+TEST(LabFormTest, CompositionGivesItsTableToShowAndToCopy) {
+  const LabAnswer answer =
+      ComputeLabTab(Tab("composition"), Filled(Tab("composition"), "H2O", {}), ',');
+  ASSERT_EQ(answer.table.size(), 2u);
+  EXPECT_EQ(answer.table[0],
+            (std::vector<std::string>{"H", "Hidrogênio", "2", "2,01580000000", "11,1896884783"}));
+  EXPECT_TRUE(answer.tsv.ends_with("\nFórmula de Hill\tMassa molar (g/mol)\nH2O\t18,0148000000\n"))
+      << answer.tsv;
+  EXPECT_TRUE(answer.csv.starts_with("\"Símbolo\",")) << answer.csv;
+  const LabAnswer refused =
+      ComputeLabTab(Tab("composition"), Filled(Tab("composition"), "Xx", {}), ',');
+  EXPECT_FALSE(refused.result.ok());
+  EXPECT_TRUE(refused.table.empty());
+  EXPECT_TRUE(refused.tsv.empty());
+}
+
+TEST(LabFormTest, HintsUseTheDecimalMarkInUse) {
+  const LabTabForm& empirical = Tab("empirical");
+  const std::string point = HintText(empirical, '.');
+  const std::string comma = HintText(empirical, ',');
+  EXPECT_NE(point.find("0.05"), std::string::npos) << point;
+  EXPECT_EQ(point.find("0,05"), std::string::npos) << point;
+  EXPECT_NE(comma.find("0,05"), std::string::npos) << comma;
+  // A comma between words stays a comma.
+  EXPECT_EQ(HintText(Tab("dilution"), '.'), HintText(Tab("dilution"), ','));
+}
+
+}  // namespace
+}  // namespace pesolab
