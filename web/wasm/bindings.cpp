@@ -149,12 +149,14 @@ char MarkOf(const std::u16string& mark) {
   return DecimalMarkFromLocaleText(Utf16ToUtf8(mark), "UTF-8");
 }
 
-// texts, units and checks: one line a field of the tab, in the form's order.
+// texts, units and checks: one line a field of the tab, in the form's order;
+// choices: one line a form-wide choice, its option's index.
 std::string LabTab(const std::u16string& tab, const std::u16string& formula, int mode,
                    const std::u16string& texts, const std::u16string& units,
-                   const std::u16string& checks, const std::u16string& mark) {
+                   const std::u16string& checks, const std::u16string& mark,
+                   const std::u16string& choices) {
   return LabTabJson(Utf16ToUtf8(tab), Utf16ToUtf8(formula), mode, Utf16ToUtf8(texts),
-                    Utf16ToUtf8(units), Utf16ToUtf8(checks), MarkOf(mark));
+                    Utf16ToUtf8(units), Utf16ToUtf8(checks), MarkOf(mark), Utf16ToUtf8(choices));
 }
 
 EMSCRIPTEN_BINDINGS(pesolab) {
