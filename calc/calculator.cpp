@@ -55,7 +55,8 @@ void Calculator::EnterElement(const ElementKey& key) {
   state_.AtomCount = kZeroReal48;
   state_.TermMass = kZeroReal48;
   SetCountText({});
-  platform_.SetDisplayText(Concat(display, key.symbol).view());
+  // What it read is the whole display once the symbol fits.
+  platform_.AppendDisplayText(key.symbol);
   state_.ElementMass = key.mass;
 }
 
@@ -74,7 +75,7 @@ void Calculator::EnterDigit(char digit) {
   }
 
   state_.CountText.Append(digitText);
-  platform_.SetDisplayText(Concat(display, digitText).view());
+  platform_.AppendDisplayText(digitText);
   if (countValue_ && IsAsciiDigit(digit)) {
     // Below 10^13, so exact in the extended format: the same value that
     // reading the digits as a number gives, without reading them again.

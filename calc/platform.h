@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/short_string.h"
+
 namespace pesolab {
 
 class Platform {
@@ -22,6 +24,12 @@ class Platform {
   // or is read again, so the keys need no copy of it.
   virtual std::string_view DisplayText() const = 0;
   virtual void SetDisplayText(std::string_view text) = 0;
+  // The display's text with tail after it: what the element and digit keys
+  // write. The same as SetDisplayText of the whole text, which is what a
+  // platform does that has nothing cheaper.
+  virtual void AppendDisplayText(std::string_view tail) {
+    SetDisplayText(Concat(DisplayText(), tail).view());
+  }
 
   // Modal boxes with one OK button; each returns when the user closes it.
   virtual void ShowInfo(std::string_view text) = 0;

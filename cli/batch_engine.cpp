@@ -2,6 +2,7 @@
 #include "cli/batch_engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -64,8 +65,12 @@ bool ReadBlock(LineReader& reader, std::string& line, Block& block, std::size_t 
   return block.size() > 0;
 }
 
-void Work(BatchCase& batchCase, Block& block) {
+// Stops between lines once abandoned is set: nothing of the block will be written.
+void Work(BatchCase& batchCase, Block& block, const std::atomic<bool>* abandoned = nullptr) {
   for (std::size_t i = 0; i < block.size(); ++i) {
+    if (abandoned != nullptr && abandoned->load(std::memory_order_relaxed)) {
+      return;
+    }
     block.worst =
         std::max(block.worst, batchCase.Run(block.Line(i), block.tooLong[i], block.output));
   }
@@ -109,6 +114,21 @@ class WorkerPool {
     blockDone_.wait(lock, [&] { return block.done; });
   }
 
+  // Once the output has failed, the blocks in flight are of no use: those
+  // waiting are dropped and those being worked out stop at their next line,
+  // so that the program ends at once rather than after all of them.
+  void Abandon() {
+    abandoned_.store(true, std::memory_order_relaxed);
+    {
+      std::lock_guard lock(mutex_);
+      for (Block* block : queue_) {
+        block->done = true;
+      }
+      queue_.clear();
+    }
+    blockDone_.notify_all();
+  }
+
  private:
   void Serve(BatchCase& batchCase) {
     for (;;) {
@@ -122,7 +142,7 @@ class WorkerPool {
         block = queue_.front();
         queue_.pop_front();
       }
-      Work(batchCase, *block);
+      Work(batchCase, *block, &abandoned_);
       {
         std::lock_guard lock(mutex_);
         block->done = true;
@@ -136,6 +156,7 @@ class WorkerPool {
   std::condition_variable blockDone_;
   std::deque<Block*> queue_;
   bool closing_ = false;
+  std::atomic<bool> abandoned_ = false;
   std::vector<std::unique_ptr<WorkerThread>> threads_;
 };
 
@@ -227,6 +248,9 @@ void RunOnWorkers(unsigned workerCount, const BatchOptions& options, const Batch
     pool.Submit(ring[next]);
     ++inFlight;
     next = (next + 1) % ring.size();
+  }
+  if (output.writeFailed()) {
+    pool.Abandon();
   }
   while (inFlight > 0) {
     retireOldest();

@@ -58,15 +58,16 @@ class FormulaRunner::AnsweringPlatform : public Platform {
     outcome_ = &outcome;
     calculator_ = calculator;
     maxResults_ = maxResults;
-    display_.clear();
+    display_.Assign({});
   }
   void SetAmount(std::string_view amount) { amount_ = amount; }
 
   // The stored molar mass at the last conversion's molar-mass note.
   const Real48& molarMass() const { return molarMass_; }
 
-  std::string_view DisplayText() const override { return display_; }
-  void SetDisplayText(std::string_view text) override { display_.assign(text); }
+  std::string_view DisplayText() const override { return display_.view(); }
+  void SetDisplayText(std::string_view text) override { display_.Assign(text); }
+  void AppendDisplayText(std::string_view tail) override { display_.Append(tail); }
 
   void ShowInfo(std::string_view text) override {
     if (text == messages::kBlankCountIsOne) {
@@ -77,7 +78,7 @@ class FormulaRunner::AnsweringPlatform : public Platform {
         molarMass_ = calculator_->state().FormulaMass;
       }
       if (outcome_->resultCount < maxResults_) {
-        outcome_->AddResult(display_);
+        outcome_->AddResult(display_.view());
       }
       return;
     }
@@ -101,7 +102,9 @@ class FormulaRunner::AnsweringPlatform : public Platform {
   const Calculator* calculator_ = nullptr;
   std::size_t maxResults_ = 0;
   Real48 molarMass_;
-  std::string display_;
+  // As the display holds it, at most 255 characters; in place, so a key
+  // costs no allocation and no call to copy its caption.
+  ShortString<kShortStringMax> display_;
 };
 
 FormulaRunner::FormulaRunner(char decimalMark, std::optional<MassTable> table)
@@ -125,8 +128,12 @@ const std::string& FormulaRunner::InputBoxText(std::string_view utf8) {
 bool FormulaRunner::Expand(std::string_view formula, FormulaOutcome& outcome) {
   const std::optional<FormulaError> error = expander_.Expand(formula, outcome.keys);
   if (!error) {
-    for (const CurrentElement* element : ElementsWithoutStandardWeight(outcome.keys)) {
-      outcome.notes.push_back(NoStandardWeightNote(*element));
+    // Only the current table has elements without a standard weight; the
+    // program's keys are none of them, and looking each up costs every case.
+    if (table_ == MassTable::kCurrent) {
+      for (const CurrentElement* element : ElementsWithoutStandardWeight(outcome.keys)) {
+        outcome.notes.push_back(NoStandardWeightNote(*element));
+      }
     }
     return true;
   }

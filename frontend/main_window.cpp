@@ -143,6 +143,30 @@ bool MainWindowController::Offers(MainAction action) const {
   return true;
 }
 
+TypedResult MainWindowController::Perform(const KeyWork& work) {
+  watch_.BeginKey();
+  switch (work.kind) {
+    case KeyWork::Kind::kPress:
+      return input_.Press(*work.key);
+    case KeyWork::Kind::kType:
+      return input_.Type(work.character);
+    case KeyWork::Kind::kBackspace:
+      return input_.Backspace();
+    case KeyWork::Kind::kEnter:
+      return input_.Enter();
+    case KeyWork::Kind::kEscape:
+      return input_.Escape();
+    case KeyWork::Kind::kPaste:
+      return input_.Paste(work.text);
+  }
+  return {};
+}
+
+void MainWindowController::Restore(const Snapshot& snapshot) {
+  AdditionsEntry::Restore(calculator_, snapshot.calculator);
+  input_.Restore(snapshot.input);
+}
+
 void MainWindowController::CopyDisplay() {
   const std::string_view shown = watch_.DisplayText();
   if (shown.empty()) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/additions_entry.h"
 #include "calc/calculator.h"
 #include "calc/key_table.h"
 #include "calc/platform.h"
@@ -88,6 +89,29 @@ class MainWindowController {
 
   const Calculator& calculator() const { return calculator_; }
   std::string_view DisplayText() const { return watch_.DisplayText(); }
+  // UTF-8: typed but not keyed yet (TypedInput::PendingText).
+  const std::string& PendingText() const { return input_.PendingText(); }
+  bool Typing() const { return input_.Typing(); }
+  // The focus moved to another key: Enter and Space press it again.
+  void EndTyping() { input_.EndTyping(); }
+
+  // For a face that runs each piece of work itself (the page's session,
+  // which runs a key again from where it started at each box answered): one
+  // piece of work as a value, run without the fault box, and everything the
+  // controller holds of the calculator and the typing, to come back to.
+  struct KeyWork {
+    enum class Kind { kPress, kType, kBackspace, kEnter, kEscape, kPaste } kind;
+    const CalculatorKey* key = nullptr;
+    char32_t character = 0;
+    std::string text = {};  // UTF-8, pasted
+  };
+  TypedResult Perform(const KeyWork& work);
+  struct Snapshot {
+    AdditionsEntry::Snapshot calculator;
+    TypedInput::Snapshot input;
+  };
+  Snapshot Save() const { return {AdditionsEntry::Save(calculator_), input_.Save()}; }
+  void Restore(const Snapshot& snapshot);
 
  private:
   void Press(const CalculatorKey& key);

@@ -136,17 +136,45 @@ DecimalForm ToDecimalForm(Extended x) {
     scaled = ExtendedDiv(scaled, ExtendedFromInt64(10));
     ++exponent;
   }
-  TextBuffer digits;
-  EighteenDigits(ExtendedToInt64(scaled), exponent, digits);
-
-  // Only the 16th digit decides the cut; the last two are never looked at.
-  std::int64_t kept = ReadInteger(digits.view().substr(0, kShownDigits));
-  if (digits.view()[kShownDigits] >= '5') {
-    ++kept;
+  const std::int64_t whole = ExtendedToInt64(scaled);
+  std::int64_t kept = 0;
+  if (whole > 0) {
+    // The same digits as EighteenDigits writes out, kept as an integer: the
+    // scaled value's digits, then zeros up to 18 of them.
+    std::int64_t eighteen = whole;
+    int count = 1;
+    for (std::uint64_t power = 10; count < 19 && power <= static_cast<std::uint64_t>(whole);
+         power *= 10) {
+      ++count;
+    }
+    if (count > kScaledDigits) {  // 10^18 itself: one digit more
+      eighteen /= 10;
+      ++exponent;
+      count = kScaledDigits;
+    }
+    exponent -= kScaledDigits - count;
+    for (int i = count; i < kScaledDigits; ++i) {
+      eighteen *= 10;
+    }
+    // Only the 16th digit decides the cut; the last two are never looked at.
+    kept = eighteen / 1000;
+    if ((eighteen / 100) % 10 >= 5) {
+      ++kept;
+    }
+  } else {
+    TextBuffer digits;
+    EighteenDigits(whole, exponent, digits);
+    kept = ReadInteger(digits.view().substr(0, kShownDigits));
+    if (digits.view()[kShownDigits] >= '5') {
+      ++kept;
+    }
   }
   if (kept == kTenTo15) {
     kept = 1;
     ++exponent;
+  }
+  while (kept != 0 && kept % 10 == 0) {
+    kept /= 10;
   }
   form.digits.PutInteger(kept);
   form.digits.Resize(form.digits.view().find_last_not_of('0') + 1, '0');

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "frontend/program_usage.h"
+#include "frontend/window_layouts.h"
+#include "qt/fonts.h"
 
 namespace pesolab {
 namespace {
@@ -71,8 +73,11 @@ void NoDisplayGuard::Release() {
 
 void WarnWhenNoFont(std::ostream& out) {
   // The font database still lists fontconfig's generic names when there is
-  // no font behind them; the default font then matches nothing.
-  if (QFontInfo(QFont()).family().isEmpty()) {
+  // no font behind them; a font then matches nothing. Asked of the keys'
+  // font, which the first paint loads anyway: the toolkit's default font,
+  // which the main window never draws, stays unloaded (a face less to open
+  // and keep before the window shows).
+  if (QFontInfo(MakeFont(MainWindowLayout().keys.front().font)).family().isEmpty()) {
     out << kNoFont;
   }
 }

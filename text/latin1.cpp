@@ -1,17 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/latin1.h"
 
+#include <algorithm>
+
 namespace pesolab {
 
 void AppendLatin1AsUtf8(std::string& out, std::string_view latin1) {
-  for (char c : latin1) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      out += c;
-    } else {
-      out += static_cast<char>(0xC0 | (byte >> 6));
-      out += static_cast<char>(0x80 | (byte & 0x3F));
+  // ASCII is the same in both: each run of it goes over whole.
+  while (!latin1.empty()) {
+    const auto ascii = static_cast<std::size_t>(
+        std::find_if(latin1.begin(), latin1.end(),
+                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) -
+        latin1.begin());
+    out.append(latin1.substr(0, ascii));
+    if (ascii == latin1.size()) {
+      return;
     }
+    const auto byte = static_cast<unsigned char>(latin1[ascii]);
+    const char pair[2] = {static_cast<char>(0xC0 | (byte >> 6)),
+                          static_cast<char>(0x80 | (byte & 0x3F))};
+    out.append(pair, 2);
+    latin1.remove_prefix(ascii + 1);
   }
 }
 

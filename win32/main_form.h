@@ -47,17 +47,22 @@ class TPesolabForm001 final : public FormWindow, private MainWindowHost {
   bool TypeCharacter(wchar_t unit);
   void ShowDisplayMenu(LPARAM place);
 
-  void Beep() override;
-  void ShowKeyPressed(const CalculatorKey& key, int milliseconds) override;
-  void ShowPendingLine(std::string_view pending, std::string_view note, bool typing) override;
-  void ShowRefusal(std::string_view text) override;
-  void ShowFault(std::string_view text) override;
-  void WriteClipboard(std::string_view utf8) override;
-  std::optional<std::string> ReadClipboard() override;
+  // The windows beside this one are the program's (Events), the flow's
+  // moves FormWindow's.
   bool Has(MainAction action) const override;
   void Open(MainAction action) override;
   void RunFlow(FlowAction action) override;
   void ResultShown(const ResultRow& row) override;
+  // The system clipboard, UTF-16 on the system's side.
+  std::optional<std::string> ReadClipboard() override;
+  void WriteClipboard(std::string_view utf8) override;
+  // MessageBeep and message boxes; the key's own pressed look; the static
+  // line under the display.
+  void Beep() override;
+  void ShowFault(std::string_view text) override;
+  void ShowRefusal(std::string_view text) override;
+  void ShowKeyPressed(const CalculatorKey& key, int milliseconds) override;
+  void ShowPendingLine(std::string_view pending, std::string_view note, bool typing) override;
 
   Events events_;
   DisplayWindow display_;

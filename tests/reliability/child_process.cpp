@@ -132,6 +132,7 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
       break;  // opened once the output is in place
     case StandardInput::kLateNonBlocking:
     case StandardInput::kStoppedPipe:
+    case StandardInput::kHeldPipe:
       if (pipe2(inputPipe, O_CLOEXEC) != 0) {
         throw std::runtime_error("cannot create a pipe");
       }
@@ -213,14 +214,17 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
       }
       done += static_cast<std::size_t>(n);
     }
-    if (!late) {
+    if (inputKind == StandardInput::kStoppedPipe) {
       // The child has had time for all of it and waits for more: the signal
       // comes with its output part written and part in its buffer.
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
       terminalText += ReadAvailable(terminal);
       kill(pid, stopSignal);
     }
-    close(inputPipe[1]);
+    if (inputKind != StandardInput::kHeldPipe) {
+      close(inputPipe[1]);
+      inputPipe[1] = -1;
+    }
   } else if (output == StandardOutput::kStalledPipe) {
     // Time to fill the pipe and wait on it; the signal comes during the wait.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -259,6 +263,9 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
   }
   if (pipeEnds[0] >= 0) {
     close(pipeEnds[0]);
+  }
+  if (inputPipe[1] >= 0) {
+    close(inputPipe[1]);  // a held input ends only now
   }
   result.err = err.ReadAll();
   return result;

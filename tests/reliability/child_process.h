@@ -25,6 +25,7 @@ enum class StandardInput {
   kLateNonBlocking,  // a non-blocking pipe whose writer sends the input only after a while
   kSameAsOutput,     // the captured output's file, which starts with the input
   kStoppedPipe,      // a pipe that brings the input, stays open, then the child gets stopSignal
+  kHeldPipe,         // a pipe that brings the input and stays open until the child ends
 };
 
 struct ChildResult {

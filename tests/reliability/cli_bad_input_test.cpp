@@ -537,20 +537,14 @@ TEST_P(HostileBatch, ReadFailingMidStream) {
             3000 / line.size());
 }
 
-// An output that cannot take the answers ends the batch at once, while its
-// input is still open.
+// An output that cannot take the answers ends the batch by itself, while its
+// input stays open (as "yes | pesolab-cli ... > /dev/full" does): a batch
+// that went on reading would wait for more input until the time limit.
 TEST_P(HostileBatch, OutputThatCannotBeWritten) {
   for (const StandardOutput output :
        {StandardOutput::kFull, StandardOutput::kBrokenPipe, StandardOutput::kClosed}) {
-    const ChildResult result =
-        RunCli(Args(), Lines(GetParam().line, 20000), output, StandardInput::kStoppedPipe, SIGTERM,
-               std::chrono::seconds(10));
-    // Behind an emulator the cases may not have reached the output when the
-    // stop comes; ending by it is then as good (a hang is not).
-    if (Emulated() && !result.exited && !result.timedOut) {
-      EXPECT_EQ(result.signal, SIGTERM);
-      continue;
-    }
+    const ChildResult result = RunCli(Args(), Lines(GetParam().line, 20000), output,
+                                      StandardInput::kHeldPipe, 0, std::chrono::seconds(20));
     ExpectEndsWithBadInput(result, "não foi possível escrever a saída", "output");
   }
 }

@@ -15,16 +15,13 @@ struct BoxWaits {};
 
 }  // namespace
 
-KeySession::KeySession(char decimalMark)
-    : watch_(*this,
-             [this](const ResultRow& row) {
-               // A run again after an answer passes the notes already handed out.
-               if (runEvents_.size() >= pending_->handedOut.size()) {
-                 results_.push_back(row);
-               }
-             }),
-      calculator_(watch_, decimalMark),
-      input_(calculator_, watch_) {}
+KeySession::KeySession(char decimalMark) : controller_(*this, *this, decimalMark) {}
+
+void KeySession::ResultShown(const ResultRow& row) {
+  if (runEvents_.size() >= pending_->handedOut.size()) {
+    results_.push_back(row);
+  }
+}
 
 bool KeySession::Press(const CalculatorKey& key) {
   return Start({Work::Kind::kPress, &key, 0, {}});
@@ -51,12 +48,11 @@ bool KeySession::Paste(std::string_view utf8Text) {
 }
 
 KeySession::Snapshot KeySession::Save() const {
-  return {AdditionsEntry::Save(calculator_), input_.Save(), display_};
+  return {controller_.Save(), display_};
 }
 
 void KeySession::Restore(const Snapshot& snapshot) {
-  AdditionsEntry::Restore(calculator_, snapshot.calculator);
-  input_.Restore(snapshot.input);
+  controller_.Restore(snapshot.controller);
   display_ = snapshot.display;
 }
 
@@ -128,34 +124,15 @@ std::vector<ResultRow> KeySession::TakeResults() {
   return std::exchange(results_, {});
 }
 
-TypedResult KeySession::Perform(const Work& work) {
-  switch (work.kind) {
-    case Work::Kind::kPress:
-      return input_.Press(*work.key);
-    case Work::Kind::kType:
-      return input_.Type(work.character);
-    case Work::Kind::kBackspace:
-      return input_.Backspace();
-    case Work::Kind::kEnter:
-      return input_.Enter();
-    case Work::Kind::kEscape:
-      return input_.Escape();
-    case Work::Kind::kPaste:
-      return input_.Paste(work.text);
-  }
-  return {};
-}
-
 void KeySession::Run() {
   PendingWork& pending = *pending_;
   Restore(pending.start);
-  watch_.BeginKey();
   runEvents_.clear();
   answersUsed_ = 0;
   pending.lastBoxOpen = false;
   std::optional<TypedResult> result;
   try {
-    result = Perform(pending.work);
+    result = controller_.Perform(pending.work);
     if (result->fault) {
       Record(PlatformEvent::Kind::kFault, *result->fault, messages::kProgramCaption);
       pending.lastBoxOpen = true;

@@ -20,17 +20,20 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/additions_entry.h"
 #include "calc/calculator.h"
 #include "calc/key_table.h"
 #include "calc/platform.h"
+#include "frontend/main_window.h"
 #include "frontend/platform_event.h"
 #include "frontend/result_history.h"
 #include "frontend/typed_input.h"
 
 namespace pesolab {
 
-class KeySession : private Platform {
+// The main window's controller runs each piece of work; the session is its
+// platform, and its host only for the results: the page draws the rest from
+// what the session tells (Beeped, ReachedKey, Note, PendingText).
+class KeySession : private Platform, private MainWindowHost {
  public:
   explicit KeySession(char decimalMark);
   KeySession(const KeySession&) = delete;
@@ -48,7 +51,7 @@ class KeySession : private Platform {
   bool Escape();  // drops the pending text, or "Limpar"
   bool Paste(std::string_view utf8Text);
   // The focus moved to another key: Enter presses it again.
-  void EndTyping() { input_.EndTyping(); }
+  void EndTyping() { controller_.EndTyping(); }
 
   // Closes the open box: OK, with the edited text for the input box, or
   // Cancel (nullopt), which a message box takes as OK. False without a box.
@@ -67,27 +70,21 @@ class KeySession : private Platform {
   // UTF-8: why the last work beeped, shown beside the display; may be empty.
   const std::string& Note() const { return finished_.note; }
   // UTF-8: typed but not keyed yet (TypedInput::PendingText).
-  const std::string& PendingText() const { return input_.PendingText(); }
-  bool Typing() const { return input_.Typing(); }
+  const std::string& PendingText() const { return controller_.PendingText(); }
+  bool Typing() const { return controller_.Typing(); }
 
   const std::string& display() const { return display_; }
-  const CalcState& state() const { return calculator_.state(); }
+  const CalcState& state() const { return controller_.calculator().state(); }
 
   // Runs at every step the calculator takes through the session (each
   // display write and box): where a test makes the work fail midway.
   void SetStepHook(std::function<void()> hook) { stepHook_ = std::move(hook); }
 
  private:
-  struct Work {
-    enum class Kind { kPress, kType, kBackspace, kEnter, kEscape, kPaste } kind;
-    const CalculatorKey* key = nullptr;
-    char32_t character = 0;
-    std::string text;
-  };
+  using Work = MainWindowController::KeyWork;
   // Where a work starts from, and starts again from at each answer.
   struct Snapshot {
-    AdditionsEntry::Snapshot calculator;
-    TypedInput::Snapshot input;
+    MainWindowController::Snapshot controller;
     std::string display;
   };
   struct PendingWork {
@@ -110,7 +107,6 @@ class KeySession : private Platform {
   bool Start(Work work);
   // Runs the pending work from its start with the answers it has.
   void Run();
-  TypedResult Perform(const Work& work);
   // Texts in Latin-1, as the calculator gives them.
   void Record(PlatformEvent::Kind kind, std::string_view text, std::string_view caption = {},
               std::string_view defaultText = {});
@@ -124,17 +120,29 @@ class KeySession : private Platform {
   std::string AskText(std::string_view caption, std::string_view prompt,
                       std::string_view defaultText) override;
 
+  // A run again after an answer passes the notes already handed out.
+  void ResultShown(const ResultRow& row) override;
+  // The rest the page draws from the replies.
+  void Beep() override {}
+  void ShowKeyPressed(const CalculatorKey&, int) override {}
+  void ShowPendingLine(std::string_view, std::string_view, bool) override {}
+  void ShowRefusal(std::string_view) override {}
+  void ShowFault(std::string_view) override {}
+  void WriteClipboard(std::string_view) override {}
+  std::optional<std::string> ReadClipboard() override { return std::nullopt; }
+  bool Has(MainAction) const override { return false; }
+  void Open(MainAction) override {}
+  void RunFlow(FlowAction) override {}
+
   std::string display_;
   std::vector<PlatformEvent> events_;     // not yet taken
   std::vector<PlatformEvent> runEvents_;  // everything the current run did
   std::size_t answersUsed_ = 0;
   TypedResult finished_;
   std::optional<PendingWork> pending_;
-  // Between the calculator and this session: spots the results.
-  ResultWatch watch_;
   std::vector<ResultRow> results_;  // not yet taken
-  Calculator calculator_;           // its platform is watch_, then this session
-  TypedInput input_;                // works on calculator_
+  // The calculator, its result watch and the typing; its platform is this session.
+  MainWindowController controller_;
   std::function<void()> stepHook_;
 };
 
