@@ -4,9 +4,25 @@
 #include <cstring>
 
 namespace pesolab {
+namespace {
+
+// Another program (a clipboard manager, a reader) may hold the clipboard a
+// moment: tried a few times, a few milliseconds apart.
+bool OpenClipboardSoon(HWND owner) {
+  constexpr int kTries = 20;
+  for (int tried = 1; OpenClipboard(owner) == FALSE; ++tried) {
+    if (tried == kTries) {
+      return false;
+    }
+    Sleep(5);
+  }
+  return true;
+}
+
+}  // namespace
 
 void SetClipboardText(HWND owner, const std::wstring& text) {
-  if (OpenClipboard(owner) == FALSE) {
+  if (!OpenClipboardSoon(owner)) {
     return;
   }
   EmptyClipboard();
@@ -25,7 +41,7 @@ void SetClipboardText(HWND owner, const std::wstring& text) {
 
 std::wstring ClipboardText(HWND owner) {
   std::wstring text;
-  if (OpenClipboard(owner) == FALSE) {
+  if (!OpenClipboardSoon(owner)) {
     return text;
   }
   if (const HANDLE memory = GetClipboardData(CF_UNICODETEXT)) {
