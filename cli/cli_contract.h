@@ -202,6 +202,10 @@ inline constexpr std::string_view kSeeHelp = "Use pesolab-cli --help para ver os
 // for it, a result nobody asked for.
 inline constexpr std::string_view kEmptyFormula = "fórmula vazia";
 
+// A decimal count read as a hydrate dot ("Cu1.8S" is Cu·8S): said before
+// the results, which stay as they are.
+inline constexpr std::string_view kReadAsHydrate = "lido como hidrato: ";
+
 // How an element outside the keys' 58 is reached: the current table.
 inline constexpr std::string_view kChooseCurrentTable = "use --table atual";
 // Before each note of a result (an element without a standard atomic weight).

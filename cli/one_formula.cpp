@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/one_formula.h"
 
+#include <optional>
+
 #include "cli/formula_runner.h"
+#include "frontend/formula_paste.h"
 #include "text/visible_text.h"
 
 namespace pesolab {
@@ -51,6 +54,10 @@ FormulaCommandOutput RunFormulaCommand(const FormulaCase& formulaCase, char deci
   runner.Run(formulaCase.command, formulaCase.formula, formulaCase.Amounts(), outcome);
   FormulaCommandOutput output;
   output.exitCode = outcome.exitCode;
+  if (const std::optional<std::string> read = DecimalCountAsHydrate(formulaCase.formula)) {
+    output.err = std::string(cli_messages::kPrefix) + std::string(cli_messages::kReadAsHydrate) +
+                 VisibleText(*read) + "\n";
+  }
   if (showKeys && outcome.exitCode != kExitBadInput) {
     output.exitCode = kExitOk;
     output.out = BuildKeyScript(formulaCase, outcome);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,12 @@ struct WholeFormula {
   // Empty when the formula can be keyed. Otherwise the box's text, UTF-8:
   // Colagem interrompida no caractere 3 ("("): grupo aberto e não fechado.
   std::string refusal;
+  // The refused character (or symbol) as byte offsets in the text, and the
+  // reason alone, UTF-8 ("grupo aberto e não fechado"); refusedAt is npos
+  // for a refusal of the whole text (too large).
+  std::size_t refusedAt = std::string::npos;
+  std::size_t refusedEnd = std::string::npos;
+  std::string reason;
   // The text held nothing but blanks: nothing to key and nothing to say
   // but a beep.
   bool blank = false;
@@ -37,6 +44,13 @@ struct WholeFormula {
 // the continuation of the formula on it (so it cannot start with a number:
 // "2O" after "H" would read as a coefficient of O).
 WholeFormula ReadWholeFormula(std::string_view utf8, std::size_t shownBefore, FormulaSource source);
+
+// A count written with a decimal point right after an element ("Cu1.8S",
+// "H2.5O") is read as a count, a hydrate dot and a coefficient, which is
+// rarely what was meant: the text as it is read ("Cu·8S", "H2·5O"; a count
+// of 1 says nothing and is left out), to show before anything is computed.
+// Nothing when the text has no such point.
+std::optional<std::string> DecimalCountAsHydrate(std::string_view utf8);
 
 // The refusal's words for a text that is too large to read.
 std::string PasteTooLargeMessage();

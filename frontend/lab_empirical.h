@@ -8,13 +8,24 @@
 //   the blank element gets Store(100 - sum), the sum of the others added up
 //   in their order, each partial sum stored;
 //   percentages are refused unless their stored sum lies within 0.5 of 100;
-//   moles of each element: n = Store(value / stored element mass), in the
-//   order given (g/mol for % and g; for mg the same quotient, in mmol);
-//   ratios: r = Store(n / smallest n);
-//   the multiplier is the smallest k from 1 to 12 for which every
-//   Store(r x k) lies within kEmpiricalTolerance (0.05) of its nearest whole
-//   number (FRNDINT), and the counts are those whole numbers. No k fitting:
-//   refused with the ratios shown.
+//   each value stands for the interval of half a unit in its last place
+//   either side ("40.0": 39.95 to 40.05; "40": 39.5 to 40.5), h = Store(5 x
+//   10^(place - 1)); the rest's h is the others' added up, each partial sum
+//   stored; low = Store(value - h), high = Store(value + h);
+//   moles of each element: n = Store(value / stored element mass), and
+//   likewise nLow from low and nHigh from high, in the order given (g/mol
+//   for % and g; for mg the same quotient, in mmol);
+//   ratios: r = Store(n / smallest n), shown; their intervals rLow =
+//   Store(nLow / nHigh of the smallest), rHigh = Store(nHigh / nLow of it);
+//   the multiplier is the smallest k from 1 to 12 for which the smallest
+//   n's element counts k and every other element's interval
+//   [Store(Store(rLow x k) - 0.05), Store(Store(rHigh x k) + 0.05)] holds a
+//   whole number (kEmpiricalTolerance: 0.05, the stated tolerance); of the
+//   counts these allow, those kept have no common divisor and fit one scale
+//   t at once: every Store(Store(count - 0.05) / nHigh) <= t <=
+//   Store(Store(count + 0.05) / nLow). One kept: the counts. More than one:
+//   refused, naming the first three (fewest atoms first), since the values'
+//   precision does not decide. No k fitting: refused with the ratios shown.
 //   The empirical formula is written in Hill order and keyed as the command
 //   line keys it; its molar mass is the keys'. With a molar mass M given,
 //   the factor Store(M / empirical mass) rounded to the nearest whole number

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/visible_text.h"
 
@@ -110,8 +111,10 @@ inline constexpr std::string_view kRestNeedsOneBlank =
 inline constexpr std::string_view kRestNotPositive =
     "As outras porcentagens já somam 100 % ou mais: não sobra resto.";
 inline constexpr std::string_view kNoMultiplier =
-    "Nenhum multiplicador de 1 a 12 leva todas as razões a até 0,05 de um número inteiro; "
-    "veja as razões encontradas.";
+    "Nenhum multiplicador de 1 a 12 leva todas as razões, na precisão dos valores dados, a até "
+    "0,05 de um número inteiro; veja as razões encontradas.";
+inline constexpr std::string_view kEmpiricalImprecise =
+    "Os valores têm casas decimais de menos para decidir a fórmula; dê-os com mais casas.";
 inline constexpr std::string_view kCountsTooLarge =
     "As razões são grandes demais para uma fórmula que as teclas digitem.";
 
@@ -139,6 +142,23 @@ inline std::string ElementTwice(std::string_view symbol) {
 inline std::string PercentSum(std::string_view sum) {
   return "As porcentagens somam " + std::string(sum) +
          " %; devem somar 100 % (com 0,5 % de tolerância para mais ou para menos).";
+}
+// Values whose precision leaves more than one formula: the first of them
+// (at most kMaxEmpiricalCandidates, fewest atoms first) and how many there are.
+inline constexpr std::size_t kMaxEmpiricalCandidates = 3;
+inline std::string EmpiricalAmbiguous(const std::vector<std::string>& formulas, std::size_t total) {
+  std::string text = "Na precisão dos valores dados cabe mais de uma fórmula";
+  if (total > formulas.size()) {
+    text = "Na precisão dos valores dados cabem " + std::to_string(total) + " fórmulas; as menores";
+  }
+  text += ": ";
+  for (std::size_t i = 0; i < formulas.size(); ++i) {
+    if (i > 0) {
+      text += i + 1 < formulas.size() || total > formulas.size() ? ", " : " ou ";
+    }
+    text += formulas[i];
+  }
+  return text + ". Dê os valores com mais casas decimais.";
 }
 inline std::string MolecularTooFar(std::string_view empiricalMass) {
   return "A massa molar dada está a mais de 2 % de todo múltiplo da massa da fórmula "

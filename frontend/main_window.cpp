@@ -25,7 +25,7 @@ void MainWindowController::Click(const KeyLayout& key) {
 void MainWindowController::Press(const CalculatorKey& key) {
   // A click stays silent even where it changes nothing.
   Run([this, &key] { return input_.Press(key); });
-  host_.ShowPendingLine(input_.PendingText(), {}, false);
+  host_.ShowPendingLine(input_.PendingLine(), {}, false);
 }
 
 TypedResult MainWindowController::Run(const std::function<TypedResult()>& work) {
@@ -33,7 +33,12 @@ TypedResult MainWindowController::Run(const std::function<TypedResult()>& work) 
 }
 
 void MainWindowController::Answer(const TypedResult& result) {
-  host_.ShowPendingLine(input_.PendingText(), result.note, input_.Typing());
+  // A refused formula shows as a note: its start, where the mark is.
+  if (input_.HasRefusal()) {
+    host_.ShowPendingLine({}, input_.PendingLine(), input_.Typing());
+  } else {
+    host_.ShowPendingLine(input_.PendingLine(), result.note, input_.Typing());
+  }
   if (!result.refusal.empty()) {
     host_.Beep();
     host_.ShowRefusal(result.refusal);

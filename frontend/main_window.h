@@ -91,6 +91,9 @@ class MainWindowController {
   std::string_view DisplayText() const { return watch_.DisplayText(); }
   // UTF-8: typed but not keyed yet (TypedInput::PendingText).
   const std::string& PendingText() const { return input_.PendingText(); }
+  // UTF-8: the line beside the display (TypedInput::PendingLine).
+  std::string PendingLine() const { return input_.PendingLine(); }
+  bool HasRefusal() const { return input_.HasRefusal(); }
   bool Typing() const { return input_.Typing(); }
   // The focus moved to another key: Enter and Space press it again.
   void EndTyping() { input_.EndTyping(); }

@@ -63,8 +63,15 @@ void ResultWatch::BeginKey() {
   amountUnit_.clear();
 }
 
+void ResultWatch::SetDisplayText(std::string_view text) {
+  // The result keys write their result over the formula.
+  formula_ = inner_.DisplayText();
+  inner_.SetDisplayText(text);
+}
+
 void ResultWatch::ShowInfo(std::string_view text) {
-  if (messages::IsResultNote(text) && onResult_) {
+  const bool ofNoFormula = formula_.empty() && text == messages::kNoteMolarMassResult;
+  if (messages::IsResultNote(text) && onResult_ && !ofNoFormula) {
     auto [number, unit] = NumberAndUnit(inner_.DisplayText());
     if (text == messages::kNoteMolarMassResult || text == messages::kNoteMolarMass) {
       ResultRow row;

@@ -65,7 +65,10 @@ std::string TabSeparated(std::span<const ResultRow* const> rows);
 // conversion the amount typed and the result, each with its unit. A
 // conversion notes its molar mass first (a row without a result), then its
 // result (the same row, completed). Refusals and faults open no note and
-// report nothing. The front end calls BeginKey before each key press.
+// report nothing, and so does a molar mass of the empty formula (the key's
+// "0 g/mol"). The formula is the display as a result replaced it, so a
+// formula keyed and computed by one piece of work (typed, then Enter) is
+// the row's. The front end calls BeginKey before each key press.
 class ResultWatch final : public Platform {
  public:
   // onResult gets a row without its time.
@@ -75,7 +78,7 @@ class ResultWatch final : public Platform {
   void BeginKey();
 
   std::string_view DisplayText() const override { return inner_.DisplayText(); }
-  void SetDisplayText(std::string_view text) override { inner_.SetDisplayText(text); }
+  void SetDisplayText(std::string_view text) override;
   void ShowInfo(std::string_view text) override;
   void ShowError(std::string_view text) override { inner_.ShowError(text); }
   std::string AskText(std::string_view caption, std::string_view prompt,

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 
+#include "calc/messages.h"
 #include "formula/element_symbols.h"
 #include "formula/formula_message.h"
 #include "frontend/formula_paste.h"
 #include "numbers/short_string.h"
 #include "text/ascii.h"
+#include "text/latin1.h"
 #include "text/utf8.h"
 
 namespace pesolab {
@@ -52,27 +54,24 @@ std::string Utf8Of(char32_t character) {
   return text;
 }
 
-// Why a typed character keys nothing.
-std::string NoteFor(char32_t character) {
-  return UnknownCharacterReason(Utf8Of(character));
+// Why a waiting capital alone is refused: no symbol, or an element no key has (Y).
+FormulaErrorKind KindForCapital(char letter) {
+  return IsElementSymbol(std::string_view(&letter, 1)) ? FormulaErrorKind::kElementNotOnKeys
+                                                       : FormulaErrorKind::kUnknownCharacter;
 }
 
-// Why a waiting capital was dropped: no symbol, or an element no key has (Y).
-std::string NoteForCapital(char letter) {
-  const std::string_view symbol(&letter, 1);
-  return IsElementSymbol(symbol) ? NotOnKeysReason(symbol) : NoteFor(static_cast<char32_t>(letter));
-}
-
-// Brackets, hydrate dots and subscript digits: written grammar that no key
-// types, so they start collecting the formula.
+// Brackets, hydrate dots, subscript digits and blanks: written grammar that
+// no key types, so they start collecting the formula.
 bool StartsCollecting(char32_t c) {
   constexpr std::u32string_view kGrammar = U"()[].*\u00B7\u2022\u22C5\u2219";
-  return kGrammar.find(c) != std::u32string_view::npos || (c >= U'\u2080' && c <= U'\u2089');
+  return kGrammar.find(c) != std::u32string_view::npos || (c >= U'\u2080' && c <= U'\u2089') ||
+         IsWhiteSpace(c);
 }
 
-bool IsControl(char32_t c) {
-  return c < 0x20 || (c >= 0x7F && c <= 0x9F);
-}
+// The mark around a refused character, and what goes before its note.
+constexpr std::string_view kMarkOpen = "\u00AB";
+constexpr std::string_view kMarkClose = "\u00BB";
+constexpr std::string_view kBeforeNote = " \u2014 ";
 
 }  // namespace
 
@@ -109,73 +108,103 @@ TypedResult TypedInput::PressKey(const CalculatorKey& key) {
 TypedResult TypedInput::Type(char32_t character) {
   typing_ = true;
   if (collecting_) {
-    return IsControl(character) ? Beep() : Collect(Utf8Of(character));
+    return Collect(Utf8Of(character));
   }
   if (waiting_) {
     return TypeAfterWaitingLetter(character);
   }
   if (StartsCollecting(character)) {
-    StartCollecting();
-    return Collect(Utf8Of(character));
+    return CollectFrom(character);
   }
   if (IsAsciiDigit(character)) {
-    return PressKey(*DigitKey(static_cast<char>(character)));
+    return TypeDigit(static_cast<char>(character));
   }
+  const std::string typed = Utf8Of(character);
   if (IsAsciiUpper(character)) {
     const char letter = static_cast<char>(character);
-    const std::string_view symbol(&letter, 1);
-    if (const CalculatorKey* key = ElementKeyWithSymbol(symbol)) {
-      return PressKey(*key);
+    if (const CalculatorKey* key = ElementKeyWithSymbol(typed)) {
+      const TypedResult pressed = PressKey(*key);
+      return pressed.effect == TypedEffect::kBeep
+                 ? Refuse(FormulaErrorKind::kTooLongForDisplay, 0, 1, typed)
+                 : pressed;
     }
     if (StartsATwoLetterSymbol(letter)) {
       waiting_ = true;
-      pending_.assign(1, letter);
+      pending_ = typed;
       return Effect(TypedEffect::kWaiting);
     }
-    return Beep(NoteForCapital(letter));
+    return Refuse(KindForCapital(letter), 0, 1, typed);
   }
   if (IsAsciiLower(character)) {
     return TypeLowerCase(static_cast<char>(character));
   }
-  return Beep(NoteFor(character));
+  return Refuse(FormulaErrorKind::kUnknownCharacter, 0, typed.size(), typed);
+}
+
+TypedResult TypedInput::TypeDigit(char digit) {
+  // A number before any element is a coefficient, and a count starting with
+  // 0 is read as no key reads it: the whole reading decides both.
+  const bool startsCount = !formula_.empty() && formula_.back()->kind == KeyKind::kElement;
+  if (platform_.DisplayText().empty() || (digit == '0' && startsCount)) {
+    return CollectFrom(static_cast<char32_t>(digit));
+  }
+  const TypedResult pressed = PressKey(*DigitKey(digit));
+  if (pressed.effect != TypedEffect::kBeep) {
+    return pressed;
+  }
+  // The calculator takes no more digits: the count or the display is full.
+  const bool countFull = platform_.DisplayText().size() < kShortStringMax;
+  return Refuse(countFull ? FormulaErrorKind::kCountTooLong : FormulaErrorKind::kTooLongForDisplay,
+                0, 1, std::string_view(&digit, 1));
 }
 
 TypedResult TypedInput::TypeAfterWaitingLetter(char32_t character) {
   const char first = pending_.front();
-  DropPending();
+  if (StartsCollecting(character)) {
+    return CollectFrom(character);
+  }
+  const std::string typed = Utf8Of(character);
   if (IsAsciiLower(character)) {
     const char letters[] = {first, static_cast<char>(character)};
     const std::string_view symbol(letters, 2);
     if (const CalculatorKey* key = ElementKeyWithSymbol(symbol)) {
-      return PressKey(*key);
+      DropPending();
+      const TypedResult pressed = PressKey(*key);
+      if (pressed.effect != TypedEffect::kBeep) {
+        return pressed;
+      }
+      waiting_ = true;
+      pending_.assign(1, first);
+      return Refuse(FormulaErrorKind::kTooLongForDisplay, 1, 2, typed);
     }
     if (IsElementSymbol(symbol)) {
-      return Beep(NotOnKeysReason(symbol));
+      return Refuse(FormulaErrorKind::kElementNotOnKeys, 1, 2, typed);
     }
   }
-  // The letter is dropped and the character not typed: what follows a
-  // mistake is not keyed as if the mistake were not there.
-  return Beep(NoteForCapital(first));
+  // What follows a mistake is not keyed as if the mistake were not there.
+  return Refuse(KindForCapital(first), 1, 1, typed);
 }
 
 TypedResult TypedInput::TypeLowerCase(char letter) {
+  const std::string_view typed(&letter, 1);
   if (formula_.empty() || formula_.back()->kind != KeyKind::kElement) {
-    return Beep(NoteFor(static_cast<char32_t>(letter)));
+    return Refuse(FormulaErrorKind::kUnknownCharacter, 0, 1, typed);
   }
   const std::string_view last = formula_.back()->element->symbol;
   if (last.size() != 1) {
-    return Beep(NoteFor(static_cast<char32_t>(letter)));
+    return Refuse(FormulaErrorKind::kUnknownCharacter, 0, 1, typed);
   }
   const char letters[] = {last.front(), letter};
   const std::string_view symbol(letters, 2);
   const CalculatorKey* joined = ElementKeyWithSymbol(symbol);
   if (joined == nullptr) {
-    return Beep(IsElementSymbol(symbol) ? NotOnKeysReason(symbol)
-                                        : NoteFor(static_cast<char32_t>(letter)));
+    // "He": the symbol starts with the letter keyed; "Hx": x is refused.
+    return IsElementSymbol(symbol) ? Refuse(FormulaErrorKind::kElementNotOnKeys, 1, 2, typed)
+                                   : Refuse(FormulaErrorKind::kUnknownCharacter, 0, 1, typed);
   }
   // The display ends with the one letter; the joined symbol adds one more.
   if (platform_.DisplayText().size() + 1 > kShortStringMax) {
-    return Beep();
+    return Refuse(FormulaErrorKind::kTooLongForDisplay, 1, 2, typed);
   }
   TakeBackLast();
   TypedResult result = PressKey(*joined);
@@ -190,13 +219,28 @@ void TypedInput::StartCollecting() {
   for (const CalculatorKey* key : formula_) {
     text += key->caption;
   }
+  collectedFrom_ = text.size();
   if (waiting_) {
     text += pending_;
   }
   pending_ = std::move(text);
   waiting_ = false;
   collecting_ = true;
-  collectedFrom_ = pending_.size();
+}
+
+TypedResult TypedInput::CollectFrom(char32_t character) {
+  StartCollecting();
+  return Collect(Utf8Of(character));
+}
+
+TypedResult TypedInput::Refuse(FormulaErrorKind kind, std::size_t back, std::size_t length,
+                               std::string_view added) {
+  StartCollecting();
+  refusedAt_ = pending_.size() - back;
+  refusedEnd_ = refusedAt_ + length;
+  pending_ += added;
+  note_ = FormulaErrorReason(pending_, {kind, refusedAt_, PositionOf(pending_, refusedAt_)});
+  return Beep(note_);
 }
 
 TypedResult TypedInput::Collect(std::string_view utf8) {
@@ -210,21 +254,52 @@ TypedResult TypedInput::Collect(std::string_view utf8) {
 TypedResult TypedInput::Enter() {
   typing_ = true;
   if (waiting_) {
-    const char letter = pending_.front();
+    StartCollecting();
+  }
+  if (collecting_) {
+    const WholeFormula whole = ReadWholeFormula(pending_, 0, FormulaSource::kTyped);
+    if (!whole.refusal.empty()) {
+      if (whole.refusedAt != std::string::npos) {
+        refusedAt_ = whole.refusedAt;
+        refusedEnd_ = whole.refusedEnd;
+        note_ = whole.reason;
+      }
+      TypedResult refused = Beep(note_);
+      refused.refusal = whole.refusal;
+      return refused;
+    }
     DropPending();
-    return Beep(NoteForCapital(letter));
+    if (!whole.blank) {
+      KeyWhole(whole.keys, true);
+    }
   }
-  if (!collecting_) {
-    return PressKey(CommandKey(KeyKind::kMolarMass));
+  if (platform_.DisplayText().empty()) {
+    return NothingToCompute();
   }
-  const WholeFormula whole = ReadWholeFormula(pending_, 0, FormulaSource::kTyped);
-  if (!whole.refusal.empty()) {
-    TypedResult refused = Beep();
-    refused.refusal = whole.refusal;
-    return refused;
+  return PressKey(CommandKey(KeyKind::kMolarMass));
+}
+
+TypedResult TypedInput::NothingToCompute() const {
+  TypedResult refused = Beep();
+  refused.refusal = Latin1ToUtf8(messages::kEnterFormulaFirst);
+  return refused;
+}
+
+std::string TypedInput::PendingLine() const {
+  if (refusedAt_ != kNone) {
+    std::string line = pending_.substr(0, refusedAt_);
+    line += kMarkOpen;
+    line += pending_.substr(refusedAt_, refusedEnd_ - refusedAt_);
+    line += kMarkClose;
+    line += pending_.substr(refusedEnd_);
+    return line + std::string(kBeforeNote) + note_;
   }
-  DropPending();
-  return KeyWhole(whole.keys, true);
+  if (collecting_) {
+    if (std::optional<std::string> read = DecimalCountAsHydrate(pending_)) {
+      return *std::move(read);
+    }
+  }
+  return pending_;
 }
 
 TypedResult TypedInput::Escape() {
@@ -279,10 +354,13 @@ TypedResult TypedInput::Backspace() {
   typing_ = true;
   if (collecting_) {
     std::size_t last = pending_.size() - 1;
-    while (last > collectedFrom_ && (static_cast<unsigned char>(pending_[last]) & 0xC0) == 0x80) {
+    while (last > 0 && (static_cast<unsigned char>(pending_[last]) & 0xC0) == 0x80) {
       --last;
     }
     pending_.resize(last);
+    if (refusedAt_ != kNone && pending_.size() < refusedEnd_) {
+      ClearRefusal();
+    }
     if (pending_.size() <= collectedFrom_) {
       DropPending();
     }
@@ -304,6 +382,13 @@ void TypedInput::DropPending() {
   waiting_ = false;
   collecting_ = false;
   collectedFrom_ = 0;
+  ClearRefusal();
+}
+
+void TypedInput::ClearRefusal() {
+  refusedAt_ = kNone;
+  refusedEnd_ = kNone;
+  note_.clear();
 }
 
 void TypedInput::TakeBackLast() {

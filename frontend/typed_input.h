@@ -11,8 +11,12 @@
 //   input.Backspace();     // kTakenBack: as if Na had never been pressed
 //   input.Press(clicked);  // every click goes through here too
 //
-// Rules of typing:
-// - A digit presses that digit key.
+// Rules of typing (a typed formula is keyed exactly as written, or refused
+// whole, as a pasted one is):
+// - A digit presses that digit key. A digit with nothing keyed (a
+//   coefficient, "2H2O") and a count that starts with 0 ("H05", "H0") start
+//   collecting the formula (below): the command line reads them otherwise
+//   than the keys would.
 // - An upper-case letter that is a symbol by itself presses that element key.
 // - A lower-case letter right after a one-letter element key, typed or
 //   clicked, where the two letters spell a symbol (N, a: Na), turns that key
@@ -21,24 +25,32 @@
 //   the two-letter key in its place would have left.
 // - An upper-case letter that starts symbols but is no key by itself (A, E,
 //   G, L, M, R, T, Z, and D, X, Y of elements no key has) waits for its
-//   lower-case letter, shown meanwhile as the pending text. Any other character drops it with a
-//   beep and a note naming it, and is not typed itself: Z, N, O never gives NO.
-// - Brackets, hydrate dots and subscript digits, which no key types, start
-//   collecting the formula: the keyed formula's text and every character
-//   after it are held as the pending text (shown beside the display, as an
-//   input method shows its composition) until Enter reads it whole as the
-//   command line reads a formula and keys it, or refuses it with a box;
-//   Escape drops it. Typed Ca(OH)2 then keys what pasted Ca(OH)2 keys.
-// - An element that no key has (He, Y) beeps with a note saying so.
+//   lower-case letter, shown meanwhile as the pending text.
+// - Brackets, hydrate dots, subscript digits and blanks, which no key types,
+//   start collecting the formula: the keyed formula's text and every
+//   character after it are held as the pending text (shown beside the
+//   display, as an input method shows its composition).
+// - A character the formula cannot take (a letter that spells no symbol, an
+//   element no key has such as He or Y, a waiting letter followed by no
+//   small letter of a symbol, a key the calculator refuses because the count
+//   or the display is full) is refused: it beeps, its note says why, and
+//   from it on nothing more is keyed. It and everything typed after it are
+//   collected as the pending text, the refused one marked, and the note
+//   stays with it until Backspace takes the refused character back or
+//   Escape or a click drops the pending text. Z, N, O never gives NO, and
+//   FE2O3 never gives FO3.
+// - Enter reads the collected formula whole, as a paste reads it
+//   (ReadWholeFormula), keys it and gives its molar mass at once; a formula
+//   the reading refuses computes nothing: the box says why ("Fórmula
+//   recusada no caractere 2: ...") and its character is marked. Typed text
+//   and the same text pasted therefore key the same formula or are both
+//   refused.
+// - Enter with nothing keyed or pending computes nothing and says
+//   "Introduza a fórmula primeiro!", as the conversion keys do.
 // - Symbols are case-sensitive, as on the keys: Co is cobalt, C O is carbon
 //   and oxygen.
-// - Where the two-letter symbol would not fit the display the lower-case
-//   letter is refused, so typed N, a can leave "N" where a click on Na would
-//   have been refused outright.
-// - A typed character that changes nothing (a key the calculator refuses
-//   silently, a letter that spells no symbol, a blank, a character with no
-//   meaning) comes back as kBeep; the front end signals it. A digit with
-//   nothing keyed is answered by the calculator's own box, as a click is.
+// - A refused character comes back as kBeep, and so does Backspace or
+//   Escape with nothing to take back; the front end signals it.
 // - After typing, Enter gives the molar mass; after a click (or once the
 //   focus has moved) Enter and Space are the focused key's again.
 #pragma once
@@ -53,6 +65,7 @@
 #include "calc/calculator.h"
 #include "calc/key_table.h"
 #include "calc/platform.h"
+#include "formula/formula_expansion.h"
 
 namespace pesolab {
 
@@ -81,6 +94,8 @@ struct TypedResult {
 
 class TypedInput {
  public:
+  static constexpr std::size_t kNone = std::string::npos;
+
   // Both must outlive this object; platform is the one calculator writes to.
   TypedInput(Calculator& calculator, const Platform& platform);
 
@@ -94,8 +109,9 @@ class TypedInput {
   // nothing to take back: kBeep.
   TypedResult Backspace();
 
-  // Enter after typing: keys the collected formula whole, or gives the
-  // molar mass. A letter still waiting is refused (beep and note).
+  // Enter after typing: keys the collected formula whole and gives its
+  // molar mass, or gives the molar mass of what is keyed; a formula refused
+  // or nothing to compute: kBeep with a refusal, nothing changed.
   TypedResult Enter();
 
   // Drops the pending text; without any, the clear key.
@@ -123,6 +139,13 @@ class TypedInput {
   // What is typed but not keyed yet, UTF-8: the collected formula, or the
   // waiting letter; empty when nothing is.
   const std::string& PendingText() const { return pending_; }
+  // UTF-8, what the line beside the display shows: the pending text, with a
+  // refused character marked and followed by why ("F«E»2O3 — \"E\" não é
+  // ..."), and a decimal count shown as the hydrate dot it is read as
+  // ("Cu1.8S" shows "Cu·8S"); empty when nothing is pending.
+  std::string PendingLine() const;
+  // Whether a character of the pending text has been refused.
+  bool HasRefusal() const { return refusedAt_ != kNone; }
   bool IsWaiting() const { return waiting_; }
   bool IsCollecting() const { return collecting_; }
 
@@ -135,9 +158,13 @@ class TypedInput {
     bool collecting = false;
     std::size_t collectedFrom = 0;
     bool typing = false;
+    std::size_t refusedAt = kNone;
+    std::size_t refusedEnd = kNone;
+    std::string note;
   };
   Snapshot Save() const {
-    return {formula_, pending_, waiting_, collecting_, collectedFrom_, typing_};
+    return {formula_, pending_,   waiting_,    collecting_, collectedFrom_,
+            typing_,  refusedAt_, refusedEnd_, note_};
   }
   void Restore(Snapshot snapshot) {
     formula_ = std::move(snapshot.formula);
@@ -146,16 +173,29 @@ class TypedInput {
     collecting_ = snapshot.collecting;
     collectedFrom_ = snapshot.collectedFrom;
     typing_ = snapshot.typing;
+    refusedAt_ = snapshot.refusedAt;
+    refusedEnd_ = snapshot.refusedEnd;
+    note_ = std::move(snapshot.note);
   }
 
  private:
   TypedResult TypeLowerCase(char letter);
   TypedResult TypeAfterWaitingLetter(char32_t character);
+  TypedResult TypeDigit(char digit);
   TypedResult Collect(std::string_view utf8);
+  TypedResult CollectFrom(char32_t character);
   void StartCollecting();
+  // Collects what is typed from a refused character on: the pending text
+  // gets `added`, the refused symbol marked and its note kept.
+  // back: bytes of the pending text that belong to the refused symbol (its
+  // waiting or keyed first letter); length: the symbol's bytes.
+  TypedResult Refuse(FormulaErrorKind kind, std::size_t back, std::size_t length,
+                     std::string_view added);
+  TypedResult NothingToCompute() const;
   TypedResult KeyWhole(const std::vector<const CalculatorKey*>& keys, bool replace);
   TypedResult PressKey(const CalculatorKey& key);
   void DropPending();
+  void ClearRefusal();
   void TakeBackLast();
 
   Calculator& calculator_;
@@ -166,6 +206,10 @@ class TypedInput {
   bool collecting_ = false;        // pending_ is the formula collected so far
   std::size_t collectedFrom_ = 0;  // pending_ before this is the keyed formula's text
   bool typing_ = false;
+  // The refused character (or symbol) of pending_, and why (UTF-8).
+  std::size_t refusedAt_ = kNone;
+  std::size_t refusedEnd_ = kNone;
+  std::string note_;
 };
 
 }  // namespace pesolab

@@ -64,6 +64,9 @@ void QtPlatform::ShowInfo(std::string_view text) {
   }
   CopyingBox box(QMessageBox::Information, ToQString(messages::kInfoCaption), ToQString(text),
                  &boxOwner_, display_);
+  // A screen reader reads the box, not the display behind it: the result
+  // goes with the box, its visible text stays the note's.
+  box.setAccessibleDescription(display_.text());
   box.exec();
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -194,8 +195,39 @@ TEST(FormulaPasteTest, JoinsTheTextBeingTyped) {
   EXPECT_EQ(pasting.input.Paste("l2(SO4)3").effect, TypedEffect::kCollecting);
   EXPECT_EQ(pasting.input.PendingText(), "Al2(SO4)3");
   EXPECT_EQ(pasting.platform.DisplayText(), "");
-  pasting.input.Enter();
-  EXPECT_EQ(pasting.platform.DisplayText(), "Al2S3O12");
+  pasting.platform.ForgetEvents();
+  EXPECT_EQ(pasting.input.Enter().key, &Key("Massa Molar"));
+  // Keyed, then computed by the same Enter.
+  const std::vector<PlatformEvent>& events = pasting.platform.events();
+  ASSERT_GE(events.size(), 4u);
+  EXPECT_EQ(events[events.size() - 4].text, "Al2S3O12");
+  EXPECT_EQ(events[events.size() - 2], Info("Anote o resultado e clique OK."));
+}
+
+// A decimal count after an element or a group is a count, a hydrate dot
+// and a coefficient: the reading shown, or nothing where no point is one.
+TEST(FormulaPasteTest, DecimalCountIsShownAsTheHydrateItIsReadAs) {
+  struct Case {
+    std::string_view text;
+    std::optional<std::string> read;
+  };
+  const Case kCases[] = {
+      {"Cu1.8S", "Cu·8S"},
+      {"H2.5O", "H2·5O"},
+      {"Fe0.95O", "Fe0·95O"},
+      {"CuSO4.5H2O", "CuSO4·5H2O"},
+      {"Ca(OH)2.5H2O", "Ca(OH)2·5H2O"},
+      {"Cu1.8S1.2O", "Cu·8S·2O"},
+      {"H2O", std::nullopt},
+      {"CuSO4·5H2O", std::nullopt},
+      {"CuSO4 . 5H2O", std::nullopt},
+      {"CuSO4.H2O", std::nullopt},
+      {"2.5H2O", std::nullopt},
+      {"H2.", std::nullopt},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(DecimalCountAsHydrate(c.text), c.read) << c.text;
+  }
 }
 
 }  // namespace

@@ -271,10 +271,11 @@ TEST(LabEmpiricalTest, Refusals) {
       {Percentages({}), "Introduza ao menos um elemento."},
       {Percentages({{"C", "50"}, {"H", "x"}}), "H (%): Entre com valores numéricos."},
       {gramsWithRest, "O resto só vale para porcentagens."},
-      // Ratios 1 and 1.46: no multiplier up to 12 brings 1.46 near a whole number.
-      {Percentages({{"C", "52.3"}, {"O", "47.7"}}, {}),
-       "Nenhum multiplicador de 1 a 12 leva todas as razões a até 0,05 de um número inteiro; veja "
-       "as razões encontradas."},
+      // Ratios 1 and 1.46, to two decimals: no multiplier up to 12 brings
+      // 1.46 near a whole number. (To one decimal 11 does: C16O11.)
+      {Percentages({{"C", "52.30"}, {"O", "47.70"}}, {}),
+       "Nenhum multiplicador de 1 a 12 leva todas as razões, na precisão dos valores dados, a até "
+       "0,05 de um número inteiro; veja as razões encontradas."},
       {Percentages({{"C", "40.0"}, {"H", "6.7"}, {"O", "53.3"}}, "100"),
        "A massa molar dada está a mais de 2 % de todo múltiplo da massa da fórmula empírica "
        "(30.0258000000 g/mol)."},
@@ -285,7 +286,7 @@ TEST(LabEmpiricalTest, Refusals) {
 }
 
 TEST(LabEmpiricalTest, NoFittingMultiplierStillShowsTheRatios) {
-  const LabEmpirical result = ComputeEmpirical(Percentages({{"C", "52.3"}, {"O", "47.7"}}), '.');
+  const LabEmpirical result = ComputeEmpirical(Percentages({{"C", "52.30"}, {"O", "47.70"}}), '.');
   ASSERT_FALSE(result.ok());
   ASSERT_EQ(result.lines.size(), 1u);
   EXPECT_EQ(result.lines[0].label, "Razões (÷ a menor)");

@@ -206,11 +206,13 @@ TEST_F(MainWindowTest, AHeldEnterComputesOnce) {
   EXPECT_TRUE(host.rows.empty());
 }
 
+// A refused character beeps; the line shows it marked, as a note.
 TEST_F(MainWindowTest, WhatChangesNothingBeepsWithItsNote) {
   TypeText(U"He");
-  EXPECT_EQ(host.log, (std::vector<std::string>{
-                          "pressed H 100",
-                          "line [] [\"He\" não está entre os 58 elementos do programa]", "beep"}));
+  EXPECT_EQ(host.log,
+            (std::vector<std::string>{
+                "pressed H 100",
+                "line [] [«He» — \"He\" não está entre os 58 elementos do programa]", "beep"}));
   EXPECT_EQ(main.DisplayText(), "H");
 }
 
@@ -243,7 +245,8 @@ TEST_F(MainWindowTest, ATypedSpaceTakesItsReleaseToo) {
   TypeText(U"H");
   EXPECT_FALSE(main.KeyReleased(Stroke(KeyName::kSpace)));
   EXPECT_TRUE(main.Key(Stroke(KeyName::kSpace)));
-  EXPECT_EQ(host.log.back(), "beep");
+  // The blank is collected, to be read whole at Enter; the key is not pressed.
+  EXPECT_EQ(host.log.back(), "line [H ] []");
   EXPECT_TRUE(main.KeyReleased(Stroke(KeyName::kSpace)));
   EXPECT_FALSE(main.KeyReleased(Stroke(KeyName::kSpace)));
   EXPECT_EQ(main.DisplayText(), "H");

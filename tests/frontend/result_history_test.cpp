@@ -66,6 +66,9 @@ TEST(ResultWatchTest, EachResultIsOneRow) {
       {{"mg < >  mmol", "3"}, {}, {}},
       {{"H", "mg < >  mmol"}, {"0"}, {}},
       {{"U", "mmol < > mg"}, {"1E37"}, {Row("U", "238.030000000", "1E37", "mmol")}},
+      // The key's "0 g/mol" of nothing keyed is no result of a formula.
+      {{"Massa Molar"}, {}, {}},
+      {{"H", "Massa Molar", "Massa Molar"}, {}, {Row("H", "1.00790000000")}},
   };
   for (const Case& c : kCases) {
     Watched watched;
@@ -85,6 +88,20 @@ TEST(ResultWatchTest, EachResultIsOneRow) {
       EXPECT_EQ(got, c.history[i]);
     }
   }
+}
+
+// Typed and then Enter, a formula is keyed and computed by one piece of
+// work: the row has the formula computed, not the display the work began on.
+TEST(ResultWatchTest, FormulaKeyedWithinTheWorkIsTheRowsFormula) {
+  Watched watched;
+  watched.Press({"C", "Na"});
+  watched.watch.BeginKey();
+  watched.calculator.Clear();
+  for (std::string_view caption : {"Ca", "O", "2", "H", "2", "Massa Molar"}) {
+    DispatchKey(watched.calculator, Key(caption));
+  }
+  ASSERT_EQ(watched.rows.size(), 1u);
+  EXPECT_EQ(watched.rows[0].formula, "CaO2H2");
 }
 
 TEST(ResultHistoryTest, KeepsTheNewestThousandRows) {

@@ -1,23 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // No input gives a result for a formula other than the one written: over
 // random formulas as people write them (any case, blanks, groups, hydrate
-// dots, subscripts, elements no key has), typed and pasted, either the
-// display and the state are those of clicking the keys the command line's
-// expansion reads from the text, or the input was refused visibly (a beep, a
-// note, a box) and the refused step changed nothing. Never a third outcome.
+// dots, subscripts, elements no key has) and random typing, a paste either
+// keys what the command line's expansion reads from the text or is refused
+// visibly and changes nothing; typed and then Enter, the same text either
+// shows the molar mass that pasting it and pressing the molar-mass key shows,
+// or computes nothing and says why. Typed and pasted agree on every text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calc/element_table.h"
+#include "calc/messages.h"
 #include "formula/formula_expansion.h"
 #include "tests/frontend/typing_session.h"
 #include "tests/support/calculator_fixture.h"
 #include "tests/support/random_formula.h"
+#include "text/latin1.h"
 #include "text/utf8.h"
 
 namespace pesolab {
@@ -72,49 +77,86 @@ Outcome Paste(std::string_view text, const Reading& reading, std::string& why) {
   return Outcome::kThird;
 }
 
-// Typed character by character, then Enter when a letter waits or a formula
-// is being collected.
-Outcome Type(std::string_view text, const Reading& reading, std::string& why) {
-  Session session;
-  bool refused = false;
-  auto step = [&](auto&& work) {
-    const std::string displayBefore(session.platform.DisplayText());
-    const CalcState stateBefore = session.calculator.state();
-    const std::size_t eventsBefore = session.platform.events().size();
-    const TypedResult result = work();
-    const bool boxed = std::any_of(
-        session.platform.events().begin() + static_cast<std::ptrdiff_t>(eventsBefore),
-        session.platform.events().end(),
-        [](const PlatformEvent& event) { return event.kind != PlatformEvent::Kind::kDisplay; });
-    if (result.effect == TypedEffect::kBeep || boxed) {
-      refused = true;
-      if (session.platform.DisplayText() != displayBefore ||
-          session.calculator.state() != stateBefore) {
-        why = "a refused typed step changed the calculator";
-      }
+// The display texts each box opened over, with the box's text: the results
+// a person saw. The box saying that a blank count counts as 1 is left out:
+// "H1" keyed and "H" read from "H1" are the same formula.
+std::vector<std::string> ShownAtBoxes(const std::vector<PlatformEvent>& events) {
+  const std::string blankCount = Latin1ToUtf8(messages::kBlankCountIsOne);
+  std::vector<std::string> shown;
+  std::string display;
+  for (const PlatformEvent& event : events) {
+    if (event.kind == PlatformEvent::Kind::kDisplay) {
+      display = event.text;
+    } else if (event.text != blankCount) {
+      shown.push_back(display + " | " + event.text);
     }
-  };
+  }
+  return shown;
+}
+
+// The same text pasted on a fresh calculator, then the molar-mass key: the
+// boxes it shows; nothing when the paste is refused.
+std::vector<std::string> PastedAndComputed(std::string_view text) {
+  Session session;
+  if (session.input.Paste(text).effect == TypedEffect::kBeep) {
+    return {};
+  }
+  DispatchKey(session.calculator, CommandKey(KeyKind::kMolarMass));
+  return ShownAtBoxes(session.platform.events());
+}
+
+// Typed character by character, then Enter: either the molar mass of
+// exactly what the same text pasted keys, or nothing computed and a reason.
+Outcome Type(std::string_view text, std::string& why) {
+  Session session;
   for (std::size_t at = 0; at < text.size();) {
     const Utf8Char c = DecodeUtf8Char(text, at);
     at += c.length;
-    step([&] { return session.input.Type(c.code); });
+    session.input.Type(c.code);
   }
-  if (session.input.IsCollecting() || session.input.IsWaiting()) {
-    step([&] { return session.input.Enter(); });
-  }
-  if (!why.empty()) {
+  if (!ShownAtBoxes(session.platform.events()).empty()) {
+    why = "typing alone opened a box";
     return Outcome::kThird;
   }
-  if (refused) {
+  const std::size_t eventsBefore = session.platform.events().size();
+  const CalcState stateBefore = session.calculator.state();
+  const TypedResult entered = session.input.Enter();
+  const std::vector<std::string> pasted = PastedAndComputed(text);
+  if (!entered.refusal.empty()) {
+    if (session.platform.events().size() != eventsBefore ||
+        session.calculator.state() != stateBefore) {
+      why = "a refused Enter changed the calculator";
+      return Outcome::kThird;
+    }
+    if (!pasted.empty()) {
+      why = "typed refused (" + entered.refusal + "), pasted computed";
+      return Outcome::kThird;
+    }
     return Outcome::kRefused;
   }
-  if (reading.accepted && session.platform.DisplayText() == reading.display &&
-      session.calculator.state() == reading.state) {
-    return Outcome::kKeyed;
+  // Typing opened no box: every box is Enter's.
+  const std::vector<std::string> shown = ShownAtBoxes(session.platform.events());
+  if (shown.empty() || shown != pasted) {
+    why = "typed, Enter showed " + testing::PrintToString(shown) + ", pasted " +
+          testing::PrintToString(pasted);
+    return Outcome::kThird;
   }
-  why = "typed without a refusal, the display reads \"" +
-        std::string(session.platform.DisplayText()) + "\"";
-  return Outcome::kThird;
+  return Outcome::kKeyed;
+}
+
+// Any characters a keyboard gives, in any order: letters of both cases,
+// digits, brackets, dots, blanks and symbols of elements no key has.
+std::string RandomTyping(std::mt19937& random) {
+  constexpr const char* kPieces[] = {
+      "A", "B", "C", "E", "F", "H",  "K",  "L",  "M", "N",  "O",  "S",  "Z",  "a", "c",
+      "e", "l", "n", "o", "r", "u",  "x",  "0",  "1", "2",  "5",  "9",  "(",  ")", "[",
+      "]", ".", "·", "*", " ", "He", "Ar", "Xe", "Y", "Cl", "Na", "Cu", "Fe", "₂", "+"};
+  std::string text;
+  const int length = std::uniform_int_distribution<int>(1, 10)(random);
+  for (int i = 0; i < length; ++i) {
+    text += kPieces[std::uniform_int_distribution<std::size_t>(0, std::size(kPieces) - 1)(random)];
+  }
+  return text;
 }
 
 // Formulas as chemists write them, then as people type them: other hydrate
@@ -205,6 +247,9 @@ TEST(TypingProperty, EveryInputKeysTheFormulaAsWrittenOrIsRefusedVisibly) {
       "\u00A0H2O",  "H2O ",        "CuSO4 · 5H2O",
       "CuSO4•5H2O", "K4[Fe(CN)6]", "2H2O",
       "Ca(OH",      "CaOH)2",      "H12345678901234567890",
+      "co",         "H0",          "H05",
+      "2",          "Cu1.8S",      "Fe0.95O",
+      "H 2",        "NaA",         " ",
   };
   std::string chlorine;
   for (int i = 0; i < 130; ++i) {
@@ -214,6 +259,10 @@ TEST(TypingProperty, EveryInputKeysTheFormulaAsWrittenOrIsRefusedVisibly) {
   WrittenFormula random(20261225);
   for (int i = 0; i < 20000; ++i) {
     texts.push_back(random.Next());
+  }
+  std::mt19937 typing(20270104);
+  for (int i = 0; i < 20000; ++i) {
+    texts.push_back(RandomTyping(typing));
   }
   int typedKeyed = 0;
   int typedRefused = 0;
@@ -226,8 +275,10 @@ TEST(TypingProperty, EveryInputKeysTheFormulaAsWrittenOrIsRefusedVisibly) {
     const Outcome pasted = Paste(text, reading, why);
     ASSERT_NE(pasted, Outcome::kThird) << why;
     (pasted == Outcome::kKeyed ? pastedKeyed : pastedRefused)++;
-    const Outcome typed = Type(text, reading, why);
+    const Outcome typed = Type(text, why);
     ASSERT_NE(typed, Outcome::kThird) << why;
+    // Typed and pasted agree: both key the formula, or both refuse it.
+    ASSERT_EQ(typed, pasted);
     (typed == Outcome::kKeyed ? typedKeyed : typedRefused)++;
   }
   std::cout << texts.size() << " formulas; pasted: " << pastedKeyed << " keyed as read, "

@@ -135,16 +135,18 @@ class UiTypingTest : public QObject {
   }
 
   // After typing, Enter (and the keypad's) gives the molar mass, never the
-  // focused key, and a typed blank presses nothing.
+  // focused key, and a typed blank presses nothing: it is collected, as a
+  // blank around a hydrate dot is read.
   void EnterAfterTypingGivesTheMolarMass_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("enterModifiers");
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("beeps");
     QTest::newRow("H2O") << U("H2O") << int(Qt::NoModifier) << U("18.0148000000 g/mol") << 0;
-    QTest::newRow("Na Cl") << U("Na Cl") << int(Qt::NoModifier) << U("58.4429999999 g/mol") << 1;
-    QTest::newRow("Fe2 O3, keypad")
-        << U("Fe2 O3") << int(Qt::KeypadModifier) << U("159.686999999 g/mol") << 1;
+    QTest::newRow("CuSO4 · 5H2O") << U("CuSO4 · 5H2O") << int(Qt::NoModifier)
+                                  << U("249.682000000 g/mol") << 0;
+    QTest::newRow("Ca(OH)2, keypad")
+        << U("Ca(OH)2") << int(Qt::KeypadModifier) << U("74.0918000000 g/mol") << 0;
   }
   void EnterAfterTypingGivesTheMolarMass() {
     QFETCH(QString, typed);
@@ -187,8 +189,14 @@ class UiTypingTest : public QObject {
     TypeKeys(U("Ca(OH)2"));
     QCOMPARE(line->text(), U("Ca(OH)2"));
     QCOMPARE(display(), U("Ca"));
-    PressKey(Qt::Key_Return);
-    QCOMPARE(display(), U("CaO2H2"));
+    {
+      // One Enter keys the formula and gives its molar mass.
+      ModalAnswerer answerer(Oks(2), &form().display());
+      PressKey(Qt::Key_Return);
+      QVERIFY(!answerer.seen().empty());
+      QCOMPARE(answerer.seen().back().display, U("74.0918000000 g/mol"));
+    }
+    Reactivate();
     QVERIFY(line->isHidden());
     PressKey(Qt::Key_Escape);
     TypeKeys(U("CuSO4·5H2O"));
@@ -199,9 +207,16 @@ class UiTypingTest : public QObject {
     TypeKeys(U("He"));
     QCOMPARE(int(beeped.count()), 1);
     QVERIFY(line->isVisible());
-    QCOMPARE(line->accessibleName(), U("\"He\" não está entre os 58 elementos do programa"));
+    const QString notOnKeys = U("\"He\" não está entre os 58 elementos do programa");
+    QCOMPARE(line->accessibleName(), U("CuSO4«He» — ") + notOnKeys);
+    // What follows a refused character is kept, not keyed; the note stays.
     TypeKeys(U("2"));
+    QCOMPARE(line->accessibleName(), U("CuSO4«He»2 — ") + notOnKeys);
+    QCOMPARE(display(), U("CuSO4H"));
+    PressKey(Qt::Key_Backspace);
+    PressKey(Qt::Key_Backspace);
     QVERIFY(line->isHidden());
+    QCOMPARE(display(), U("CuSO4H"));
     // A paste joins the collected formula; a line end in it is named.
     PressKey(Qt::Key_Escape);
     TypeKeys(U("("));
@@ -212,6 +227,45 @@ class UiTypingTest : public QObject {
 
   // Typed, a formula wider than the display shows its end; the text is the
   // same. Clicked, it shows its start as always.
+  // Typed as a new user types them, then Enter: a refused formula is never
+  // computed, its box says why, the history gets no row; with nothing
+  // keyed Enter says so.
+  void ARefusedTypedFormulaComputesNothing_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("box");
+    const QString noSymbol =
+        U(" não é símbolo de elemento, algarismo, parêntese, colchete nem separador (· . *).");
+    const QString notOnKeys = U(" não está entre os 58 elementos do programa.");
+    const QString refused = U("Fórmula recusada no caractere ");
+    QTest::newRow("FE2O3") << U("FE2O3") << U("F") << refused + U("2: \"E\"") + noSymbol;
+    QTest::newRow("ZNO") << U("ZNO") << U("") << refused + U("1: \"Z\"") + noSymbol;
+    QTest::newRow("CACL2") << U("CACL2") << U("C") << refused + U("2: \"A\"") + noSymbol;
+    QTest::newRow("He") << U("He") << U("H") << refused + U("1: \"He\"") + notOnKeys;
+    QTest::newRow("Ar") << U("Ar") << U("") << refused + U("1: \"Ar\"") + notOnKeys;
+    QTest::newRow("co") << U("co") << U("") << refused + U("1: \"c\"") + noSymbol;
+    QTest::newRow("nothing") << U("") << U("") << U("Introduza a fórmula primeiro!");
+  }
+  void ARefusedTypedFormulaComputesNothing() {
+    QFETCH(QString, typed);
+    QFETCH(QString, display);
+    QFETCH(QString, box);
+    TypeKeys(typed);
+    if (typed.isEmpty()) {
+      // Typing, with nothing left keyed.
+      TypeKeys(U("H"));
+      PressKey(Qt::Key_Backspace);
+    }
+    QSignalSpy beeped(&form(), &TPesolabForm001::beeped);
+    ModalAnswerer answerer(Oks(1), &form().display());
+    PressKey(Qt::Key_Return);
+    QCOMPARE(int(answerer.seen().size()), 1);
+    QCOMPARE(answerer.seen().front().text, box);
+    QCOMPARE(int(beeped.count()), 1);
+    QCOMPARE(this->display(), display);
+    QCOMPARE(program_->results().rows().size(), std::size_t{0});
+  }
+
   void ALongTypedFormulaShowsItsEnd() {
     const QString start(30, QLatin1Char('C'));
     TypeKeys(start + U("H"));
@@ -277,7 +331,9 @@ class UiTypingTest : public QObject {
     QTest::addColumn<int>("beeps");
     QTest::newRow("a formula") << U("H2SO4") << U("H2SO4") << 0;
     QTest::newRow("no symbol") << U("Hx") << U("H") << 1;
-    QTest::newRow("no meaning") << U("H+é") << U("H") << 2;
+    // A refused character: what follows it is kept, not keyed, not beeped.
+    QTest::newRow("no meaning") << U("H+é") << U("H") << 1;
+    QTest::newRow("capitals") << U("FE2O3") << U("F") << 1;
     QTest::newRow("waiting, then dropped") << U("Aq") << U("") << 1;
     QTest::newRow("fourteenth digit") << U("C12345678901234") << U("C1234567890123") << 1;
   }
@@ -404,12 +460,16 @@ class UiTypingTest : public QObject {
     // open (the change also goes out as a NameChanged event, which the
     // offscreen platform, with no accessibility bridge, does not deliver).
     QStringList spoken;
-    BoxWatcher watcher([&](QMessageBox&) {
+    QStringList described;
+    BoxWatcher watcher([&](QMessageBox& box) {
       spoken << QAccessible::queryAccessibleInterface(&form().display())->text(QAccessible::Name);
+      described << box.accessibleDescription();
     });
     TypeKeys(U("C"));
     QTest::mouseClick(Key("Button15"), Qt::LeftButton);
     QCOMPARE(spoken, (QStringList{U("C"), U("12.0109999999 g/mol")}));
+    // The box asking to note the result carries it, read with the box.
+    QCOMPARE(described, (QStringList{U(""), U("12.0109999999 g/mol")}));
     // The history table is named for a screen reader and takes the focus.
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&history().table());
     QCOMPARE(table->text(QAccessible::Name), U("Resultados"));
@@ -670,10 +730,18 @@ class UiTypingTest : public QObject {
     }
     const char* lastKeys[] = {"Button15", "Button17", "Button46", "Button18"};
     for (int round = 0; round < 40; ++round) {
+      // Formulas written as the keys take them: an element first, no count
+      // starting with 0 (typed, those are read whole at Enter).
       std::vector<const CalculatorKey*> keys;
       const int length = std::uniform_int_distribution<int>(1, 12)(random);
-      for (int i = 0; i < length; ++i) {
-        keys.push_back(formulaKeys[random() % formulaKeys.size()]);
+      while (static_cast<int>(keys.size()) < length) {
+        const CalculatorKey* key = formulaKeys[random() % formulaKeys.size()];
+        const bool startsCount = keys.empty() || keys.back()->kind == KeyKind::kElement;
+        if (key->kind == KeyKind::kDigit &&
+            (keys.empty() || (startsCount && key->caption == "0"))) {
+          continue;
+        }
+        keys.push_back(key);
       }
       const char* last = lastKeys[random() % 4];
       const Transcript typed = Run(keys, last, true);

@@ -293,9 +293,14 @@ TEST(KeySession, TypingFollowsTheKeyboardRules) {
   ASSERT_TRUE(session.Backspace());
   EXPECT_TRUE(session.Beeped()) << "nothing to take back";
 
+  // A digit with nothing keyed is a coefficient, read whole at Enter.
   ASSERT_TRUE(session.Type(U'7'));
-  EXPECT_TRUE(session.BoxOpen()) << "a digit with nothing keyed gets the calculator's box";
-  EXPECT_EQ(session.TakeEvents().back(), Info("Clíque no símbolo do elemento."_latin1));
+  EXPECT_FALSE(session.BoxOpen());
+  EXPECT_EQ(session.PendingText(), "7");
+  ASSERT_TRUE(session.Enter());
+  ASSERT_TRUE(session.BoxOpen());
+  EXPECT_EQ(session.TakeEvents().back().text,
+            "Fórmula recusada no caractere 1 (\"7\"): coeficiente sem elemento depois dele.");
   ASSERT_TRUE(session.Answer(std::nullopt));
   EXPECT_FALSE(session.BoxOpen());
 }
@@ -322,27 +327,36 @@ TEST(KeySession, APasteKeysTheWholeFormulaOrTellsWhyNot) {
   EXPECT_EQ(session.display(), "H2O");
 }
 
-// Typed ZNO never keys NO; a group formula typed is collected until Enter,
-// which keys it as pasted; Enter after typing is the molar mass.
+// Typed ZNO keys nothing: Z is refused, marked, and Enter says why; a group
+// formula typed is collected until Enter, which keys it as pasted and gives
+// its molar mass at once.
 TEST(KeySession, TypingFollowsTheSharedRulesWithEnterAndEscape) {
   KeySession session('.');
   for (const char32_t c : std::u32string_view(U"ZNO")) {
     ASSERT_TRUE(session.Type(c));
   }
-  EXPECT_EQ(session.display(), "O");
+  EXPECT_EQ(session.display(), "");
+  const std::string refusedZ =
+      "\"Z\" não é símbolo de elemento, algarismo, parêntese, colchete nem separador (· . *)";
+  EXPECT_EQ(session.PendingLine(), "«Z»NO — " + refusedZ);
+  EXPECT_NE(SessionReplyJson(session.TakeEvents(), session).find("\"pending\":\"«Z»NO — "),
+            std::string::npos);
+  ASSERT_TRUE(session.Enter());
+  ASSERT_TRUE(session.BoxOpen());
+  EXPECT_EQ(session.TakeEvents().back().text, "Fórmula recusada no caractere 1: " + refusedZ + ".");
+  ASSERT_TRUE(session.Answer(std::nullopt));
   ASSERT_TRUE(session.Escape());
+  EXPECT_EQ(session.PendingLine(), "");
   EXPECT_EQ(session.display(), "");
   for (const char32_t c : std::u32string_view(U"Ca(OH)2")) {
     ASSERT_TRUE(session.Type(c));
   }
   EXPECT_EQ(session.PendingText(), "Ca(OH)2");
   EXPECT_EQ(session.display(), "Ca");
-  ASSERT_TRUE(session.Enter());
-  EXPECT_EQ(session.display(), "CaO2H2");
-  EXPECT_EQ(session.PendingText(), "");
   EXPECT_TRUE(session.Typing());
   session.TakeEvents();
   ASSERT_TRUE(session.Enter());
+  EXPECT_EQ(session.PendingText(), "");
   ASSERT_TRUE(session.BoxOpen());
   EXPECT_EQ(session.TakeEvents().back(), Info("Anote o resultado e clique OK."));
   EXPECT_EQ(session.display(), "74.0918000000 g/mol");
@@ -377,12 +391,13 @@ TEST(SessionJson, RepliesAndKeysAreJsonInUtf8) {
   EXPECT_EQ(SessionReplyJson(session.TakeEvents(), session),
             "{\"events\":[{\"kind\":\"info\",\"text\":\"Clíque no símbolo do elemento.\","
             "\"caption\":\"Information\"}],\"boxOpen\":true,\"beep\":false,\"display\":\"\","
-            "\"pending\":\"\",\"note\":\"\",\"typing\":false}");
+            "\"pending\":\"\",\"refused\":false,\"note\":\"\",\"typing\":false}");
   ASSERT_TRUE(session.Answer(std::nullopt));
   ASSERT_TRUE(session.Type(U'H'));
   EXPECT_EQ(SessionReplyJson(session.TakeEvents(), session),
             "{\"events\":[{\"kind\":\"display\",\"text\":\"H\"}],\"boxOpen\":false,"
-            "\"beep\":false,\"key\":\"Button2\",\"display\":\"H\",\"pending\":\"\",\"note\":\"\","
+            "\"beep\":false,\"key\":\"Button2\",\"display\":\"H\",\"pending\":\"\",\"refused\":"
+            "false,\"note\":\"\","
             "\"typing\":true}");
   const std::string keys = CalculatorKeysJson();
   EXPECT_NE(keys.find("{\"control\":\"Button2\",\"caption\":\"H\",\"kind\":\"element\","

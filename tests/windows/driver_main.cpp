@@ -135,9 +135,19 @@ int WriteFormulas(unsigned seed, int count, const std::wstring& path) {
   for (int i = 0; i < count; ++i) {
     std::string clicked;
     std::string typed;
+    // Written as the keys take them: an element first, no count starting
+    // with 0 (typed, those are read whole at Enter, not keyed).
     const int length = std::uniform_int_distribution<int>(1, 12)(random);
-    for (int k = 0; k < length; ++k) {
+    const CalculatorKey* previous = nullptr;
+    for (int k = 0; k < length;) {
       const CalculatorKey& key = *formulaKeys[random() % formulaKeys.size()];
+      const bool startsCount = previous == nullptr || previous->kind == KeyKind::kElement;
+      if (key.kind == KeyKind::kDigit &&
+          (previous == nullptr || (startsCount && key.caption == "0"))) {
+        continue;
+      }
+      previous = &key;
+      ++k;
       clicked += std::string(key.caption) + '\n';
       typed += "type: " + std::string(key.caption) + '\n';
     }

@@ -71,6 +71,9 @@ class KeySession : private Platform, private MainWindowHost {
   const std::string& Note() const { return finished_.note; }
   // UTF-8: typed but not keyed yet (TypedInput::PendingText).
   const std::string& PendingText() const { return controller_.PendingText(); }
+  // UTF-8: the line beside the display (TypedInput::PendingLine).
+  std::string PendingLine() const { return controller_.PendingLine(); }
+  bool HasRefusal() const { return controller_.HasRefusal(); }
   bool Typing() const { return controller_.Typing(); }
 
   const std::string& display() const { return display_; }

@@ -3,7 +3,9 @@
 
 #include <array>
 
+#include "calc/messages.h"
 #include "text/json_string.h"
+#include "text/latin1.h"
 
 namespace pesolab {
 namespace {
@@ -39,6 +41,10 @@ void AppendEvent(std::string& out, const PlatformEvent& event) {
   if (event.kind == PlatformEvent::Kind::kAsk) {
     AppendUtf8Field(out, "default", event.defaultText);
   }
+  if (event.kind == PlatformEvent::Kind::kInfo &&
+      messages::IsResultNote(Utf8ToLatin1(event.text).value_or(std::string()))) {
+    out += ",\"result\":true";
+  }
   out += '}';
 }
 
@@ -65,7 +71,9 @@ std::string SessionReplyJson(std::span<const PlatformEvent> events, const KeySes
     out += ",\"failed\":true";
   }
   out += ",\"pending\":";
-  AppendJsonString(out, session.PendingText());
+  AppendJsonString(out, session.PendingLine());
+  out += ",\"refused\":";
+  out += session.HasRefusal() ? "true" : "false";
   out += ",\"note\":";
   AppendJsonString(out, session.Note());
   out += ",\"typing\":";

@@ -572,9 +572,11 @@
       this.display.textContent = reply.display;
       this.typing = reply.typing;
       const line = reply.pending !== "" ? reply.pending : reply.note;
-      // A long formula shows its end, where the typing goes on.
-      this.pending.textContent = reply.pending.length > 60 ? "…" + line.slice(-59) : line;
-      this.pending.classList.toggle("note", reply.pending === "");
+      // A long formula shows its end, where the typing goes on; a refused
+      // one its start, where the mark and the note are.
+      const long = reply.pending.length > 60 && !reply.refused;
+      this.pending.textContent = long ? "…" + line.slice(-59) : line;
+      this.pending.classList.toggle("note", reply.pending === "" || reply.refused === true);
       this.pending.hidden = line === "";
       if (reply.beep) {
         this.display.classList.remove("beep");
@@ -794,6 +796,10 @@
     message(box) {
       document.getElementById("message-caption").textContent = box.caption;
       document.getElementById("message-text").textContent = box.text;
+      // A note to write a result down is read with the result, which the
+      // display behind the box shows; the box's own text stays the note.
+      document.getElementById("message-result").textContent =
+        box.result === true ? this.display.textContent : "";
       this.messageBox.querySelector(".box-icon").dataset.kind = box.kind;
       this.messageBox.dataset.kind = box.kind;
       this.openBox = "message";

@@ -454,12 +454,20 @@ class Keyboard(PageTest):
                         "fechado.", "", caption="Pesolab")
 
     def test_typed_capitals_never_key_another_compound(self):
+        no_symbol = ('"Z" não é símbolo de elemento, algarismo, parêntese, colchete nem '
+                     "separador (· . *)")
         self.browser.keys("ZNO")
-        self.expect_no_box("O")
-        self.assertEqual(self.pending(), None)  # the note went with the next key
-        self.browser.keys("He")
-        self.expect_no_box("OH")
-        self.assertEqual(self.pending(), '"He" não está entre os 58 elementos do programa')
+        self.expect_no_box("")
+        # The refused Z, marked, and what followed it stay with the note.
+        self.assertEqual(self.pending(), "«Z»NO — " + no_symbol)
+        self.browser.keys(Keys.ENTER)
+        self.expect_box("info", "Fórmula recusada no caractere 1: " + no_symbol + ".", "",
+                        caption="Pesolab")
+        self.browser.ok()
+        self.browser.keys(Keys.ESCAPE, "He")
+        self.expect_no_box("H")
+        self.assertEqual(self.pending(),
+                         '«He» — "He" não está entre os 58 elementos do programa')
 
     def test_enter_after_typing_gives_the_molar_mass(self):
         self.browser.keys("H2O", Keys.ENTER)
@@ -467,27 +475,39 @@ class Keyboard(PageTest):
         self.browser.ok()
         self.expect_box("info", "Anote o resultado e clique OK.", "18.0148000000 g/mol")
         self.browser.ok()
-        # A blank keys nothing, and Enter still gives the molar mass.
-        self.browser.keys("Na Cl", Keys.ENTER)
-        self.browser.ok()
-        self.expect_box("info", "Anote o resultado e clique OK.", "58.4429999999 g/mol")
+        # Blanks around a hydrate dot, typed: one Enter gives the molar mass,
+        # and the box is read with the result.
+        self.browser.keys("CuSO4 · 5H2O", Keys.ENTER)
+        self.expect_box("info", "Anote o resultado e clique OK.", "249.682000000 g/mol")
+        self.assertEqual(self.browser.driver.execute_script(
+            "return document.getElementById('message-result').textContent;"),
+            "249.682000000 g/mol")
 
     def test_a_typed_group_formula_is_collected_until_enter(self):
         self.browser.keys("Ca(OH)2")
         self.expect_no_box("Ca")
         self.assertEqual(self.pending(), "Ca(OH)2")
         self.browser.keys(Keys.ENTER)
-        self.expect_no_box("CaO2H2")
+        self.expect_box("info", "Anote o resultado e clique OK.", "74.0918000000 g/mol")
+        self.browser.ok()
         self.assertEqual(self.pending(), None)
-        self.browser.keys("(", Keys.ESCAPE)
-        self.expect_no_box("CaO2H2")
+        self.browser.keys("Cu1.8S")
+        self.assertEqual(self.pending(), "Cu·8S")  # the reading, before Enter
+        self.browser.keys(Keys.ESCAPE)
+        self.expect_no_box("Cu1")
         self.assertEqual(self.pending(), None)
 
-    def test_a_typed_digit_with_nothing_keyed_gets_the_box(self):
+    def test_a_typed_number_with_nothing_keyed_is_a_coefficient(self):
         self.browser.keys("7")
-        self.expect_box("info", "Clíque no símbolo do elemento.", "")
-        self.browser.keys(Keys.ENTER)
         self.expect_no_box("")
+        self.assertEqual(self.pending(), "7")
+        self.browser.keys(Keys.ENTER)
+        self.expect_box("info", 'Fórmula recusada no caractere 1 ("7"): coeficiente sem elemento '
+                        "depois dele.", "", caption="Pesolab")
+        self.browser.ok()
+        # Enter with nothing keyed says so and computes nothing.
+        self.browser.keys(Keys.ESCAPE, Keys.ENTER)
+        self.expect_box("info", "Introduza a fórmula primeiro!", "", caption="Pesolab")
 
     def test_enter_clicks_the_focused_key(self):
         self.browser.keys(Keys.ENTER)  # the C key holds the focus at start
