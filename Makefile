@@ -16,7 +16,7 @@
 #   make web       the web edition, static files in $(WEB_DIR)
 #   make web-serve serve it on http://127.0.0.1:$(WEB_PORT)/ for a look
 #   make web-test  the WebAssembly core against the native one, and the page in headless Chromium
-#   make web-bench the page's compressed transfer size and start-up, next to a bare page
+#   make web-bench the page's compressed transfer size and start-up, next to its floor (a static main window) and a bare page
 #   make portable-check  the core's tests on the portable 128-bit arithmetic path
 #   make cross-check     the core's tests built for aarch64, s390x, i686 and Windows, run there
 #   make windows         pesolab.exe and pesolab-cli.exe for Windows into $(WINDOWS_DIR)

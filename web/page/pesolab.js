@@ -25,7 +25,7 @@
   // Where a policy requires Trusted Types, the page's sinks take only what
   // this policy passed: markup the page built itself (every text in it
   // escaped) and the URLs of its own scripts.
-  const OWN_SCRIPTS = ["pesolab-core.js", "service-worker.js"];
+  const OWN_SCRIPTS = ["pesolab-core.js", "pesolab-core-wasm.js", "service-worker.js"];
   const trusted = (() => {
     const plain = { createHTML: (markup) => markup, createScriptURL: (url) => url };
     if (typeof window.trustedTypes !== "object" || window.trustedTypes === null) {
@@ -883,7 +883,8 @@
     // The reason the core stopped, without the advice its loader adds for
     // whoever built it.
     let stopped = null;
-    const core = PesolabCore({ onAbort: (reason) => { stopped = reason; } });
+    const core = PesolabCore({ onAbort: (reason) => { stopped = reason; },
+                               embeddedScript: (url) => trusted.createScriptURL(url) });
     const page = new Page(data);
     performance.mark("pesolab-built");
     core.then((loaded) => {
@@ -899,6 +900,11 @@
         document.body.dataset.ready = "true";
       });
     }).catch((error) => {
+      if (error && error.missingFile) {
+        fail("O Pesolab não pôde ser carregado: falta o arquivo " + error.missingFile +
+             " ao lado desta página.");
+        return;
+      }
       fail("O Pesolab não pôde ser iniciado neste navegador (" + (stopped || error) + ").");
     });
     return;

@@ -9,7 +9,7 @@ const CACHE = "pesolab";
 // What the page runs from, kept as the worker installs.
 const RUN_FILES = [
   "./", "index.html", "pesolab-fonts.css", "pesolab.css", "pesolab-data.js", "pesolab-core.js",
-  "phone-layout.js", "lab.js", "pesolab.js",
+  "pesolab-core.wasm", "phone-layout.js", "lab.js", "pesolab.js",
 ];
 // The app's description and icons, kept when the browser first asks for
 // them (when it installs the app): a visit that installs nothing does not

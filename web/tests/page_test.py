@@ -974,6 +974,27 @@ class Served(unittest.TestCase):
         print(f"\ninstallability errors: {errors['installabilityErrors']}", file=sys.stderr)
         self.assertEqual(errors["installabilityErrors"], [])
 
+    def test_the_core_compiles_while_it_downloads(self):
+        run_before_scripts(self.browser, """
+            window.streamed = [];
+            const streaming = WebAssembly.instantiateStreaming;
+            WebAssembly.instantiateStreaming = (response, ...rest) => {
+              window.streamed.push(response);
+              return streaming(response, ...rest);
+            };""")
+        self.open()
+        driver = self.browser.driver
+        self.assertEqual(driver.execute_script("return window.streamed.length"), 1)
+        loaded = driver.execute_script(
+            "return performance.getEntriesByType('resource').map((e) => e.name)")
+        names = {url.rsplit("/", 1)[1] for url in loaded}
+        self.assertIn("pesolab-core.wasm", names)
+        self.assertNotIn("pesolab-core-wasm.js", names, "the copy for a page opened as a file")
+        for control in ("Button2", "Button5", "Button3", "Button15"):
+            self.browser.click(control)
+        self.browser.ok()
+        self.assertEqual(self.browser.state()["display"], "18.0148000000 g/mol")
+
     def test_a_servers_policy_meets_a_page_that_runs_or_says_why(self):
         # A policy of the server's on top of the page's own: the page either
         # runs or tells its reader why in Portuguese, with nothing meant for
@@ -1015,12 +1036,13 @@ class Served(unittest.TestCase):
               .then((cache) => cache.keys())
               .then((keys) => done(keys.map((request) => new URL(request.url).pathname)));""")
         # The browser keeps the worker itself; the app's manifest and icons
-        # are kept when the browser asks for them.
+        # are kept when the browser asks for them; the WebAssembly as text is
+        # for a page opened as a file.
         site = {"/" + str(path.relative_to(OPTIONS.site)) for path in
                 pathlib.Path(OPTIONS.site).rglob("*") if path.is_file() and
                 path.name != "service-worker.js"}
         run = {path for path in site if not path.startswith("/icons/") and
-               not path.endswith(".webmanifest")}
+               not path.endswith(".webmanifest") and path != "/pesolab-core-wasm.js"}
         self.assertLessEqual(run, set(kept), "every file the page runs from")
         self.assertLessEqual(set(kept) - {"/"}, site, "nothing but the page's files")
         self.stop_server()
@@ -1160,7 +1182,7 @@ class PhonesWithDejaVuOnly(WithDejaVuOnly, Phones):
 def copy_of_site(folder):
     """The page's files in folder, to be broken there."""
     for name in ("index.html", "pesolab-fonts.css", "pesolab.css", "phone-layout.js", "pesolab.js",
-                 "pesolab-data.js", "pesolab-core.js"):
+                 "pesolab-data.js", "pesolab-core.js", "pesolab-core.wasm", "pesolab-core-wasm.js"):
         shutil.copy(pathlib.Path(OPTIONS.site, name), folder)
     return pathlib.Path(folder, "index.html").as_uri()
 
@@ -1233,6 +1255,12 @@ class Failures(unittest.TestCase):
                 core.write_bytes(whole[:int(len(whole) * keep)])
                 message = self.failure_text(page)
                 self.assertIn("pesolab-core.js está danificado", message)
+
+    def test_a_page_opened_as_a_file_without_its_webassembly_names_it(self):
+        page = copy_of_site(self.folder)
+        pathlib.Path(self.folder, "pesolab-core-wasm.js").unlink()
+        self.assertEqual(self.failure_text(page), "O Pesolab não pôde ser carregado: falta o "
+                         "arquivo pesolab-core-wasm.js ao lado desta página.")
 
     def test_layout_data_missing_or_cut_short_is_told(self):
         page = copy_of_site(self.folder)
@@ -1753,9 +1781,9 @@ class LabOnPhones(OneBrowser):
                         self.assertEqual(driver.execute_script(
                             TEXT_LINES_SCRIPT, "lab-result-0", "310.174000000 g/mol"), 1, where)
                     if fonts == "own":
-                        driver.execute_script(f"document.getElementById('lab').scrollIntoView()")
-                        self.browser.screenshot_of(
-                            "lab", f"page-{width}x{height}-lab-{index}.png")
+                        driver.execute_script("document.getElementById('lab-tab-0')"
+                                              ".scrollIntoView()")
+                        self.browser.screenshot(f"page-{width}x{height}-lab-{index}.png")
             finally:
                 driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
