@@ -110,8 +110,10 @@ LabAnswer Answer(LabResult result) {
 
 LabAnswer ComputeCompositionTab(const LabTabForm&, const LabValues& values, char mark) {
   LabAnswer answer;
-  const LabComposition composition = ComputeComposition(values.formula, mark);
+  const LabComposition composition =
+      ComputeComposition(values.formula, mark, {ChosenMasses(values)});
   answer.result.message = composition.message;
+  answer.result.notes = composition.notes;
   if (!composition.message.empty()) {
     return answer;
   }
@@ -131,6 +133,7 @@ LabAnswer ComputeSolutionTab(const LabTabForm& tab, const LabValues& values, cha
   const LabFieldValue& volume = Value(tab, values, "volume");
   const LabFieldValue& mass = Value(tab, values, kMassId);
   LabSolutionInput input;
+  input.masses.table = ChosenMasses(values);
   input.formula = values.formula;
   input.direction = values.mode == 0 ? SolutionDirection::kMassFromConcentration
                                      : SolutionDirection::kConcentrationFromMass;
@@ -145,6 +148,7 @@ LabAnswer ComputeSolutionTab(const LabTabForm& tab, const LabValues& values, cha
 
 LabAnswer ComputeDilutionTab(const LabTabForm&, const LabValues& values, char mark) {
   LabDilutionInput input;
+  input.masses.table = ChosenMasses(values);
   input.formula = values.formula;
   for (std::size_t i = 0; i < kDilutionValues; ++i) {
     input.values[i] = values.fields[i].text;
@@ -155,6 +159,7 @@ LabAnswer ComputeDilutionTab(const LabTabForm&, const LabValues& values, char ma
 
 LabAnswer ComputeEmpiricalTab(const LabTabForm& tab, const LabValues& values, char mark) {
   LabEmpiricalInput input;
+  input.masses.table = ChosenMasses(values);
   for (std::size_t row = 0; row < kEmpiricalRows; ++row) {
     input.rows.push_back({values.fields[2 * row].text, values.fields[2 * row + 1].text});
   }
@@ -244,13 +249,19 @@ constexpr LabTabForm kTabs[] = {
      .compute = ComputeReactionTab},
 };
 
+// The atomic weights every tab works with, in MassTable's order.
+constexpr std::string_view kMassesOptions[] = {t::kProgramMasses, t::kCurrentMasses};
+constexpr LabChoiceForm kChoices[] = {
+    {.id = kMassesChoiceId, .label = t::kMassesChoice, .options = kMassesOptions},
+};
+
 constexpr LabForm kForm{
     .title = t::kTitle,
     .formulaLabel = t::kFormula,
     .calculate = t::kCalculate,
     .copyTable = t::kCopyTable,
     .download = t::kDownloadCsv,
-    .choices = {},
+    .choices = kChoices,
     .tabs = kTabs,
 };
 
@@ -383,10 +394,29 @@ LabAnswer ComputeLabTab(const LabTabForm& tab, const LabValues& given, char deci
   }
   LabAnswer answer = tab.compute(tab, values, decimalMark);
   if (answer.result.ok()) {
+    // What the answer was worked out from ends with the atomic weights:
+    // every answer names its table.
+    std::string source = Source(tab, values);
+    source += source.empty() ? "" : "; ";
+    source += t::kMassesChoice;
+    source += ": ";
+    source += MassesChoiceText(ChosenMasses(values));
     answer.result.lines.insert(answer.result.lines.begin(),
-                               LabLine{std::string(t::kComputedFrom), Source(tab, values)});
+                               LabLine{std::string(t::kComputedFrom), std::move(source)});
+  } else {
+    answer.result.notes.clear();
   }
   return answer;
+}
+
+MassTable ChosenMasses(const LabValues& values) {
+  const std::span<const LabChoiceForm> choices = LabFormData().choices;
+  for (std::size_t i = 0; i < choices.size() && i < values.choices.size(); ++i) {
+    if (choices[i].id == kMassesChoiceId) {
+      return values.choices[i] == 1 ? MassTable::kCurrent : MassTable::kProgram;
+    }
+  }
+  return MassTable::kProgram;
 }
 
 std::string LabResultText(const LabResult& result) {
@@ -394,6 +424,10 @@ std::string LabResultText(const LabResult& result) {
   for (const LabLine& line : result.lines) {
     text += text.empty() ? "" : "\n";
     text += line.label + ": " + line.value;
+  }
+  for (const std::string& note : result.notes) {
+    text += text.empty() ? "" : "\n";
+    text += note;
   }
   return text;
 }

@@ -31,6 +31,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formula/mass_tables.h"
 #include "frontend/lab_quantity.h"
 #include "frontend/lab_result.h"
 
@@ -121,6 +122,14 @@ struct LabForm {
 
 const LabForm& LabFormData();
 
+// The form-wide choice of atomic weights: its options are the program's
+// table (the default) and the current one, in MassTable's order. Every tab
+// works with the table chosen, and every answer's first line (what it was
+// worked out from) ends with it: "...; Massas atômicas: do programa (58
+// elementos)".
+inline constexpr std::string_view kMassesChoiceId = "masses";
+MassTable ChosenMasses(const LabValues& values);
+
 // The tab with that id; nullptr when none.
 const LabTabForm* FindLabTab(std::string_view id);
 // The index of the field with that id in tab.fields; tab.fields.size() when none.
@@ -137,7 +146,8 @@ std::string HintText(const LabTabForm& tab, char decimalMark);
 // The tab worked out from its values; fields the mode does not use are not read.
 LabAnswer ComputeLabTab(const LabTabForm& tab, const LabValues& values, char decimalMark);
 
-// "label: value" a line, under the refusal when there is one.
+// "label: value" a line, under the refusal when there is one; then each
+// note (an element without a standard atomic weight) on a line of its own.
 std::string LabResultText(const LabResult& result);
 
 }  // namespace pesolab

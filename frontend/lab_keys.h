@@ -25,6 +25,12 @@ struct LabMasses {
   std::string_view howToChooseCurrent = lab_texts::kChooseCurrentMasses;
 };
 
+// The choice's option for table: "do programa (58 elementos)" or "atuais
+// (IUPAC, 118 elementos)", as every answer of the lab names its table.
+constexpr std::string_view MassesChoiceText(MassTable table) {
+  return table == MassTable::kCurrent ? lab_texts::kCurrentMasses : lab_texts::kProgramMasses;
+}
+
 struct LabFormula {
   std::vector<const CalculatorKey*> keys;
   std::string message;  // UTF-8, the command line's text for a bad formula; empty when none

@@ -38,10 +38,19 @@ QString UnitName(std::string_view label) {
   return Q(label) + QStringLiteral(" (") + Q(lab_texts::kUnit) + QStringLiteral(")");
 }
 
+// The settings key of a form-wide choice: "lab/masses".
+QString ChoiceKey(const LabChoiceForm& choice) {
+  return QStringLiteral("lab/") +
+         QString::fromUtf8(choice.id.data(), static_cast<qsizetype>(choice.id.size()));
+}
+
 }  // namespace
 
-LabWindow::LabWindow(char decimalMark)
-    : decimalMark_(decimalMark), formula_(new QLineEdit), tabs_(new QTabWidget) {
+LabWindow::LabWindow(char decimalMark, QSettings* settings)
+    : decimalMark_(decimalMark),
+      settings_(settings),
+      formula_(new QLineEdit),
+      tabs_(new QTabWidget) {
   const LabForm& form = LabFormData();
   setObjectName(QStringLiteral("Laboratorio"));
   setWindowTitle(Q(form.title));
@@ -52,6 +61,25 @@ LabWindow::LabWindow(char decimalMark)
   connect(formula_, &QLineEdit::textChanged, this, &LabWindow::ClearResults);
   auto* formulaRow = new QFormLayout;
   formulaRow->addRow(Q(form.formulaLabel), formula_);
+  // The form-wide choices, each read by every tab and kept from run to run.
+  for (const LabChoiceForm& choice : form.choices) {
+    auto* box = new QComboBox;
+    box->setObjectName(ObjectName(choice.id));
+    box->setAccessibleName(Q(choice.label));
+    for (std::string_view option : choice.options) {
+      box->addItem(Q(option));
+    }
+    const int kept = settings_ != nullptr ? settings_->value(ChoiceKey(choice), 0).toInt() : 0;
+    box->setCurrentIndex(kept >= 0 && kept < box->count() ? kept : 0);
+    connect(box, &QComboBox::currentIndexChanged, this, [this, &choice](int index) {
+      if (settings_ != nullptr) {
+        settings_->setValue(ChoiceKey(choice), index);
+      }
+      ClearResults();
+    });
+    formulaRow->addRow(Q(choice.label), box);
+    choices_.push_back(box);
+  }
 
   tabs_->setObjectName(QStringLiteral("LabTabs"));
   tabs_->setAccessibleName(Q(form.title));
@@ -210,6 +238,9 @@ QWidget* LabWindow::BuildTab(const LabTabForm& form, TabControls& controls) {
 LabValues LabWindow::ValuesOf(const TabControls& controls) const {
   LabValues values = DefaultValues(*controls.form);
   values.formula = formula_->text().toStdString();
+  for (std::size_t i = 0; i < choices_.size() && i < values.choices.size(); ++i) {
+    values.choices[i] = static_cast<std::size_t>(std::max(0, choices_[i]->currentIndex()));
+  }
   values.mode =
       controls.mode != nullptr ? static_cast<std::size_t>(controls.mode->currentIndex()) : 0;
   for (std::size_t i = 0; i < controls.fields.size(); ++i) {

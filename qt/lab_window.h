@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QWidget>
@@ -26,13 +27,17 @@ class LabWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit LabWindow(char decimalMark);
+  // settings: where the form-wide choices are kept from run to run (the
+  // program's settings); none: kept while the window lives.
+  explicit LabWindow(char decimalMark, QSettings* settings = nullptr);
 
   // The formula field's text, and the first tab with its result when there is one.
   void Open(const QString& formula);
 
   QTabWidget& tabs() { return *tabs_; }
   QLineEdit& formula() { return *formula_; }
+  // The form-wide choices, in the form's order ("Massas atômicas").
+  QComboBox& choice(std::size_t index) { return *choices_.at(index); }
 
   // Works out the tab shown.
   void Calculate();
@@ -72,7 +77,9 @@ class LabWindow : public QWidget {
   void Show(TabControls& controls, const LabAnswer& answer);
 
   char decimalMark_;
+  QSettings* settings_;
   QLineEdit* formula_;
+  std::vector<QComboBox*> choices_;
   QTabWidget* tabs_;
   std::vector<TabControls> tabControls_;
 };

@@ -76,7 +76,7 @@ HistoryWindow& PesolabProgram::history() {
 
 LabWindow& PesolabProgram::lab() {
   if (lab_ == nullptr) {
-    lab_ = std::make_unique<LabWindow>(decimalMark_);
+    lab_ = std::make_unique<LabWindow>(decimalMark_, &settings_);
   }
   return *lab_;
 }

@@ -61,6 +61,9 @@ class PesolabProgram final : private WindowFlowHost {
   std::unique_ptr<HistoryWindow> history_;
   bool historyPlaced_ = false;
   char decimalMark_;
+  // What the program keeps from run to run: the lab's choices.
+  QSettings settings_{QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pesolab"),
+                      QStringLiteral("pesolab")};
   std::unique_ptr<LabWindow> lab_;
   bool labPlaced_ = false;
 };

@@ -40,6 +40,8 @@ inline constexpr int kHistoryClearId = 11;  // "Limpar"
 // The lab window. Its labels have no ID (-1).
 inline constexpr wchar_t kLabClassName[] = L"TLaboratorio";
 inline constexpr int kLabFormulaId = 10;  // Edit
+// The form-wide choice C's ComboBox (the atomic weights: C = 0).
+inline constexpr int kLabChoiceId = 20;
 inline constexpr int kLabTabsId =
     11;  // SysTabControl32, a tab a part, as the lab's form lists them
 // The controls of the lab's tab I are LabControlId(I, offset): its field F's

@@ -9,6 +9,7 @@
 #include "win32/control_ids.h"
 #include "win32/fonts.h"
 #include "win32/keyboard.h"
+#include "win32/lab_settings.h"
 #include "win32/wide_text.h"
 
 namespace pesolab {
@@ -90,6 +91,20 @@ LabWindow::LabWindow(char decimalMark, std::function<void()> left)
   formulaLabel_ = AddControl(nullptr, WC_STATICW, Wide(form.formulaLabel), 0, -1);
   formula_ =
       AddControl(nullptr, WC_EDITW, {}, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, kLabFormulaId);
+  for (std::size_t i = 0; i < form.choices.size(); ++i) {
+    const LabChoiceForm& choice = form.choices[i];
+    choiceLabels_.push_back(AddControl(nullptr, WC_STATICW, Wide(choice.label), 0, -1));
+    const HWND list =
+        AddControl(nullptr, WC_COMBOBOXW, {}, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
+                   kLabChoiceId + static_cast<int>(i));
+    for (const std::string_view option : choice.options) {
+      SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(option).c_str()));
+    }
+    const int kept = StoredLabChoice(choice.id);
+    const int count = static_cast<int>(choice.options.size());
+    SendMessageW(list, CB_SETCURSEL, kept >= 0 && kept < count ? kept : 0, 0);
+    choices_.push_back(list);
+  }
   tabControl_ = AddControl(nullptr, WC_TABCONTROLW, Wide(form.title), WS_TABSTOP | WS_CLIPSIBLINGS,
                            kLabTabsId);
   tabs_.resize(form.tabs.size());
@@ -197,6 +212,9 @@ void LabWindow::BuildTab(std::size_t index) {
 void LabWindow::UseAccessibleNames(const AccessibleNames& names) {
   const LabForm& form = LabFormData();
   names.SetName(formula_, Wide(form.formulaLabel));
+  for (std::size_t i = 0; i < choices_.size(); ++i) {
+    names.SetName(choices_[i], Wide(form.choices[i].label));
+  }
   names.SetName(tabControl_, Wide(form.title));
   for (TabControls& tab : tabs_) {
     if (tab.mode != nullptr) {
@@ -273,6 +291,10 @@ void LabWindow::Select(std::size_t index) {
 LabValues LabWindow::ValuesOf(const TabControls& tab) const {
   LabValues values = DefaultValues(*tab.form);
   values.formula = Utf8FromWide(TextOf(formula_));
+  for (std::size_t i = 0; i < choices_.size() && i < values.choices.size(); ++i) {
+    values.choices[i] = static_cast<std::size_t>(
+        std::max<LRESULT>(0, SendMessageW(choices_[i], CB_GETCURSEL, 0, 0)));
+  }
   if (tab.mode != nullptr) {
     values.mode =
         static_cast<std::size_t>(std::max<LRESULT>(0, SendMessageW(tab.mode, CB_GETCURSEL, 0, 0)));
@@ -403,7 +425,14 @@ int LabWindow::PlaceControls() {
   const int top = margin - scroll_;
   Place(formulaLabel_, margin, top + s(3), labelWidth, row);
   Place(formula_, margin + labelWidth, top, width - 2 * margin - labelWidth, row);
-  const int tabsTop = top + row + gap;
+  int choicesBottom = top + row + gap;
+  for (std::size_t i = 0; i < choices_.size(); ++i) {
+    Place(choiceLabels_[i], margin, choicesBottom + s(3), labelWidth, row);
+    Place(choices_[i], margin + labelWidth, choicesBottom, width - 2 * margin - labelWidth,
+          kListRows * row);
+    choicesBottom += row + gap;
+  }
+  const int tabsTop = choicesBottom;
   const int left = 2 * margin;
   const int pageWidth = width - 4 * margin;
   int bottom = tabsTop;
@@ -484,7 +513,9 @@ void LabWindow::ScrollTo(int position) {
 }
 
 std::vector<HWND> LabWindow::FocusOrder() const {
-  std::vector<HWND> order{formula_, tabControl_};
+  std::vector<HWND> order{formula_};
+  order.insert(order.end(), choices_.begin(), choices_.end());
+  order.push_back(tabControl_);
   for (const HWND control : tabs_[current_].controls) {
     const LONG style = GetWindowLongW(control, GWL_STYLE);
     if ((style & WS_TABSTOP) != 0 && IsWindowEnabled(control) != FALSE &&
@@ -562,6 +593,16 @@ void LabWindow::Command(HWND control, WORD code) {
       ClearResults();
     }
     return;
+  }
+  for (std::size_t i = 0; i < choices_.size(); ++i) {
+    if (control == choices_[i]) {
+      if (code == CBN_SELCHANGE) {
+        StoreLabChoice(LabFormData().choices[i].id,
+                       static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0)));
+        ClearResults();  // no answer of the other choice stays
+      }
+      return;
+    }
   }
   for (TabControls& tab : tabs_) {
     if (control == tab.calculate && code == BN_CLICKED) {

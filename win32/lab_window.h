@@ -99,6 +99,9 @@ class LabWindow final : public Window {
   const std::function<void()> left_;
   HWND formulaLabel_ = nullptr;
   HWND formula_ = nullptr;
+  // The form-wide choices' labels and lists, in the form's order, kept from run to run.
+  std::vector<HWND> choiceLabels_;
+  std::vector<HWND> choices_;
   HWND tabControl_ = nullptr;
   std::vector<TabControls> tabs_;
   std::size_t current_ = 0;

@@ -121,20 +121,25 @@ TEST(LabFormTest, EachAnswerNamesWhatItWasWorkedOutFrom) {
                                 {"molarMass", "180.16"}});
   const Case cases[] = {
       {Filled(Tab("composition"), " NaCl ", {}), "composition",
-       "Calculado com: NaCl\nMassa molar: 58.4429999999 g/mol\nFórmula de Hill: ClNa"},
+       "Calculado com: NaCl; Massas atômicas: do programa (58 elementos)\nMassa molar: "
+       "58.4429999999 g/mol\nFórmula de Hill: ClNa"},
       {Filled(solution, "NaCl", {{"concentration", "0,1"}, {"volume", "250"}}), "solution",
-       "Calculado com: NaCl; Concentração = 0,1 mol/L; Volume = 250 mL\n"
+       "Calculado com: NaCl; Concentração = 0,1 mol/L; Volume = 250 mL; Massas atômicas: do "
+       "programa (58 elementos)\n"
        "Massa molar: 58.4429999999 g/mol\nQuantidade de matéria: 25 mmol\n"
        "Massa a pesar: 1.46107499999 g (1461.07499999 mg)"},
       {inLitres, "solution",
-       "Calculado com: KCl; Concentração = 0.1 mol/L; Volume = 0,25 L\n"
+       "Calculado com: KCl; Concentração = 0.1 mol/L; Volume = 0,25 L; Massas atômicas: do "
+       "programa (58 elementos)\n"
        "Massa molar: 74.5509999999 g/mol\nQuantidade de matéria: 25 mmol\n"
        "Massa a pesar: 1.86377499999 g (1863.77500000 mg)"},
       {Filled(Tab("dilution"), "", {{"c1", "1"}, {"c2", "0.1"}, {"v2", "100"}}), "dilution",
-       "Calculado com: C1 = 1 mol/L; C2 = 0.1 mol/L; V2 = 100 mL\nV1: 10 mL\n"
+       "Calculado com: C1 = 1 mol/L; C2 = 0.1 mol/L; V2 = 100 mL; Massas atômicas: do programa (58 "
+       "elementos)\nV1: 10 mL\n"
        "Solvente a acrescentar (V2 − V1): 90 mL"},
       {empirical, "empirical",
-       "Calculado com: C = 40.0 %; H = 6.7 %; O = 53.3 %; Massa molar (g/mol) = 180.16\n"},
+       "Calculado com: C = 40.0 %; H = 6.7 %; O = 53.3 %; Massa molar (g/mol) = 180.16; Massas "
+       "atômicas: do programa (58 elementos)\n"},
   };
   for (const Case& c : cases) {
     const LabAnswer answer = ComputeLabTab(Tab(c.tab), c.values, '.');
@@ -150,14 +155,18 @@ TEST(LabFormTest, AFieldTheModeDoesNotUseIsNotRead) {
       Filled(solution, "NaCl", {{"concentration", "1"}, {"volume", "10"}, {"mass", "x"}});
   const LabAnswer toWeigh = ComputeLabTab(solution, withMass, '.');
   ASSERT_TRUE(toWeigh.result.ok()) << toWeigh.result.message;
-  EXPECT_EQ(toWeigh.result.lines[0].value, "NaCl; Concentração = 1 mol/L; Volume = 10 mL");
+  EXPECT_EQ(
+      toWeigh.result.lines[0].value,
+      "NaCl; Concentração = 1 mol/L; Volume = 10 mL; Massas atômicas: do programa (58 elementos)");
   // "Concentração obtida": the concentration's text is not read, its unit is.
   LabValues obtained =
       Filled(solution, "NaCl", {{"concentration", "x"}, {"volume", "100"}, {"mass", "584.43"}}, 1);
   obtained.fields[FieldIndex(solution, "concentration")].unit = kGramPerLiter;
   const LabAnswer found = ComputeLabTab(solution, obtained, '.');
   ASSERT_TRUE(found.result.ok()) << found.result.message;
-  EXPECT_EQ(found.result.lines[0].value, "NaCl; Volume = 100 mL; Massa = 584.43 mg");
+  EXPECT_EQ(
+      found.result.lines[0].value,
+      "NaCl; Volume = 100 mL; Massa = 584.43 mg; Massas atômicas: do programa (58 elementos)");
   EXPECT_EQ(found.result.lines[3].value, "5.84429999999 g/L");
   // Masses in g with "o resto" checked: the check has no say.
   const LabTabForm& empirical = Tab("empirical");
@@ -231,6 +240,53 @@ TEST(LabFormTest, HintsUseTheDecimalMarkInUse) {
   EXPECT_NE(comma.find("0,05"), std::string::npos) << comma;
   // A comma between words stays a comma.
   EXPECT_EQ(HintText(Tab("dilution"), '.'), HintText(Tab("dilution"), ','));
+}
+
+TEST(LabFormTest, TheChoiceOfAtomicWeightsReachesEveryTabAndEveryAnswerNamesIt) {
+  const LabForm& form = LabFormData();
+  ASSERT_EQ(form.choices.size(), 1u);
+  const LabChoiceForm& masses = form.choices[0];
+  EXPECT_EQ(masses.id, kMassesChoiceId);
+  EXPECT_EQ(masses.label, "Massas atômicas");
+  ASSERT_EQ(masses.options.size(), 2u);
+  EXPECT_EQ(masses.options[0], "do programa (58 elementos)");
+  EXPECT_EQ(masses.options[1], "atuais (IUPAC, 118 elementos)");
+
+  const LabTabForm& composition = *FindLabTab("composition");
+  LabValues values = DefaultValues(composition);
+  values.formula = "XeF4";
+  EXPECT_EQ(ChosenMasses(values), MassTable::kProgram);
+  EXPECT_EQ(LabResultText(ComputeLabTab(composition, values, '.').result),
+            "fórmula inválida na posição 1: Xe não está entre os 58 elementos das teclas; escolha "
+            "Massas atômicas: atuais (IUPAC, 118 elementos)");
+  values.choices[0] = 1;
+  EXPECT_EQ(ChosenMasses(values), MassTable::kCurrent);
+  EXPECT_EQ(LabResultText(ComputeLabTab(composition, values, '.').result),
+            "Calculado com: XeF4; Massas atômicas: atuais (IUPAC, 118 elementos)\n"
+            "Massa molar: 207.286612648 g/mol\nFórmula de Hill: F4Xe");
+
+  // Every tab that reads a formula reads it with the chosen table, and an
+  // element without a standard weight has its note under the answer.
+  for (const LabTabForm& tab : form.tabs) {
+    if (!tab.usesFormula) {
+      continue;
+    }
+    LabValues technetium = DefaultValues(tab);
+    technetium.formula = "TcO2";
+    technetium.choices[0] = 1;
+    for (std::size_t i = 0; i < tab.fields.size(); ++i) {
+      technetium.fields[i].text = "1";
+    }
+    const LabAnswer answer = ComputeLabTab(tab, technetium, '.');
+    EXPECT_EQ(answer.result.message.find("58 elementos"), std::string::npos) << tab.id;
+    if (answer.result.ok() && tab.id != "dilution") {
+      EXPECT_NE(LabResultText(answer.result)
+                    .find("\nTc não tem massa atômica padrão: usado 97, o número de massa do seu "
+                          "isótopo de vida mais longa"),
+                std::string::npos)
+          << tab.id;
+    }
+  }
 }
 
 }  // namespace

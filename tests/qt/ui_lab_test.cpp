@@ -11,7 +11,9 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -50,14 +52,48 @@ class UiLabTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { ConfigureApplication(*qApp); }
+  void initTestCase() {
+    ConfigureApplication(*qApp);
+    // The program's settings in a folder of the test's own, not the user's.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder_.path());
+  }
   void init() {
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pesolab"),
+              QStringLiteral("pesolab"))
+        .clear();
     program_ = std::make_unique<PesolabProgram>('.');
     ShowWindow(program_->mainForm());
     QVERIFY(QTest::qWaitForWindowActive(&program_->mainForm()));
     QApplication::clipboard()->clear();
   }
   void cleanup() { program_.reset(); }
+
+  void TheChoiceOfAtomicWeightsIsKeptFromRunToRun() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+    LabWindow& lab = program_->lab();
+    QVERIFY(QTest::qWaitForWindowExposed(&lab));
+    auto* masses = lab.findChild<QComboBox*>(QStringLiteral("LabMasses"));
+    QVERIFY(masses != nullptr);
+    QCOMPARE(masses->accessibleName(), U("Massas atômicas"));
+    QCOMPARE(masses->count(), 2);
+    QCOMPARE(masses->currentText(), U("do programa (58 elementos)"));
+    TypeInto(lab, "LabFormula", "XeF4");
+    PressEnterIn(lab, "LabFormula");
+    QCOMPARE(ResultOf(lab, "LabCompositionResult"),
+             U("fórmula inválida na posição 1: Xe não está entre os 58 elementos das teclas; "
+               "escolha Massas atômicas: atuais (IUPAC, 118 elementos)"));
+    masses->setCurrentIndex(1);
+    QCOMPARE(ResultOf(lab, "LabCompositionResult"), QString());  // no answer of the other table
+    PressEnterIn(lab, "LabFormula");
+    QCOMPARE(ResultOf(lab, "LabCompositionResult"),
+             U("Calculado com: XeF4; Massas atômicas: atuais (IUPAC, 118 elementos)\n"
+               "Massa molar: 207.286612648 g/mol\nFórmula de Hill: F4Xe"));
+    // The next run starts with it.
+    program_.reset();
+    program_ = std::make_unique<PesolabProgram>('.');
+    auto* kept = program_->lab().findChild<QComboBox*>(QStringLiteral("LabMasses"));
+    QCOMPARE(kept->currentIndex(), 1);
+  }
 
   void CtrlLOpensTheLabWithTheDisplaysFormula() {
     QTest::keyClicks(QApplication::focusWidget(), U("NaCl"));
@@ -77,7 +113,8 @@ class UiLabTest : public QObject {
     QCOMPARE(table->item(0, 1)->text(), U("Sódio"));
     QCOMPARE(table->item(1, 4)->text(), U("60.6625258799"));
     QCOMPARE(ResultOf(lab, "LabCompositionResult"),
-             U("Calculado com: NaCl\nMassa molar: 58.4429999999 g/mol\nFórmula de Hill: ClNa"));
+             U("Calculado com: NaCl; Massas atômicas: do programa (58 elementos)\nMassa molar: "
+               "58.4429999999 g/mol\nFórmula de Hill: ClNa"));
     // The main window's display is untouched.
     QCOMPARE(program_->mainForm().display().text(), U("NaCl"));
   }
@@ -103,7 +140,8 @@ class UiLabTest : public QObject {
     TypeInto(lab, "LabFormula", "CuSO4·5H2O");
     PressEnterIn(lab, "LabFormula");
     QCOMPARE(ResultOf(lab, "LabCompositionResult"),
-             U("Calculado com: CuSO4·5H2O\nMassa molar: 249.682000000 g/mol\n"
+             U("Calculado com: CuSO4·5H2O; Massas atômicas: do programa (58 elementos)\nMassa "
+               "molar: 249.682000000 g/mol\n"
                "Fórmula de Hill: CuH10O9S"));
     QTest::mouseClick(lab.findChild<QPushButton*>(QStringLiteral("LabCopyTable")), Qt::LeftButton);
     const QString copied = QApplication::clipboard()->text();
@@ -125,14 +163,16 @@ class UiLabTest : public QObject {
     TypeInto(lab, "LabVolume", "250");
     PressEnterIn(lab, "LabVolume");
     QCOMPARE(ResultOf(lab, "LabSolutionResult"),
-             U("Calculado com: NaCl; Concentração = 0,1 mol/L; Volume = 250 mL\n"
+             U("Calculado com: NaCl; Concentração = 0,1 mol/L; Volume = 250 mL; Massas atômicas: "
+               "do programa (58 elementos)\n"
                "Massa molar: 58.4429999999 g/mol\nQuantidade de matéria: 25 mmol\n"
                "Massa a pesar: 1.46107499999 g (1461.07499999 mg)"));
     // A unit of its own, and a refusal that names the field.
     lab.findChild<QComboBox*>(QStringLiteral("LabVolumeUnit"))->setCurrentText(U("L"));
     PressEnterIn(lab, "LabVolume");
     QCOMPARE(ResultOf(lab, "LabSolutionResult"),
-             U("Calculado com: NaCl; Concentração = 0,1 mol/L; Volume = 250 L\n"
+             U("Calculado com: NaCl; Concentração = 0,1 mol/L; Volume = 250 L; Massas atômicas: do "
+               "programa (58 elementos)\n"
                "Massa molar: 58.4429999999 g/mol\nQuantidade de matéria: 25000 mmol\n"
                "Massa a pesar: 1461.07499999 g (1461075 mg)"));
     TypeInto(lab, "LabVolume", "x");
@@ -149,7 +189,8 @@ class UiLabTest : public QObject {
     TypeInto(lab, "LabV2", "100");
     PressEnterIn(lab, "LabV2");
     QCOMPARE(ResultOf(lab, "LabDilutionResult"),
-             U("Calculado com: C1 = 1 mol/L; C2 = 0.1 mol/L; V2 = 100 mL\nV1: 10 mL\n"
+             U("Calculado com: C1 = 1 mol/L; C2 = 0.1 mol/L; V2 = 100 mL; Massas atômicas: do "
+               "programa (58 elementos)\nV1: 10 mL\n"
                "Solvente a acrescentar (V2 − V1): 90 mL"));
   }
 
@@ -166,7 +207,8 @@ class UiLabTest : public QObject {
     PressEnterIn(lab, "LabMolarMass");
     QCOMPARE(
         ResultOf(lab, "LabEmpiricalResult"),
-        U("Calculado com: C = 40.0 %; H = 6,7 %; O = 53.3 %; Massa molar (g/mol) = 180.16\n"
+        U("Calculado com: C = 40.0 %; H = 6,7 %; O = 53.3 %; Massa molar (g/mol) = 180.16; Massas "
+          "atômicas: do programa (58 elementos)\n"
           "Razões (÷ a menor): C 1; H 1.99607351919; O 1.00035361585\nMultiplicador: 1\n"
           "Fórmula empírica: CH2O\nMassa molar da fórmula empírica: 30.0258000000 g/mol\n"
           "Fórmula molecular: C6H12O6\nMassa molar da fórmula molecular: 180.154799999 g/mol"));
@@ -220,7 +262,8 @@ class UiLabTest : public QObject {
     }
     QTest::keyClick(unit, Qt::Key_Return);
     QCOMPARE(ResultOf(lab, "LabDilutionResult"),
-             U("Calculado com: NaCl; C1 = 1 mol/L; C2 = 5 g/L; V2 = 250 mL\n"
+             U("Calculado com: NaCl; C1 = 1 mol/L; C2 = 5 g/L; V2 = 250 mL; Massas atômicas: do "
+               "programa (58 elementos)\n"
                "Massa molar: 58.4429999999 g/mol\nV1: 21.3883613093 mL\n"
                "Solvente a acrescentar (V2 − V1): 228.611638690 mL"));
   }
@@ -368,6 +411,7 @@ class UiLabTest : public QObject {
 
  private:
   std::unique_ptr<PesolabProgram> program_;
+  QTemporaryDir settingsFolder_;
 };
 
 }  // namespace pesolab

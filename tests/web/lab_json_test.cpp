@@ -31,13 +31,15 @@ TEST(LabJsonTest, TheFormComesFromTheSharedForm) {
 TEST(LabJsonTest, EachTabFromItsFieldsLines) {
   EXPECT_EQ(LabTabJson("solution", "NaCl", 0, "0,1\n250\n7", "mol/L\nmL\nmg", "0\n0\n0", '.'),
             "{\"message\":\"\",\"lines\":[[\"Calculado com\",\"NaCl; Concentração = 0,1 mol/L; "
-            "Volume = 250 mL\"],[\"Massa molar\",\"58.4429999999 g/mol\"],"
+            "Volume = 250 mL; Massas atômicas: do programa (58 elementos)\"],[\"Massa "
+            "molar\",\"58.4429999999 g/mol\"],"
             "[\"Quantidade de matéria\",\"25 mmol\"],"
-            "[\"Massa a pesar\",\"1.46107499999 g (1461.07499999 mg)\"]]}");
+            "[\"Massa a pesar\",\"1.46107499999 g (1461.07499999 mg)\"]],\"notes\":[]}");
   // Lines missing read as blank fields in their default units.
   EXPECT_EQ(LabTabJson("dilution", "", 0, "1\n\n0.1\n100", "", "", '.'),
             "{\"message\":\"\",\"lines\":[[\"Calculado com\",\"C1 = 1 mol/L; C2 = 0.1 mol/L; "
-            "V2 = 100 mL\"],[\"V1\",\"10 mL\"],[\"Solvente a acrescentar (V2 − V1)\",\"90 mL\"]]}");
+            "V2 = 100 mL; Massas atômicas: do programa (58 elementos)\"],[\"V1\",\"10 mL\"],"
+            "[\"Solvente a acrescentar (V2 − V1)\",\"90 mL\"]],\"notes\":[]}");
   const std::string water = LabTabJson("composition", "H2O", 0, "", "", "", ',');
   EXPECT_NE(
       water.find("\"rows\":[[\"H\",\"Hidrogênio\",\"2\",\"2,01580000000\",\"11,1896884783\"],"),
@@ -48,7 +50,8 @@ TEST(LabJsonTest, EachTabFromItsFieldsLines) {
   EXPECT_EQ(LabTabJson("composition", "Xx", 0, "", "", "", '.').find("\"rows\""),
             std::string::npos);
   EXPECT_EQ(LabTabJson("dilution", "", 0, "0.1\n\n1\n100", "", "", '.'),
-            "{\"message\":\"C2 maior que C1: uma diluição não concentra a solução\",\"lines\":[]}");
+            "{\"message\":\"C2 maior que C1: uma diluição não concentra a "
+            "solução\",\"lines\":[],\"notes\":[]}");
   EXPECT_EQ(LabTabJson("nothing", "", 0, "", "", "", '.'),
             "{\"message\":\"Parte do laboratório desconhecida.\",\"lines\":[]}");
 }

@@ -157,7 +157,7 @@ std::string LabFormJson() {
 
 std::string LabTabJson(std::string_view tabId, std::string_view formula, int mode,
                        std::string_view texts, std::string_view units, std::string_view checks,
-                       char decimalMark) {
+                       char decimalMark, std::string_view choices) {
   const LabTabForm* tab = FindLabTab(tabId);
   std::string out = "{";
   if (tab == nullptr) {
@@ -172,6 +172,11 @@ std::string LabTabJson(std::string_view tabId, std::string_view formula, int mod
   const std::vector<std::string_view> textLines = Lines(texts, count);
   const std::vector<std::string_view> unitLines = Lines(units, count);
   const std::vector<std::string_view> checkLines = Lines(checks, count);
+  const std::vector<std::string_view> choiceLines = Lines(choices, values.choices.size());
+  for (std::size_t i = 0; i < values.choices.size(); ++i) {
+    const std::size_t options = LabFormData().choices[i].options.size();
+    values.choices[i] = choiceLines[i] == "1" && options > 1 ? 1 : 0;
+  }
   for (std::size_t i = 0; i < count; ++i) {
     values.fields[i].text = textLines[i];
     values.fields[i].unit = LabUnitFromText(unitLines[i]).value_or(values.fields[i].unit);
@@ -187,7 +192,9 @@ std::string LabTabJson(std::string_view tabId, std::string_view formula, int mod
     AppendJsonString(out, answer.result.lines[i].value);
     out += ']';
   }
-  out += ']';
+  out += "],\"notes\":";
+  StringArray(
+      out, std::vector<std::string_view>(answer.result.notes.begin(), answer.result.notes.end()));
   if (!tab->columns.empty() && answer.result.ok()) {
     out += ",\"rows\":[";
     for (std::size_t row = 0; row < answer.table.size(); ++row) {

@@ -23,8 +23,11 @@ std::string LabFormJson();
 // the tab, in the form's order (a unit by its spelling, a check "1"); mode:
 // the mode's index. {"message":...,"lines":[["Calculado com","NaCl; ..."],...]}
 // with, for a tab with a table, "rows":[[cells]...],"tsv":...,"csv":....
+// choices: one line a form-wide choice, its option's index ("1": the current
+// atomic weights); the answer's "notes":[...] are the lines under it (the
+// elements without a standard atomic weight).
 std::string LabTabJson(std::string_view tab, std::string_view formula, int mode,
                        std::string_view texts, std::string_view units, std::string_view checks,
-                       char decimalMark);
+                       char decimalMark, std::string_view choices = {});
 
 }  // namespace pesolab

@@ -4,7 +4,8 @@
 // every number comes from the core (labTab), the script only reads the
 // fields and shows the answer. Any change clears the tab's result, Enter in
 // any control of a tab works it out, a field its mode does not read is
-// disabled.
+// disabled. The form-wide choices (the atomic weights) are kept in the
+// page's storage from visit to visit.
 "use strict";
 
 window.PesolabLab = class {
@@ -96,6 +97,23 @@ window.PesolabLab = class {
                                            spellcheck: "false" });
     formulaRow.append(this.formula);
     this.panel.append(formulaRow);
+    this.choices = (t.choices || []).map((choice) => {
+      const row = this.element("div", { class: "lab-row" });
+      const id = PesolabLab.idOf(choice.id);
+      row.append(this.element("label", { for: id }, choice.label));
+      const select = this.element("select", { id: id });
+      choice.options.forEach((text, at) =>
+          select.append(this.element("option", { value: at }, text)));
+      select.value = String(PesolabLab.stored(choice.id));
+      select.addEventListener("change", () => {
+        PesolabLab.store(choice.id, select.value);
+        // A result answers what is on screen: none worked out with the other stays.
+        this.parts.forEach((p) => this.clear(p));
+      });
+      row.append(select);
+      this.panel.append(row);
+      return select;
+    });
     const tabs = this.element("div", { role: "tablist", "aria-label": t.title });
     this.panel.append(tabs);
     // The arrows move between the tabs, Home and End to the first and last,
@@ -181,6 +199,24 @@ window.PesolabLab = class {
     this.select(0);
   }
 
+  // A form-wide choice kept in the page's storage, or its first option where
+  // the browser keeps nothing (a private window, storage turned off).
+  static stored(id) {
+    try {
+      return Number(window.localStorage.getItem("pesolab.lab." + id)) || 0;
+    } catch (error) {
+      return 0;
+    }
+  }
+
+  static store(id, value) {
+    try {
+      window.localStorage.setItem("pesolab.lab." + id, value);
+    } catch (error) {
+      // Kept for this visit only: the list holds it.
+    }
+  }
+
   // Enables what the mode reads: a field, or only its unit.
   applyMode(part) {
     const mode = part.mode ? part.form.modes[Number(part.mode.value)] : null;
@@ -260,11 +296,11 @@ window.PesolabLab = class {
         fields.map((made) => made.input ? made.input.value.replace(/\n/g, " ") : "").join("\n"),
         fields.map((made) => made.unit ? made.unit.value : "").join("\n"),
         fields.map((made) => made.check && made.check.checked ? "1" : "0").join("\n"),
-        this.page.mark));
+        this.page.mark, this.choices.map((select) => select.value).join("\n")));
     this.clear(part);
     const lines = reply.lines.map(([label, value]) => label + ": " + value);
     part.result.textContent = PesolabLab.keepUnits(
-        (reply.message ? [reply.message] : []).concat(lines).join("\n"));
+        (reply.message ? [reply.message] : []).concat(lines, reply.notes).join("\n"));
     if (!part.table || reply.message) {
       return;
     }

@@ -28,6 +28,7 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.select import Select
 from selenium.webdriver.support.ui import Select
 
 OPTIONS = None
@@ -1458,6 +1459,10 @@ class RandomWalk(PageTest):
               file=sys.stderr)
 
 
+# How the first line of every lab answer ends: the table it was worked out with.
+PROGRAM_MASSES = "; Massas atômicas: do programa (58 elementos)"
+
+
 class LabPanel(PageTest):
     """The lab below the calculator: the same numbers as pesolab-cli's lab commands."""
 
@@ -1488,6 +1493,46 @@ class LabPanel(PageTest):
         self.browser.click("lab-open")
         self.assertTrue(self.browser.driver.find_element(By.ID, "lab").is_displayed())
 
+    def test_the_choice_of_atomic_weights_is_kept_and_every_answer_names_it(self):
+        driver = self.browser.driver
+        try:
+            self.open_lab()
+            masses = Select(driver.find_element(By.ID, "lab-masses"))
+            self.assertEqual([option.text for option in masses.options],
+                             ["do programa (58 elementos)", "atuais (IUPAC, 118 elementos)"])
+            self.assertEqual(masses.first_selected_option.text, "do programa (58 elementos)")
+            self.type_into("lab-formula", "XeF4")
+            self.browser.keys(Keys.ENTER)
+            self.assertEqual(self.result(0),
+                             "fórmula inválida na posição 1: Xe não está entre os 58 elementos das "
+                             "teclas; escolha Massas atômicas: atuais (IUPAC, 118 elementos)")
+            masses.select_by_index(1)
+            self.assertEqual(self.result(0), "")  # no answer of the other table stays
+            self.browser.click("lab-calculate-0")
+            self.assertEqual(self.result(0), "Calculado com: XeF4; Massas atômicas: atuais (IUPAC, 118 "
+                                             "elementos)\nMassa molar: 207.286612648 g/mol\n"
+                                             "Fórmula de Hill: F4Xe")
+            self.browser.screenshot_of("lab", "page-lab-current-masses.png")
+            self.browser.click("lab-tab-1")
+            formula = driver.find_element(By.ID, "lab-formula")
+            formula.clear()
+            self.type_into("lab-formula", "TcO2")
+            self.type_into("lab-concentration", "0.1")
+            self.type_into("lab-volume", "250")
+            self.browser.keys(Keys.ENTER)
+            wanted = subprocess.run([OPTIONS.cli, "--decimal-mark", ".", "--table", "atual", "solution",
+                                     "TcO2", "0.1mol/L", "250mL"], capture_output=True, text=True,
+                                    check=False)
+            note = wanted.stderr.strip().removeprefix("pesolab-cli: nota: ")
+            self.assertEqual(self.computed(1), wanted.stdout + note)
+            # Kept in the page's storage: the next visit starts with it.
+            self.browser.open()
+            self.open_lab()
+            self.assertEqual(Select(driver.find_element(By.ID, "lab-masses"))
+                             .first_selected_option.text, "atuais (IUPAC, 118 elementos)")
+        finally:
+            driver.execute_script("window.localStorage.removeItem('pesolab.lab.masses')")
+
     def test_the_control_opens_the_composition_of_the_displayed_formula(self):
         opener = self.browser.driver.find_element(By.ID, "lab-open")
         self.assertTrue(opener.is_displayed())
@@ -1505,7 +1550,7 @@ class LabPanel(PageTest):
         self.assertEqual([[r[0], r[2], r[3], r[4]] for r in rows],
                          [[e["symbol"], str(e["count"]), e["mass"]["text"], e["percent"]["text"]]
                           for e in cli["elements"]])
-        self.assertEqual(self.result(0), f"Calculado com: NaCl\n"
+        self.assertEqual(self.result(0), f"Calculado com: NaCl{PROGRAM_MASSES}\n"
                                          f"Massa molar: {cli['results'][0]['text']} g/mol\n"
                                          f"Fórmula de Hill: {cli['hill']}")
         self.assertEqual(driver.find_element(By.ID, "lab-copy").text, "Copiar a tabela")
@@ -1633,7 +1678,8 @@ class LabPanel(PageTest):
         self.assertEqual(unit.get_attribute("value"), "g/L")
         self.assertEqual(self.result(2), "")
         unit.send_keys(Keys.ENTER)
-        self.assertEqual(self.result(2), "Calculado com: NaCl; C1 = 1 mol/L; C2 = 5 g/L; V2 = 250 mL\n"
+        self.assertEqual(self.result(2), "Calculado com: NaCl; C1 = 1 mol/L; C2 = 5 g/L; V2 = 250 mL"
+                         f"{PROGRAM_MASSES}\n"
                          + self.cli("dilution", "1mol/L", "?", "5g/L", "250mL", "NaCl"))
         self.browser.click("lab-tab-1")
         self.type_into("lab-concentration", "0.1")

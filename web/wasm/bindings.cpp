@@ -251,12 +251,13 @@ constexpr PageCall kPageCalls[] = {
            PageKeyAction(core.Text(0), core.Flag(1), core.Flag(2), core.Flag(3), core.Flag(4)));
      }},
     // A lab tab worked out: its id, the formula, the mode's index, then the
-    // fields' texts, units and checks, one line a field; the last text is the
-    // page's decimal separator, as for the calculator.
+    // fields' texts, units and checks, one line a field; the page's decimal
+    // separator, as for the calculator; last the form-wide choices' options,
+    // one line a choice.
     {"labTab", false,
      [](PageCore& core) {
        return LabTabJson(core.Text(0), core.Text(1), core.Number(2), core.Text(3), core.Text(4),
-                         core.Text(5), MarkOf(core.Text(6)));
+                         core.Text(5), MarkOf(core.Text(6)), core.Text(7));
      }},
 };
 
