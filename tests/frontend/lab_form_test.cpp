@@ -208,9 +208,10 @@ TEST(LabFormTest, ReactionReadsTheEquationAndEachSpeciesAmount) {
   const LabAnswer answer = ComputeLabTab(
       tab, Filled(tab, "", {{"equation", "N2 + H2 -> NH3"}, {"amount2", " H2 = 3 mmol "}}), ',');
   ASSERT_TRUE(answer.result.ok()) << answer.result.message;
-  EXPECT_EQ(LabResultText(answer.result),
-            "Calculado com: N2 + H2 -> NH3; H2 = 3 mmol\n"
-            "Equação equilibrada: N2 + 3 H2 -> 2 NH3\nReagente limitante: H2");
+  EXPECT_EQ(
+      LabResultText(answer.result),
+      "Calculado com: N2 + H2 -> NH3; H2 = 3 mmol; Massas atômicas: do programa (58 elementos)\n"
+      "Equação equilibrada: N2 + 3 H2 -> 2 NH3\nReagente limitante: H2");
   ASSERT_EQ(answer.table.size(), 3u);
   EXPECT_EQ(answer.table[0], (std::vector<std::string>{"N2", "1", "28,0139999999", "1",
                                                        "28,0139999999 mg", "reagente"}));

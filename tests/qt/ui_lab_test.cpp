@@ -222,10 +222,12 @@ class UiLabTest : public QObject {
     TypeInto(lab, "LabAmount1", "H2 = 4 g");
     TypeInto(lab, "LabAmount2", "O2 = 40 g");
     PressEnterIn(lab, "LabAmount2");
-    QCOMPARE(ResultOf(lab, "LabReactionResult"),
-             U("Calculado com: H2 + O2 -> H2O; H2 = 4 g; O2 = 40 g\n"
-               "Equação equilibrada: 2 H2 + O2 -> 2 H2O\nReagente limitante: H2\n"
-               "Sobra de O2: 257.916209058 mmol (8.25280285745 g)"));
+    QCOMPARE(
+        ResultOf(lab, "LabReactionResult"),
+        U("Calculado com: H2 + O2 -> H2O; H2 = 4 g; O2 = 40 g; Massas atômicas: do programa (58 "
+          "elementos)\n"
+          "Equação equilibrada: 2 H2 + O2 -> 2 H2O\nReagente limitante: H2\n"
+          "Sobra de O2: 257.916209058 mmol (8.25280285745 g)"));
     QTest::mouseClick(lab.findChild<QPushButton*>(QStringLiteral("LabCopyTable")), Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(),
              U("Espécie\tCoeficiente\tMassa molar (g/mol)\tQuantidade (mmol)\tMassa\tPapel\n"
