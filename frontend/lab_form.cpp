@@ -201,8 +201,8 @@ LabAnswer ComputeReactionTab(const LabTabForm& tab, const LabValues& values, cha
     }
     amounts.push_back({TrimBlanks(text.substr(0, equals)), text.substr(equals + 1)});
   }
-  const LabReaction reaction =
-      ComputeReaction({Value(tab, values, kEquationId).text, amounts}, mark);
+  const LabReaction reaction = ComputeReaction(
+      {Value(tab, values, kEquationId).text, amounts, {ChosenMasses(values)}}, mark);
   LabAnswer answer = Answer(reaction);
   for (const ReactionRow& row : reaction.rows) {
     answer.table.push_back(ReactionTableCells(row, mark));
