@@ -326,8 +326,19 @@ class Empirical {
     const auto atoms = [](const std::vector<std::uint64_t>& c) {
       return std::accumulate(c.begin(), c.end(), std::uint64_t{0});
     };
+    // The counts compared one by one: the vectors' own ordering put
+    // (2,1,14,20) before (2,1,13,21) in the s390x build run under qemu.
+    const auto countsBefore = [](const std::vector<std::uint64_t>& a,
+                                 const std::vector<std::uint64_t>& b) {
+      for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        if (a[i] != b[i]) {
+          return a[i] < b[i];
+        }
+      }
+      return a.size() < b.size();
+    };
     std::sort(candidates.begin(), candidates.end(), [&](const auto& a, const auto& b) {
-      return atoms(a) != atoms(b) ? atoms(a) < atoms(b) : a < b;
+      return atoms(a) != atoms(b) ? atoms(a) < atoms(b) : countsBefore(a, b);
     });
     return true;
   }
