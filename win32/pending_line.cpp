@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/pending_line.h"
 
+#include <algorithm>
+
 #include "win32/control_ids.h"
 #include "win32/fonts.h"
 #include "win32/wide_text.h"

@@ -2,6 +2,8 @@
 // The history window's columns at the scale the test runs at (1, and 2 in
 // a second run): no heading and no cell cut, the window as wide as the
 // columns.
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
