@@ -6,6 +6,7 @@
 
 #include "formula/formula_expansion.h"
 #include "text/ascii.h"
+#include "text/utf8.h"
 
 namespace pesolab {
 namespace {
@@ -25,31 +26,6 @@ std::size_t ArrowLength(std::string_view text, std::size_t at) {
   return 0;
 }
 
-std::string_view Trimmed(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t blank = BlankLength(text, start);
-    if (blank == 0) {
-      break;
-    }
-    start += blank;
-  }
-  text.remove_prefix(start);
-  // Blanks of more than one byte end in a continuation byte: step back to
-  // the character's start and test it whole.
-  while (!text.empty()) {
-    std::size_t last = text.size() - 1;
-    while (last > 0 && (static_cast<unsigned char>(text[last]) & 0xC0) == 0x80) {
-      --last;
-    }
-    if (BlankLength(text, last) != text.size() - last) {
-      break;
-    }
-    text.remove_suffix(text.size() - last);
-  }
-  return text;
-}
-
 struct Piece {
   std::string_view raw;  // between the "+" signs, blanks included
   std::string_view text;
@@ -61,7 +37,7 @@ std::vector<Piece> Pieces(std::string_view side) {
   for (std::size_t at = 0; at <= side.size(); ++at) {
     if (at == side.size() || side[at] == '+') {
       const std::string_view raw = side.substr(start, at - start);
-      pieces.push_back({raw, Trimmed(raw)});
+      pieces.push_back({raw, TrimWhiteSpace(raw)});
       start = at + 1;
     }
   }
@@ -92,7 +68,7 @@ EquationError ReadSpecies(std::string_view text, ReactionSpecies& species) {
     ++digits;
   }
   species.text = text;
-  species.formula = Trimmed(text.substr(digits));
+  species.formula = TrimWhiteSpace(text.substr(digits));
   species.coefficient = 0;
   if (species.formula.empty()) {
     return {EquationErrorKind::kNoFormula, text, false};
