@@ -353,11 +353,7 @@ TypedResult TypedInput::KeyWhole(const std::vector<const CalculatorKey*>& keys, 
 TypedResult TypedInput::Backspace() {
   typing_ = true;
   if (collecting_) {
-    std::size_t last = pending_.size() - 1;
-    while (last > 0 && (static_cast<unsigned char>(pending_[last]) & 0xC0) == 0x80) {
-      --last;
-    }
-    pending_.resize(last);
+    pending_.resize(LastCharStart(pending_));
     if (refusedAt_ != kNone && pending_.size() < refusedEnd_) {
       ClearRefusal();
     }

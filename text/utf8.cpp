@@ -128,6 +128,14 @@ bool IsWhiteSpace(char32_t code) {
   return code >= 0x2000 && code <= 0x200A;
 }
 
+std::size_t LastCharStart(std::string_view utf8) {
+  std::size_t start = utf8.empty() ? 0 : utf8.size() - 1;
+  while (start > 0 && (static_cast<unsigned char>(utf8[start]) & 0xC0) == 0x80) {
+    --start;
+  }
+  return start;
+}
+
 std::string_view TrimWhiteSpace(std::string_view utf8) {
   std::size_t begin = 0;
   while (begin < utf8.size()) {
@@ -139,10 +147,7 @@ std::string_view TrimWhiteSpace(std::string_view utf8) {
   }
   std::size_t end = utf8.size();
   while (end > begin) {
-    std::size_t start = end - 1;  // the last character's first byte
-    while (start > begin && (static_cast<unsigned char>(utf8[start]) & 0xC0) == 0x80) {
-      --start;
-    }
+    const std::size_t start = begin + LastCharStart(utf8.substr(begin, end - begin));
     const Utf8Char decoded = DecodeUtf8Char(utf8, start);
     if (decoded.length != end - start || !IsWhiteSpace(decoded.code)) {
       break;

@@ -38,6 +38,9 @@ std::string WithReplacementCharacters(std::string_view utf8);
 // The characters of Unicode's White_Space property: the ASCII blanks and line
 // ends, the no-break and other wide spaces, the line and paragraph separators.
 bool IsWhiteSpace(char32_t code);
+// Where the last character of utf8 starts: its last byte that is no
+// continuation byte (0 for an empty text).
+std::size_t LastCharStart(std::string_view utf8);
 // utf8 without the white space at either end.
 std::string_view TrimWhiteSpace(std::string_view utf8);
 

@@ -114,5 +114,24 @@ TEST(Utf8Test, TrimsWhiteSpaceAtEitherEndOnly) {
   }
 }
 
+// Backspace takes back a whole character, however many bytes it has.
+TEST(Utf8Test, LastCharStartSkipsTheContinuationBytes) {
+  const struct {
+    std::string_view text;
+    std::size_t start;
+  } cases[] = {
+      {"", 0},
+      {"a", 0},
+      {"ab", 1},
+      {"a\xC3\xA9", 1},
+      {"\xC3\xA9", 0},
+      {"H\xE2\x87\x8C", 1},
+      {"x\xF0\x9F\x98\x80", 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LastCharStart(c.text), c.start) << testing::PrintToString(c.text);
+  }
+}
+
 }  // namespace
 }  // namespace pesolab
