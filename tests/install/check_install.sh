@@ -69,8 +69,11 @@ for png in "$usr"/share/icons/hicolor/*x*/apps/$app.png; do
 done
 
 # The system's C++ run time, as a distribution links it.
-if ! ldd "$usr/bin/pesolab-cli" | grep -q 'libstdc++'; then
-  fail "pesolab-cli does not link the system's libstdc++: $(ldd "$usr/bin/pesolab-cli" | tr '\n' ' ')"
+# ldd's output is read whole first: under pipefail, grep -q leaving at its
+# first match could end ldd by SIGPIPE and fail the pipe (seen on 2 cores).
+libraries=$(ldd "$usr/bin/pesolab-cli")
+if ! grep -q 'libstdc++' <<<"$libraries"; then
+  fail "pesolab-cli does not link the system's libstdc++: $(tr '\n' ' ' <<<"$libraries")"
 fi
 
 got=$("$usr/bin/pesolab-cli" --version)
